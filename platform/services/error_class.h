@@ -45,7 +45,7 @@ void setHaltHandler(HaltHandler handler);
 class ErrorClass {
  public:
   ErrorClass();  // loads the default message table
-  explicit ErrorClass(std::span<const MessageEntry> table);
+  explicit ErrorClass(std::span<const MessageEntry> table);  // another table; it must outlive the reporter
   ErrorClass(const ErrorClass&) = delete;
   ErrorClass& operator=(const ErrorClass&) = delete;
 
