@@ -1,0 +1,216 @@
+#include "platform/services/fuzzy.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+#include "platform/core/casefold.h"
+
+namespace services {
+
+namespace {
+
+// Query words are matched with a bit-parallel edit distance over one 64-bit word;
+// a longer query word is split into pieces of this length.
+constexpr std::size_t kMaxWordLength = 64;
+constexpr std::size_t kRecentQueries = 8;
+
+constexpr unsigned char kUpperYo = 0xA8;  // Ё
+constexpr unsigned char kUpperYe = 0xC5;  // Е
+
+struct ByteTables {
+  std::array<unsigned char, 256> folded{};  // upper case, Ё as Е
+  std::array<bool, 256> inWord{};           // letters and digits
+};
+
+const ByteTables& tables() {
+  static const ByteTables t = [] {
+    ByteTables b;
+    for (int i = 0; i < 256; ++i) {
+      const char c = static_cast<char>(i);
+      const unsigned char upper = static_cast<unsigned char>(core::toUpper1251(c));
+      b.folded[i] = upper == kUpperYo ? kUpperYe : upper;
+      b.inWord[i] = (c >= '0' && c <= '9') || core::toUpper1251(c) != core::toLower1251(c);
+    }
+    return b;
+  }();
+  return t;
+}
+
+unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
+
+// The one matcher FuzzyMatch uses, and the lock over every matcher's state.
+std::mutex gLock;
+FuzzyClass* gActive = nullptr;
+
+}  // namespace
+
+struct FuzzyClass::Prepared {
+  struct Word {
+    std::array<std::uint64_t, 256> positions{};  // per byte: the word's places it matches
+    int length = 0;
+    int allowed = 0;  // errors allowed
+  };
+  std::string query;
+  std::vector<Word> words;
+  int letters = 0;  // of all words
+};
+
+namespace {
+
+using Word = FuzzyClass::Prepared::Word;
+
+Word prepareWord(std::string_view word, bool noCase) {
+  const ByteTables& t = tables();
+  const auto key = [&](unsigned char b) { return noCase ? t.folded[b] : b; };
+  Word w;
+  w.length = int(word.size());
+  w.allowed = w.length / 3;
+  for (int b = 0; b < 256; ++b)
+    for (std::size_t i = 0; i < word.size(); ++i)
+      if (key(static_cast<unsigned char>(b)) == key(byteOf(word[i]))) w.positions[b] |= std::uint64_t(1) << i;
+  return w;
+}
+
+// Calls f(word) for each run of letters and digits.
+template <typename F>
+void forEachWord(std::string_view text, F&& f) {
+  const ByteTables& t = tables();
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && !t.inWord[byteOf(text[i])]) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && t.inWord[byteOf(text[i])]) ++i;
+    if (i > start) f(text.substr(start, i - start));
+  }
+}
+
+// One column of the edit-distance matrix (Myers, in Hyyrö's form). `topStep` is the
+// growth of the top row: 0 when a match may start anywhere, 1 when it must start at
+// the beginning.
+struct Column {
+  explicit Column(int wordLength) : score(wordLength) {}
+
+  std::uint64_t plus = ~std::uint64_t(0);  // rows where the distance grows by one
+  std::uint64_t minus = 0;                 // rows where it shrinks by one
+  int score;                               // the distance at the last row
+
+  void advance(std::uint64_t eq, std::uint64_t last, std::uint64_t topStep) {
+    const std::uint64_t xv = eq | minus;
+    const std::uint64_t xh = (((eq & plus) + plus) ^ plus) | eq;
+    std::uint64_t ph = minus | ~(xh | plus);
+    std::uint64_t mh = plus & xh;
+    if (ph & last)
+      ++score;
+    else if (mh & last)
+      --score;
+    ph = (ph << 1) | topStep;
+    mh <<= 1;
+    plus = mh | ~(xv | ph);
+    minus = ph & xv;
+  }
+};
+
+std::uint64_t lastBit(const Word& w) { return std::uint64_t(1) << (w.length - 1); }
+
+// The fewest errors with which the word occurs anywhere in the text.
+int substringErrors(const Word& w, std::string_view text) {
+  Column col(w.length);
+  int best = w.length;
+  for (const char c : text) {
+    col.advance(w.positions[byteOf(c)], lastBit(w), 0);
+    if (col.score < best && (best = col.score) == 0) break;
+  }
+  return best;
+}
+
+// The fewest errors between the word and a whole word of the text.
+int wholeWordErrors(const Word& w, std::string_view text) {
+  int best = w.length;
+  forEachWord(text, [&](std::string_view word) {
+    const int lengthGap = std::abs(int(std::min(word.size(), std::size_t(1) << 20)) - w.length);
+    if (best == 0 || lengthGap >= best) return;  // cannot do better
+    Column col(w.length);
+    for (const char c : word) col.advance(w.positions[byteOf(c)], lastBit(w), 1);
+    best = std::min(best, col.score);
+  });
+  return best;
+}
+
+}  // namespace
+
+FuzzyClass::FuzzyClass() = default;
+
+FuzzyClass::~FuzzyClass() { Kill(); }
+
+void FuzzyClass::Init() {
+  const std::lock_guard lock(gLock);
+  gActive = this;
+  noCase_ = wordOnly_ = false;
+  recent_.clear();
+}
+
+void FuzzyClass::SetOption(int option, int value) {
+  const std::lock_guard lock(gLock);
+  if (option == NoCase)
+    noCase_ = value != 0;
+  else if (option == WordOnly)
+    wordOnly_ = value != 0;
+  else
+    return;
+  recent_.clear();  // prepared under the old options
+}
+
+void FuzzyClass::Kill() {
+  const std::lock_guard lock(gLock);
+  if (gActive == this) gActive = nullptr;
+  recent_.clear();
+}
+
+int FuzzyClass::Match(std::string_view query, std::string_view text) {
+  const std::lock_guard lock(gLock);
+  return matchLocked(query, text);
+}
+
+const FuzzyClass::Prepared& FuzzyClass::preparedLocked(std::string_view query) {
+  const auto found = std::find_if(recent_.begin(), recent_.end(),
+                                  [&](const auto& p) { return p->query == query; });
+  if (found != recent_.end()) {
+    std::rotate(recent_.begin(), found, found + 1);
+    return *recent_.front();
+  }
+  auto p = std::make_unique<Prepared>();
+  p->query = query;
+  forEachWord(query, [&](std::string_view word) {
+    for (std::size_t at = 0; at < word.size(); at += kMaxWordLength) {
+      p->words.push_back(prepareWord(word.substr(at, kMaxWordLength), noCase_));
+      p->letters += p->words.back().length;
+    }
+  });
+  if (recent_.size() == kRecentQueries) recent_.pop_back();
+  recent_.insert(recent_.begin(), std::move(p));
+  return *recent_.front();
+}
+
+int FuzzyClass::matchLocked(std::string_view query, std::string_view text) {
+  const Prepared& q = preparedLocked(query);
+  if (q.words.empty()) return 0;
+  int counted = 0;
+  bool exact = true;
+  for (const Word& w : q.words) {
+    const int errors = wordOnly_ ? wholeWordErrors(w, text) : substringErrors(w, text);
+    exact = exact && errors == 0;
+    if (errors <= w.allowed) counted += w.length - errors;
+  }
+  return exact ? 100 : counted * 100 / q.letters;
+}
+
+int FuzzyMatch(std::string_view query, std::string_view text) {
+  const std::lock_guard lock(gLock);
+  return gActive ? gActive->matchLocked(query, text) : 0;
+}
+
+}  // namespace services

@@ -1,0 +1,63 @@
+#pragma once
+// The fuzzy text matcher: how well a text matches a search query, as a score from 0 to
+// 100, for ordering a list by relevance. The process has one active matcher, which the
+// function FuzzyMatch uses (the expression function "FuzzyMatch" of sort orders).
+//
+// The score: the query is split into words (runs of letters and digits). Each word is
+// looked for in the text allowing for typing errors (letters left out, added or
+// changed), at most one error per three letters of the word; a word found with d errors
+// counts its length less d, a word not found counts nothing. The score is the share of
+// the query's letters so counted; 100 means every word occurs exactly. A query word
+// longer than 64 letters counts as several words of at most 64. So "иванов"
+// scores 100 against "Иванов И.И.", the misspelt "ивонов" 83, and "петров" 0.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace services {
+
+class FuzzyClass {
+ public:
+  enum Option : int {
+    NoCase = 1,    // letters match regardless of case (Windows-1251 Latin and
+                   // Cyrillic; Ё as Е)
+    WordOnly = 2,  // a query word must match a whole word of the text; otherwise it
+                   // may match inside a longer word
+  };
+
+  FuzzyClass();
+  ~FuzzyClass();
+  FuzzyClass(const FuzzyClass&) = delete;
+  FuzzyClass& operator=(const FuzzyClass&) = delete;
+
+  // Makes this the matcher FuzzyMatch uses and resets the options (both off).
+  void Init();
+  // Sets an option to on (value not 0) or off; other option numbers are ignored.
+  void SetOption(int option, int value);
+  // Stops being the matcher FuzzyMatch uses and forgets its prepared queries.
+  void Kill();
+
+  // The score of `text` against `query` (both Windows-1251) with this matcher's
+  // options.
+  int Match(std::string_view query, std::string_view text);
+
+  struct Prepared;  // a query split into words, ready to be matched
+
+ private:
+  friend int FuzzyMatch(std::string_view query, std::string_view text);
+  int matchLocked(std::string_view query, std::string_view text);
+  const Prepared& preparedLocked(std::string_view query);
+
+  bool noCase_ = false;
+  bool wordOnly_ = false;
+  // Queries prepared lately, the latest first: several lists sorting by different
+  // queries at once take turns without preparing their query again.
+  std::vector<std::unique_ptr<Prepared>> recent_;
+};
+
+// The score of `text` against `query` by the active matcher; 0 when none is active.
+// Safe to call from any thread and from interleaved searches.
+int FuzzyMatch(std::string_view query, std::string_view text);
+
+}  // namespace services
