@@ -29,8 +29,12 @@ struct DecimalRef {
   // Stores a value given times 10^places, keeping its low-order digits.
   void setScaled(std::int64_t v) const;
   double toDouble() const { return double(scaled()) / double(pow10(places)); }
-  // Rounds to the field's places, then keeps the low-order digits.
-  void setDouble(double v) const { setScaled(std::llround(v * double(pow10(places)))); }
+  // Rounds to the field's places, then keeps the low-order digits (reduced while still
+  // a double, so that no value is too large to convert; not a number stores 0).
+  void setDouble(double v) const {
+    const double kept = std::fmod(std::round(v * double(pow10(places))), double(pow10(digits())));
+    setScaled(std::isfinite(kept) ? std::int64_t(kept) : 0);
+  }
 };
 
 template <int B, int P>
@@ -56,13 +60,14 @@ struct Decimal {
 
   Decimal& operator=(std::int64_t whole) {
     // Keep the low-order digits of the whole part before scaling so it cannot overflow.
-    setScaled((whole % pow10(digits)) * pow10(P));
+    setScaled((whole % pow10(digits - P)) * pow10(P));
     return *this;
   }
   Decimal& operator=(int whole) { return *this = std::int64_t(whole); }
   template <int B2, int P2>
   Decimal& operator=(const Decimal<B2, P2>& o) {
-    setScaled(P >= P2 ? o.scaled() * pow10(P - P2) : o.scaled() / pow10(P2 - P));
+    // More places: keep the low-order digits before scaling up, so it cannot overflow.
+    setScaled(P >= P2 ? (o.scaled() % pow10(digits - (P - P2))) * pow10(P - P2) : o.scaled() / pow10(P2 - P));
     return *this;
   }
 

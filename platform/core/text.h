@@ -20,7 +20,8 @@ inline std::string_view trimRight(std::string_view s) {
 inline int compareBlankPadded(std::string_view a, std::string_view b) {
   a = trimRight(a);
   b = trimRight(b);
-  const int c = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+  const std::size_t n = std::min(a.size(), b.size());
+  const int c = n == 0 ? 0 : std::memcmp(a.data(), b.data(), n);  // no null pointers into memcmp
   if (c != 0) return c;
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
@@ -32,7 +33,7 @@ struct TextRef {
 
   void assign(std::string_view cp1251) const {
     const std::size_t n = std::min(cp1251.size(), width);
-    std::memcpy(data, cp1251.data(), n);
+    if (n > 0) std::memmove(data, cp1251.data(), n);  // the source may be part of this field
     std::memset(data + n, ' ', width - n);
   }
   std::string_view view() const { return trimRight({data, width}); }
