@@ -60,8 +60,9 @@ class ProgramThread {
 
 // Yields the calling program thread until `ready` returns true: the modal wait of a
 // message box, a date picker or a preview. Other threads and Qt keep running. `ready`
-// is checked again after every Qt event and every post, with the waiting thread's
-// context current. Must be called on a program thread (not from a Qt handler).
+// is checked again after every Qt event and every post, on Qt's stack with the waiting
+// thread's context current, so it must only look, and not throw. Returns at once when
+// `ready` already holds. Must be called on a program thread (not from a Qt handler).
 void waitUntil(const std::function<bool()>& ready);
 
 // Runs `body` as the main program thread (a fiber too) inside Qt's event loop, and
