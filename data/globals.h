@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/records.h"
+#include "platform/services/ini_class.h"
 
 namespace data {
 
@@ -47,6 +48,9 @@ KESTROW_PROCESS_VALUES(KESTROW_DECLARE_GLOBAL)
 extern std::uint8_t BLANK, SORT, WP;
 // Full-window dragging as found at start (1 on).
 extern std::int32_t LCurrentFDSetting;
+
+// The INI manager on "Kestrow.INI", shared by every thread.
+extern services::INIClass INIMgr;
 
 // A process-wide value reached by name (the form buffer's copies, bound names of
 // filters): its description (offset 0) and its address.

@@ -17,6 +17,7 @@ constexpr MessageEntry messages[] = {
      "This record was changed or deleted by another station.|Error: (%ErrorText) attempting to "
      "access a record from the %File file."},
     {10, 1, "Changes will be lost!", "Are you sure you want to cancel?"},
+    {11, 1, "Confirm Delete", "Are you sure you want to delete the highlighted record?"},
     {12, 3, "File Creation Error", "Error: (%ErrorText) creating %File."},
     {13, 5, "Record was not deleted",
      "An error (%ErrorText) was experienced when deleting a record from the %File file."},

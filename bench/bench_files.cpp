@@ -1,0 +1,230 @@
+// The record files with 50 000 certificates: inserting, reading in key order, counting
+// and a cascading delete, each beside a plain SQLite read or write of the same rows.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "data/thread_data.h"
+#include "platform/core/codepage.h"
+
+namespace {
+
+constexpr int kCertificates = 50000;
+constexpr int kPerRecordInserts = 300;  // each one commits with a full sync
+
+// One program thread with its dictionary, in a directory of its own.
+struct Thread {
+  Thread() {
+    QDir::setCurrent(dir.path());
+    threads::setThreadExtensionFactory([] { return std::make_unique<data::ThreadData>(); });
+    context = std::make_unique<threads::ThreadContext>();
+    scope = std::make_unique<threads::ThreadContext::Scope>(*context);
+    Relate_FORMA1->Open();
+  }
+  ~Thread() {
+    Relate_FORMA1->Close();
+    scope.reset();
+    context.reset();
+  }
+  QTemporaryDir dir;
+  std::unique_ptr<threads::ThreadContext> context;
+  std::unique_ptr<threads::ThreadContext::Scope> scope;
+};
+
+// A certificate with every text filled to about two thirds of its width.
+void fillCertificate(int number) {
+  static const std::string words = core::utf8ToCp1251(
+      "Ветеринарное управление Белгородской области, крупный рогатый скот «молочный» ");
+  const core::RecordLayout& layout = data::Forma1Record::layout();
+  Access_FORMA1->PrimeRecord();
+  for (std::size_t i = 0; i < layout.count; ++i) {
+    const core::FieldDesc& f = layout.fields[i];
+    if (f.type == core::FieldType::kText)
+      core::textAt(&FRM, f).assign(words.substr(number % 7, f.size * 2 / 3));
+  }
+  FRM.NOMSV = number;
+  FRM.DATAVV = 78000 + number % 3000;
+  FRM.F2 = core::utf8ToCp1251("Контрагент №" + std::to_string(number % 500));
+}
+
+void insertAll(int count) {
+  for (int n = 1; n <= count; ++n) {
+    fillCertificate(n);
+    Access_FORMA1->TryInsert();
+  }
+}
+
+// The shared file of 50 000 certificates for the reading benchmarks.
+Thread& filled() {
+  static Thread* t = [] {
+    auto* thread = new Thread;
+    files::Transaction tr(data::threadData().connection);
+    tr.start();
+    insertAll(kCertificates);
+    tr.commit();
+    return thread;
+  }();
+  return *t;
+}
+
+void BM_InsertAllInOneTransaction(benchmark::State& state) {
+  for (auto _ : state) {
+    Thread t;
+    files::Transaction tr(data::threadData().connection);
+    tr.start();
+    insertAll(kCertificates);
+    tr.commit();
+  }
+  state.SetItemsProcessed(state.iterations() * kCertificates);
+}
+BENCHMARK(BM_InsertAllInOneTransaction)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_InsertEachInItsOwnTransaction(benchmark::State& state) {
+  for (auto _ : state) {
+    Thread t;
+    insertAll(kPerRecordInserts);
+  }
+  state.SetItemsProcessed(state.iterations() * kPerRecordInserts);
+}
+BENCHMARK(BM_InsertEachInItsOwnTransaction)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void readInKeyOrder(benchmark::State& state, const files::KeyDesc& key) {
+  filled();
+  for (auto _ : state) {
+    int count = 0;
+    Access_FORMA1->Set(key);
+    while (Access_FORMA1->TryNext() == 0) ++count;
+    benchmark::DoNotOptimize(count);
+    if (count != kCertificates) state.SkipWithError("not every certificate was read");
+  }
+  state.SetItemsProcessed(state.iterations() * kCertificates);
+}
+void BM_ReadK1IntoBuffer(benchmark::State& state) { readInKeyOrder(state, data::FRM_K1); }
+void BM_ReadK2IntoBuffer(benchmark::State& state) { readInKeyOrder(state, data::FRM_K2); }
+BENCHMARK(BM_ReadK1IntoBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadK2IntoBuffer)->Unit(benchmark::kMillisecond);
+
+// The same rows and columns in the same order, read with SQLite alone: every column's
+// value taken, nothing converted.
+void plainRead(benchmark::State& state, const char* key) {
+  filled();
+  sqlite3* db = nullptr;
+  sqlite3_open_v2("FORMA1.DAT", &db, SQLITE_OPEN_READONLY, nullptr);
+  std::string columns;
+  const core::RecordLayout& layout = data::Forma1Record::layout();
+  for (std::size_t i = 0; i < layout.count; ++i) columns += std::string(i ? "," : "") + '"' + layout.fields[i].name + '"';
+  const std::string sql = "SELECT rowid,_ver," + std::string(key) + "," + columns + " FROM records WHERE " + key +
+                          " IS NOT NULL ORDER BY " + key + ",rowid";
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+  for (auto _ : state) {
+    std::int64_t sum = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+        if (sqlite3_column_type(stmt, c) == SQLITE_TEXT)
+          sum += sqlite3_column_bytes(stmt, c) + *sqlite3_column_text(stmt, c);
+        else
+          sum += sqlite3_column_int64(stmt, c);
+      }
+    sqlite3_reset(stmt);
+    benchmark::DoNotOptimize(sum);
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  state.SetItemsProcessed(state.iterations() * kCertificates);
+}
+void BM_PlainReadK1(benchmark::State& state) { plainRead(state, "key_K1"); }
+void BM_PlainReadK2(benchmark::State& state) { plainRead(state, "key_K2"); }
+BENCHMARK(BM_PlainReadK1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadK2)->Unit(benchmark::kMillisecond);
+
+void BM_Records(benchmark::State& state) {
+  filled();
+  for (auto _ : state) benchmark::DoNotOptimize(Access_FORMA1->Records());
+}
+BENCHMARK(BM_Records)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainCount(benchmark::State& state) {
+  filled();
+  sqlite3* db = nullptr;
+  sqlite3_open_v2("FORMA1.DAT", &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT count(*) FROM records", -1, &stmt, nullptr);
+  for (auto _ : state) {
+    sqlite3_step(stmt);
+    benchmark::DoNotOptimize(sqlite3_column_int64(stmt, 0));
+    sqlite3_reset(stmt);
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_PlainCount)->Unit(benchmark::kMicrosecond);
+
+// A certificate with ten animals, added outside the timing.
+void addCertificateWithAnimals(int number) {
+  fillCertificate(number);
+  Access_ANIM->UseFile();  // a file cannot join the connection inside a transaction
+  files::Transaction tr(data::threadData().connection);
+  tr.start();
+  Access_FORMA1->TryInsert();
+  for (int n = 1; n <= 10; ++n) {
+    Access_ANIM->PrimeRecord();
+    ANI.NFORM = number;
+    ANI.NPP = n;
+    ANI.KICHKA = core::utf8ToCp1251("Бурёнка");
+    Access_ANIM->TryInsert();
+  }
+  tr.commit();
+}
+
+void BM_DeleteCertificateWithTenAnimals(benchmark::State& state) {
+  filled();
+  for (auto _ : state) {
+    state.PauseTiming();
+    addCertificateWithAnimals(60000);
+    FRM.NOMSV = 60000;
+    Access_FORMA1->TryFetch(data::FRM_K1);
+    state.ResumeTiming();
+    if (Relate_FORMA1->Delete(false) != 0) state.SkipWithError("delete failed");
+  }
+}
+BENCHMARK(BM_DeleteCertificateWithTenAnimals)->Unit(benchmark::kMillisecond);
+
+void BM_PlainDeleteCertificateWithTenAnimals(benchmark::State& state) {
+  filled();
+  sqlite3* db = nullptr;
+  sqlite3_open("FORMA1.DAT", &db);
+  sqlite3_exec(db, "ATTACH 'ANIM.DAT' AS anim", nullptr, nullptr, nullptr);
+  for (auto _ : state) {
+    state.PauseTiming();
+    addCertificateWithAnimals(60001);
+    state.ResumeTiming();
+    sqlite3_exec(db,
+                 "BEGIN IMMEDIATE; DELETE FROM anim.records WHERE key_K1=60001; "
+                 "DELETE FROM main.records WHERE key_K1=60001; COMMIT",
+                 nullptr, nullptr, nullptr);
+  }
+  sqlite3_close(db);
+}
+BENCHMARK(BM_PlainDeleteCertificateWithTenAnimals)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  // A failure must show, not end the run silently.
+  services::setMessageDisplay([](const services::MessageRequest& m) {
+    std::fprintf(stderr, "message: %s: %s\n", m.caption.c_str(), m.lines.empty() ? "" : m.lines.front().c_str());
+    return m.defaultButton;
+  });
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

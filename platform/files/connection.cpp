@@ -1,0 +1,169 @@
+#include "platform/files/connection.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/files/busy_wait.h"
+
+namespace files {
+
+namespace {
+
+// A file name as an SQLite URI with the open mode; '?', '#' and '%' are escaped.
+std::string uriOf(const std::string& path, Connection::Mode mode) {
+  std::string uri = "file:";
+  static const char hex[] = "0123456789ABCDEF";
+  for (const char c : path) {
+    if (c == '?' || c == '#' || c == '%') {
+      uri += '%';
+      uri += hex[static_cast<unsigned char>(c) >> 4];
+      uri += hex[c & 0xF];
+    } else {
+      uri += c;
+    }
+  }
+  switch (mode) {
+    case Connection::Mode::ReadWrite: return uri + "?mode=rw";
+    case Connection::Mode::ReadOnly: return uri + "?mode=ro";
+    case Connection::Mode::Create: return uri + "?mode=rwc";
+  }
+  return uri;
+}
+
+std::string quoted(const std::string& schema) { return '"' + schema + '"'; }
+
+}  // namespace
+
+Connection::~Connection() {
+  if (db_) sqlite3_close_v2(db_);
+}
+
+std::string Connection::schemaFor(const std::string& path) const {
+  std::string base = path.substr(path.find_last_of('/') + 1);
+  base = base.substr(0, base.find('.'));
+  std::string name;
+  for (const char c : base)
+    name += std::isalnum(static_cast<unsigned char>(c)) ? char(std::toupper(static_cast<unsigned char>(c))) : '_';
+  name = "f_" + name;
+  std::string unique = name;
+  for (int n = 2; std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.schema == unique; }); ++n)
+    unique = name + "_" + std::to_string(n);
+  return unique;
+}
+
+FileError Connection::attach(const std::string& path, Mode mode, std::string& schema) {
+  for (Entry& e : entries_)
+    if (e.path == path) {
+      ++e.users;
+      schema = e.schema;
+      return {};
+    }
+  const std::string uri = uriOf(path, mode);
+  Entry entry{path, db_ ? schemaFor(path) : "main", 1};
+  if (!db_) {
+    const int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI |
+                                     SQLITE_OPEN_NOMUTEX,  // used by one OS thread only
+                                 nullptr);
+    if (rc != SQLITE_OK) {
+      FileError e = error(rc);
+      sqlite3_close_v2(db_);
+      db_ = nullptr;
+      return e;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_handler(db_, &Connection::onBusy, this);
+  } else {
+    sqlite3_stmt* stmt = nullptr;
+    const std::string sql = "ATTACH DATABASE ?1 AS " + quoted(entry.schema);
+    int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_bind_text(stmt, 1, uri.c_str(), -1, SQLITE_TRANSIENT);
+      rc = sqlite3_step(stmt);
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) return error(rc);
+  }
+  entries_.push_back(entry);
+  // Reading the journal mode reads the file's header: a file that is not a database
+  // fails here.
+  FileError e = exec("PRAGMA " + quoted(entry.schema) + ".journal_mode=DELETE");
+  if (!e) e = exec("PRAGMA " + quoted(entry.schema) + ".synchronous=FULL");
+  if (e) {
+    release(entry.schema);
+    return e;
+  }
+  schema = entry.schema;
+  return {};
+}
+
+void Connection::release(const std::string& schema) {
+  const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.schema == schema; });
+  if (it == entries_.end() || --it->users > 0) return;
+  if (schema != "main") {
+    exec("DETACH DATABASE " + quoted(schema));
+    entries_.erase(it);
+  }
+  closeIfUnused();
+}
+
+void Connection::closeIfUnused() {
+  if (std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.users > 0; })) return;
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  entries_.clear();
+}
+
+bool Connection::readOnly(const std::string& schema) const {
+  return db_ && sqlite3_db_readonly(db_, schema.c_str()) == 1;
+}
+
+void Connection::setLockRecovery(int seconds) { lockRecovery_ = seconds; }
+
+int Connection::onBusy(void* self, int tries) {
+  auto* c = static_cast<Connection*>(self);
+  const auto now = std::chrono::steady_clock::now();
+  if (tries == 0) c->busySince_ = now;
+  if (now - c->busySince_ >= std::chrono::seconds(c->lockRecovery_)) return 0;
+  busyWait();
+  return 1;
+}
+
+FileError Connection::exec(const std::string& sql) {
+  if (!db_) return FileError::of(FileNotOpen);
+  const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+  return rc == SQLITE_OK ? FileError{} : error(rc);
+}
+
+FileError Connection::error(int rc) const {
+  if (!db_) return FileError::engine(rc, sqlite3_errstr(rc));
+  return FileError::engine(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+}
+
+FileError Connection::begin(bool immediate) { return exec(immediate ? "BEGIN IMMEDIATE" : "BEGIN"); }
+
+FileError Connection::commit() { return exec("COMMIT"); }
+
+void Connection::rollback() {
+  if (inTransaction()) exec("ROLLBACK");
+}
+
+FileError Transaction::start(bool immediate) {
+  if (c_.inTransaction()) return {};
+  FileError e = c_.begin(immediate);
+  owns_ = !e;
+  return e;
+}
+
+FileError Transaction::commit() {
+  if (!owns_) return {};
+  FileError e = c_.commit();
+  if (!e) owns_ = false;
+  return e;
+}
+
+void Transaction::rollback() {
+  if (owns_) c_.rollback();
+  owns_ = false;
+}
+
+}  // namespace files

@@ -1,0 +1,91 @@
+#pragma once
+// One SQLite connection per program thread: every data file the thread opens becomes
+// one of its databases, the first one opened as the main database and the others
+// attached beside it. A transaction of the connection therefore spans all the thread's
+// files and commits atomically across them (rollback journal, never WAL, full sync).
+// The main database stays attached until the thread has closed all its files, since
+// the atomic commit across files needs a main database with a real file.
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/files/file_error.h"
+
+namespace files {
+
+class Connection {
+ public:
+  Connection() = default;
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  enum class Mode { ReadWrite, ReadOnly, Create };
+
+  // Makes the database file at `path` a database of this connection and gives the
+  // schema name to use in SQL. A file already in use here is shared (counted).
+  FileError attach(const std::string& path, Mode mode, std::string& schema);
+  // Ends one use of a schema; the last use detaches it (the main database stays while
+  // any other file is attached).
+  void release(const std::string& schema);
+  // True when the engine could open the schema's file for reading only.
+  bool readOnly(const std::string& schema) const;
+
+  sqlite3* handle() const { return db_; }
+  // How long a locked file is waited for before the operation fails.
+  void setLockRecovery(int seconds);
+
+  FileError exec(const std::string& sql);
+  // The engine's error for the result code of the last call.
+  FileError error(int rc) const;
+  // Rows changed through this connection so far (cached reads compare it).
+  std::int64_t changeCount() const { return db_ ? sqlite3_total_changes64(db_) : 0; }
+
+  bool inTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+  // Immediate: takes the write locks of every file at once; otherwise each file is
+  // locked when first written.
+  FileError begin(bool immediate = true);
+  FileError commit();
+  void rollback();
+
+ private:
+  struct Entry {
+    std::string path;
+    std::string schema;
+    int users = 0;
+  };
+  static int onBusy(void* self, int tries);
+  std::string schemaFor(const std::string& path) const;
+  void closeIfUnused();
+
+  sqlite3* db_ = nullptr;
+  std::vector<Entry> entries_;
+  int lockRecovery_ = 0;
+  std::chrono::steady_clock::time_point busySince_;
+};
+
+// A transaction for a scope: starts one unless the connection is in one already (then
+// the outer one decides), and rolls back at the end of the scope unless committed.
+class Transaction {
+ public:
+  explicit Transaction(Connection& c) : c_(c) {}
+  ~Transaction() {
+    if (owns_) c_.rollback();
+  }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  FileError start(bool immediate = true);
+  FileError commit();
+  void rollback();
+
+ private:
+  Connection& c_;
+  bool owns_ = false;
+};
+
+}  // namespace files

@@ -1,0 +1,18 @@
+#pragma once
+// A cheap look at a data file before it is opened: whether it is a database at all
+// and whether it holds all the pages its header counts. No full integrity check.
+
+#include <string>
+
+#include "platform/files/file_error.h"
+
+namespace files {
+
+enum class FileState { Missing, Empty, Database, Other };
+
+FileState fileStateOf(const std::string& path);
+// For an existing file: an error when it is not a database, or is shorter than its
+// header says (unless a journal left by an interrupted write will restore it).
+FileError checkDatabaseFile(const std::string& path);
+
+}  // namespace files

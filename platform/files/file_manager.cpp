@@ -1,0 +1,293 @@
+#include "platform/files/file_manager.h"
+
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/files/fault_injection.h"
+#include "platform/files/file_check.h"
+
+namespace files {
+
+using services::Benign;
+using services::Fatal;
+using services::Notify;
+
+void FileManager::Init(RecordFile& file, services::ErrorClass& errors) {
+  file_ = &file;
+  errors_ = &errors;
+  name_ = file.desc().name;
+  Create = 1;
+  LockRecover = 10;
+  keys_.clear();
+}
+
+void FileManager::Kill() {
+  if (file_) file_->close();
+  openings_ = 0;
+  held_ = {};
+}
+
+void FileManager::AddKey(const KeyDesc& key, std::string_view description, bool autoNumber) {
+  keyIndexOf(key);
+  keys_.push_back({&key, std::string(description), autoNumber});
+}
+
+std::size_t FileManager::keyIndexOf(const KeyDesc& key) {
+  const std::size_t k = file_->keyIndex(key);
+  if (k == RecordFile::kNoKey) {
+    // A programming error: the key belongs to another file.
+    std::fprintf(stderr, "key %s is not a key of %s\n", key.name, file_->desc().name);
+    std::abort();
+  }
+  return k;
+}
+
+int FileManager::Throw(int id) {
+  errors_->SetError(error_.code, error_.text(), error_.fileCode, error_.fileText);
+  return errors_->ThrowFile(id, name_);
+}
+
+int FileManager::Throw(int id, FileError e) {
+  error_ = std::move(e);
+  return Throw(id);
+}
+
+int FileManager::result(FileError e) {
+  error_ = std::move(e);
+  return error_ ? Notify : Benign;
+}
+
+// ---- opening ----
+
+int FileManager::Open() {
+  ++openings_;
+  return Benign;
+}
+
+int FileManager::Close() {
+  if (openings_ > 0 && --openings_ == 0) {
+    file_->close();
+    readOnly_ = false;
+  }
+  return Benign;
+}
+
+int FileManager::UseFile() {
+  if (!Opened()) {
+    error_ = FileError::of(FileNotOpen);
+    return Throw(42) == Benign ? Notify : Fatal;
+  }
+  return file_->isOpen() ? Benign : openPhysically();
+}
+
+int FileManager::failOpen(int messageId, FileError e) {
+  file_->close();
+  error_ = std::move(e);
+  Throw(messageId);
+  return Fatal;
+}
+
+FileManager::Attempt FileManager::tryAttach(Connection::Mode mode) {
+  const bool writing = mode != Connection::Mode::ReadOnly;
+  if (writing && FaultInjection::instance().openRefused()) {
+    error_ = FileError::of(AccessDenied);
+    return Attempt::Refused;
+  }
+  if (FileError e = file_->attach(mode)) {
+    error_ = std::move(e);
+    return Attempt::Failed;
+  }
+  // The engine opens a write-protected file for reading without saying so, and a
+  // file in a write-protected folder cannot keep its journal.
+  const QFileInfo info(QString::fromStdString(file_->path()));
+  if (writing && (file_->readOnly() || !QFileInfo(info.absolutePath()).isWritable())) {
+    file_->close();
+    error_ = FileError::of(AccessDenied);
+    return Attempt::Refused;
+  }
+  return Attempt::Opened;
+}
+
+int FileManager::openPhysically() {
+  file_->connection().setLockRecovery(LockRecover);
+  readOnly_ = false;
+  const std::string path = file_->path();
+  const FileState state = fileStateOf(path);
+  if (state == FileState::Missing && !Create) return failOpen(26, FileError::of(FileNotFound));
+  if (state == FileState::Missing || state == FileState::Empty) {
+    if (FaultInjection::instance().openRefused()) return failOpen(12, FileError::of(AccessDenied));
+    if (FileError e = file_->attach(Connection::Mode::Create)) return failOpen(12, std::move(e));
+    if (FileError e = file_->createTable()) return failOpen(12, std::move(e));
+    return Benign;
+  }
+  if (FileError e = checkDatabaseFile(path)) return failOpen(26, std::move(e));
+  // Refused: once more after the lock recovery, then for reading only.
+  Attempt attempt = tryAttach(Connection::Mode::ReadWrite);
+  if (attempt == Attempt::Refused) attempt = tryAttach(Connection::Mode::ReadWrite);
+  if (attempt == Attempt::Refused) {
+    Throw(2);
+    readOnly_ = true;
+    attempt = tryAttach(Connection::Mode::ReadOnly);
+  }
+  if (attempt != Attempt::Opened) return failOpen(26, error_);
+  RecordFile::Health health;
+  if (FileError e = file_->checkHealth(health)) return failOpen(26, std::move(e));
+  switch (health) {
+    case RecordFile::Health::Sound:
+      return Benign;
+    case RecordFile::Health::Empty:
+      if (FileError e = file_->createTable()) return failOpen(12, std::move(e));
+      return Benign;
+    case RecordFile::Health::Foreign:
+      return failOpen(26, FileError::of(InvalidRecordDeclaration));
+    case RecordFile::Health::KeysDamaged:
+      return repairKeys();
+  }
+  return Benign;
+}
+
+int FileManager::repairKeys() {
+  error_ = FileError::of(InvalidKeyFile);
+  Throw(30);
+  if (FileError e = file_->rebuildKeys()) return failOpen(29, std::move(e));
+  RecordFile::Health health;
+  if (FileError e = file_->checkHealth(health)) return failOpen(29, std::move(e));
+  return health == RecordFile::Health::Sound ? Benign : failOpen(29, FileError::of(InvalidKeyFile));
+}
+
+// ---- new records ----
+
+int FileManager::PrimeRecord() {
+  core::clearRecord(file_->buffer(), file_->layout());
+  PrimeFields();
+  for (const KeyInfo& key : keys_)
+    if (key.autoNumber) return primeAutoNumber(key);
+  return Benign;
+}
+
+int FileManager::primeAutoNumber(const KeyInfo& key) {
+  if (const int rc = UseFile()) return rc;
+  const std::size_t k = keyIndexOf(*key.key);
+  const std::size_t size = file_->layout().size;
+  const std::vector<char> primed(static_cast<char*>(file_->buffer()), static_cast<char*>(file_->buffer()) + size);
+  for (;;) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      std::memcpy(file_->buffer(), primed.data(), size);
+      if (result(file_->addNumbered(k)) == Benign) {
+        held_ = file_->position();
+        return Benign;
+      }
+    }
+    errors_->SetKey(key.description);
+    if (Throw(35) != Benign) return Notify;
+  }
+}
+
+void FileManager::SelectHeldRecord() {
+  if (HoldsAutoInc()) file_->setPosition(held_);
+}
+
+int FileManager::CancelAutoInc() {
+  if (!HoldsAutoInc()) return Benign;
+  SelectHeldRecord();
+  return Delete();
+}
+
+// ---- writing ----
+
+int FileManager::TryInsert() {
+  if (const int rc = UseFile()) return rc;
+  if (!HoldsAutoInc()) return result(file_->add());
+  // The held auto-numbered record becomes the new record.
+  file_->setPosition(held_);
+  if (result(file_->put()) != Benign) return Notify;
+  held_ = {};
+  return Benign;
+}
+
+int FileManager::Insert() {
+  const int rc = TryInsert();
+  return rc == Notify ? Throw(4) : rc;
+}
+
+int FileManager::TryUpdate() {
+  if (const int rc = UseFile()) return rc;
+  return result(file_->put());
+}
+
+int FileManager::Update() {
+  const int rc = TryUpdate();
+  return rc == Notify ? Throw(28) : rc;
+}
+
+int FileManager::TryDelete() {
+  if (const int rc = UseFile()) return rc;
+  if (result(file_->erase()) != Benign) return Notify;
+  if (file_->position().rowid == held_.rowid) held_ = {};
+  return Benign;
+}
+
+int FileManager::Delete() {
+  const int rc = TryDelete();
+  return rc == Notify ? Throw(13) : rc;
+}
+
+// ---- reading ----
+
+int FileManager::reading(FileError e, bool report) {
+  error_ = std::move(e);
+  if (!error_) return Benign;
+  if (report && error_.code != RecordNotAvailable && error_.code != RecordNotFound) Throw(1);
+  return Notify;
+}
+
+int FileManager::TryFetch(const KeyDesc& key) {
+  if (const int rc = UseFile()) return rc;
+  return reading(file_->fetch(keyIndexOf(key)), false);
+}
+
+int FileManager::Fetch(const KeyDesc& key) {
+  if (const int rc = UseFile()) return rc;
+  return reading(file_->fetch(keyIndexOf(key)), true);
+}
+
+void FileManager::Set(const KeyDesc& key, bool fromBuffer) {
+  // Opened first, so that opening does not forget the position; a failure shows at
+  // the next read.
+  if (UseFile() == Benign) file_->set(keyIndexOf(key), fromBuffer);
+}
+
+int FileManager::TryNext() {
+  if (const int rc = UseFile()) return rc;
+  return reading(file_->next(), false);
+}
+
+int FileManager::Next() {
+  if (const int rc = UseFile()) return rc;
+  return reading(file_->next(), true);
+}
+
+int FileManager::TryPrevious() {
+  if (const int rc = UseFile()) return rc;
+  return reading(file_->previous(), false);
+}
+
+int FileManager::Previous() {
+  if (const int rc = UseFile()) return rc;
+  return reading(file_->previous(), true);
+}
+
+int FileManager::Reget() {
+  if (const int rc = UseFile()) return rc;
+  return reading(file_->reget(false), true);
+}
+
+std::int64_t FileManager::Records() {
+  std::int64_t count = 0;
+  if (UseFile() == Benign) reading(file_->records(count), true);
+  return count;
+}
+
+}  // namespace files

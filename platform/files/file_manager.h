@@ -1,0 +1,111 @@
+#pragma once
+// The platform's file manager: one per data file and program thread. It owns the
+// file's settings (name in messages, create flag, lock recovery, keys), counts the
+// openings, opens the file physically at its first use (creating it, repairing its
+// keys, falling back to reading only), primes new records with automatic numbering,
+// and reports every failure through the thread's error reporter as a numbered message.
+// Results are levels: 0 benign, 5 notify (failed, reported or not), 3 fatal.
+
+#include <string>
+#include <vector>
+
+#include "platform/files/record_file.h"
+#include "platform/services/error_class.h"
+
+namespace files {
+
+class FileManager {
+ public:
+  FileManager() = default;
+  virtual ~FileManager() = default;
+  FileManager(const FileManager&) = delete;
+  FileManager& operator=(const FileManager&) = delete;
+
+  // Settings. The name in messages starts as the file's own name.
+  void Init(RecordFile& file, services::ErrorClass& errors);
+  virtual void Kill();
+  void SetName(std::string_view nameInMessages) { name_ = nameInMessages; }
+  const std::string& GetName() const { return name_; }
+  int Create = 1;        // create the file when it is missing
+  int LockRecover = 10;  // seconds a locked file is waited for
+  void AddKey(const KeyDesc& key, std::string_view description, bool autoNumber = false);
+
+  // Openings are counted; the file is opened physically at its first use.
+  int Open();
+  int Close();
+  int UseFile();
+  bool Opened() const { return openings_ > 0; }
+  bool ReadOnly() const { return readOnly_; }
+
+  // New records: clears the buffer, calls PrimeFields, and numbers the auto-number key
+  // by adding the record at once (held until the insert or CancelAutoInc).
+  int PrimeRecord();
+  virtual void PrimeFields() {}
+  bool HoldsAutoInc() const { return held_.rowid != 0; }
+  // Makes the held auto-numbered record the record last read.
+  void SelectHeldRecord();
+
+  // Writing the buffer. Insert adds it (or fills the held auto-numbered record);
+  // Update writes it over the record last read; Delete removes that record. The Try
+  // forms report nothing.
+  int TryInsert();
+  int Insert();
+  int TryUpdate();
+  int Update();
+  int TryDelete();
+  int Delete();
+
+  // Reading into the buffer. Fetch: the first record with the buffer's value of the
+  // key. Set, then Next or Previous: in key order from the start (or end), or from
+  // the buffer's key value. End of file is 5 and reports nothing.
+  int TryFetch(const KeyDesc& key);
+  int Fetch(const KeyDesc& key);
+  void Set(const KeyDesc& key, bool fromBuffer = false);
+  int TryNext();
+  int Next();
+  int TryPrevious();
+  int Previous();
+  // Reads the record last read again, as stored now.
+  int Reget();
+  std::int64_t Records();
+  void SetQuickScan(bool on) { file_->setQuickScan(on); }
+  // Removes the held auto-numbered record, if any.
+  int CancelAutoInc();
+
+  // The last failure (NoError after a success).
+  const FileError& LastError() const { return error_; }
+  int GetError() const { return error_.code; }
+  services::ErrorClass& Errors() const { return *errors_; }
+  RecordFile& File() const { return *file_; }
+  // Raises message `id` for this file with the last failure's values (or with `e`,
+  // which becomes the last failure).
+  int Throw(int id);
+  int Throw(int id, FileError e);
+
+ private:
+  struct KeyInfo {
+    const KeyDesc* key;
+    std::string description;
+    bool autoNumber;
+  };
+  int openPhysically();
+  int failOpen(int messageId, FileError e);
+  enum class Attempt { Opened, Refused, Failed };
+  Attempt tryAttach(Connection::Mode mode);
+  int repairKeys();
+  int result(FileError e);  // 0 or 5, remembering the failure
+  int reading(FileError e, bool report);
+  std::size_t keyIndexOf(const KeyDesc& key);
+  int primeAutoNumber(const KeyInfo& key);
+
+  RecordFile* file_ = nullptr;
+  services::ErrorClass* errors_ = nullptr;
+  std::string name_;
+  std::vector<KeyInfo> keys_;
+  int openings_ = 0;
+  bool readOnly_ = false;
+  RecordFile::Position held_;
+  FileError error_;
+};
+
+}  // namespace files

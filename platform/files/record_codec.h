@@ -1,0 +1,37 @@
+#pragma once
+// A record as a table row and back: one column per field, texts as UTF-8 without
+// trailing blanks, whole decimals, dates and longs as integers, decimals with places
+// as reals (read back rounded to the places). Keys as the values of their key columns.
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/field.h"
+
+namespace files {
+
+const char* sqlTypeOf(const core::FieldDesc& f);
+
+// Binds the record's fields, in order, to the parameters from `first` on.
+void bindRecord(sqlite3_stmt* stmt, int first, const void* record, const core::RecordLayout& layout);
+// Reads the fields, in order, from the columns from `first` on.
+void readRecord(sqlite3_stmt* stmt, int first, void* record, const core::RecordLayout& layout);
+
+// The value of a record in a key: the number, or the case-folded text as bytes whose
+// plain order is the key's order; null for a zero number or a blank text, which the
+// key leaves out.
+struct KeyValue {
+  bool null = true;
+  std::int64_t number = 0;
+  std::string bytes;  // text keys
+
+  friend bool operator==(const KeyValue&, const KeyValue&) = default;
+};
+
+KeyValue keyValueOf(const void* record, const core::FieldDesc& keyField);
+void bindKey(sqlite3_stmt* stmt, int index, const KeyValue& value, const core::FieldDesc& keyField);
+KeyValue columnKey(sqlite3_stmt* stmt, int column);
+
+}  // namespace files

@@ -1,0 +1,163 @@
+#include "platform/files/record_file.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+namespace files {
+
+namespace {
+
+std::vector<const core::FieldDesc*> resolveKeys(const FileDesc& desc) {
+  std::vector<const core::FieldDesc*> fields;
+  for (const KeyDesc* key : desc.keys) {
+    const core::FieldDesc* f = desc.layout().find(key->field);
+    if (!f) {
+      // A declaration error of the program, found at its first run.
+      std::fprintf(stderr, "key %s of %s names no field %s\n", key->name, desc.name, key->field);
+      std::abort();
+    }
+    fields.push_back(f);
+  }
+  return fields;
+}
+
+// Runs a query and collects the text of one column of every row.
+FileError columnValues(Connection& c, const std::string& sql, int column, std::set<std::string>& out) {
+  Statement s;
+  if (const int rc = s.prepare(c.handle(), sql); rc != SQLITE_OK) return c.error(rc);
+  StatementUse use(s);
+  int rc;
+  while ((rc = sqlite3_step(*use)) == SQLITE_ROW)
+    out.insert(reinterpret_cast<const char*>(sqlite3_column_text(*use, column)));
+  return rc == SQLITE_DONE ? FileError{} : c.error(rc);
+}
+
+}  // namespace
+
+RecordFile::RecordFile(Connection& connection, const FileDesc& desc, void* buffer)
+    : connection_(connection),
+      desc_(desc),
+      layout_(desc.layout()),
+      buffer_(buffer),
+      keyFields_(resolveKeys(desc)),
+      sql_(layout_, keyFields_, desc.keys) {}
+
+RecordFile::~RecordFile() { close(); }
+
+std::string RecordFile::path() const {
+  const std::string name = desc_.name;
+  return std::filesystem::path(name).has_extension() ? name : name + ".DAT";
+}
+
+std::size_t RecordFile::keyIndex(const KeyDesc& key) const {
+  for (std::size_t k = 0; k < desc_.keys.size(); ++k)
+    if (desc_.keys[k] == &key) return k;
+  return kNoKey;
+}
+
+FileError RecordFile::attach(Connection::Mode mode) {
+  const std::string absolute = std::filesystem::absolute(path()).lexically_normal().string();
+  if (FileError e = connection_.attach(absolute, mode, schema_)) return e;
+  sql_.setSchema(schema_);
+  statements_ = std::make_unique<Statement[]>(FileStatements + keyCount() * KeyStatements);
+  cursor_ = Cursor{};
+  open_ = true;
+  return {};
+}
+
+void RecordFile::close() {
+  if (!open_) return;
+  statements_.reset();
+  connection_.release(schema_);
+  open_ = false;
+  cursor_ = Cursor{};
+  position_ = {};
+}
+
+FileError RecordFile::checkHealth(Health& health) {
+  std::set<std::string> tables, columns, indexes;
+  const std::string schema = '"' + schema_ + '"';
+  if (FileError e = columnValues(connection_, "SELECT name FROM " + schema + ".sqlite_master WHERE type='table'", 0, tables))
+    return e;
+  if (!tables.count("records")) {
+    health = tables.empty() ? Health::Empty : Health::Foreign;
+    return {};
+  }
+  if (FileError e = columnValues(connection_, "PRAGMA " + schema + ".table_info(records)", 1, columns)) return e;
+  health = Health::Foreign;
+  if (!columns.count("_ver")) return {};
+  for (std::size_t i = 0; i < layout_.count; ++i)
+    if (!columns.count(layout_.fields[i].name)) return {};
+  health = Health::Sound;
+  // A key is sound when its column and its partial index on that column are there.
+  if (FileError e = columnValues(connection_, "PRAGMA " + schema + ".index_list(records)", 1, indexes)) return e;
+  for (std::size_t k = 0; k < keyCount() && health == Health::Sound; ++k) {
+    std::set<std::string> indexed;
+    if (!columns.count(sql_.keyColumn(k)) || !indexes.count(sql_.indexName(k))) {
+      health = Health::KeysDamaged;
+    } else if (FileError e = columnValues(connection_, "PRAGMA " + schema + ".index_info(\"" + sql_.indexName(k) + "\")", 2, indexed)) {
+      return e;
+    } else if (indexed != std::set<std::string>{sql_.keyColumn(k)}) {
+      health = Health::KeysDamaged;
+    }
+  }
+  return {};
+}
+
+// Both lock this file only, so that other files of the connection stay free.
+FileError RecordFile::createTable() {
+  Transaction t(connection_);
+  if (FileError e = t.start(false)) return e;
+  if (FileError e = connection_.exec(sql_.createTable())) return e;
+  for (std::size_t k = 0; k < keyCount(); ++k)
+    if (FileError e = connection_.exec(sql_.createIndex(k))) return e;
+  return t.commit();
+}
+
+FileError RecordFile::rebuildKeys() {
+  Transaction t(connection_);
+  if (FileError e = t.start(false)) return e;
+  std::set<std::string> columns;
+  if (FileError e = columnValues(connection_, "PRAGMA \"" + schema_ + "\".table_info(records)", 1, columns)) return e;
+  for (std::size_t k = 0; k < keyCount(); ++k) {
+    if (FileError e = connection_.exec(sql_.dropIndex(k))) return e;
+    if (!columns.count(sql_.keyColumn(k)))
+      if (FileError e = connection_.exec(sql_.addKeyColumn(k))) return e;
+  }
+  // Key values of every record first, then written back: the scan never sees its own
+  // changes.
+  struct RowKeys {
+    std::int64_t rowid;
+    std::vector<KeyValue> keys;
+  };
+  std::vector<RowKeys> rows;
+  std::vector<char> record(layout_.size);
+  Statement* all = nullptr;
+  Statement* setKeys = nullptr;
+  if (FileError e = statement(SelectAll, all)) return e;
+  if (FileError e = statement(SetKeys, setKeys)) return e;
+  {
+    StatementUse use(*all);
+    int rc;
+    while ((rc = sqlite3_step(*use)) == SQLITE_ROW) {
+      readRecord(*use, RecordSql::kFirstField, record.data(), layout_);
+      RowKeys row{sqlite3_column_int64(*use, 0), {}};
+      for (std::size_t k = 0; k < keyCount(); ++k) row.keys.push_back(keyValueOf(record.data(), keyField(k)));
+      rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) return engineError(rc);
+  }
+  for (const RowKeys& row : rows) {
+    StatementUse use(*setKeys);
+    for (std::size_t k = 0; k < keyCount(); ++k) bindKey(*use, int(k) + 1, row.keys[k], keyField(k));
+    sqlite3_bind_int64(*use, int(keyCount()) + 1, row.rowid);
+    if (const int rc = sqlite3_step(*use); rc != SQLITE_DONE) return engineError(rc);
+  }
+  for (std::size_t k = 0; k < keyCount(); ++k)
+    if (FileError e = connection_.exec(sql_.createIndex(k))) return e;
+  return t.commit();
+}
+
+}  // namespace files

@@ -1,0 +1,67 @@
+#pragma once
+// The SQL of a data file's table: one row per record with its position (rowid), its
+// version (raised by every change), one column per field and one column per key,
+// each key with a partial index that leaves out empty key values.
+//
+// Selected rows always have the columns: rowid, version, key value, then the fields.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/files/file_desc.h"
+
+namespace files {
+
+class RecordSql {
+ public:
+  RecordSql(const core::RecordLayout& layout, const std::vector<const core::FieldDesc*>& keyFields,
+            std::span<const KeyDesc* const> keys)
+      : layout_(layout), keyFields_(keyFields), keys_(keys) {}
+
+  void setSchema(const std::string& schema) { schema_ = '"' + schema + '"'; }
+
+  static constexpr int kFirstField = 3;  // column of the first field in a selected row
+
+  std::string createTable() const;
+  std::string createIndex(std::size_t key) const;
+  std::string dropIndex(std::size_t key) const;
+  std::string addKeyColumn(std::size_t key) const;
+  std::string keyColumn(std::size_t key) const;
+  std::string indexName(std::size_t key) const { return keys_[key]->name; }
+
+  // Parameters: the fields, then the key values.
+  std::string insert() const;
+  // Parameters: the fields, the key values, then rowid and version.
+  std::string update() const;
+  // Parameters: rowid, version.
+  std::string erase() const;
+  // Parameter: rowid.
+  std::string selectById() const;
+  std::string versionOf() const;  // parameter: rowid; column: version
+  std::string count() const;
+  std::string selectAll() const;  // every row in record order
+  std::string setKeys() const;    // parameters: the key values, then rowid
+
+  // Reading in key order. `after`: with parameters key value and rowid to read past;
+  // otherwise from the start (or the end). Last parameter: the number of rows.
+  std::string readInKeyOrder(std::size_t key, bool forward, bool after) const;
+  // Parameter: a key value; the first record with it.
+  std::string selectByKey(std::size_t key) const;
+  // Parameter: a key value; rowid and version of every record with it.
+  std::string positionsWithKey(std::size_t key) const;
+  // The last key value in key order.
+  std::string lastKeyValue(std::size_t key) const;
+
+ private:
+  std::string table() const { return schema_ + ".records"; }
+  std::string fieldList() const;
+  std::string selectColumns(const std::string& keyExpr) const;
+
+  const core::RecordLayout& layout_;
+  const std::vector<const core::FieldDesc*>& keyFields_;
+  std::span<const KeyDesc* const> keys_;
+  std::string schema_;
+};
+
+}  // namespace files

@@ -1,0 +1,251 @@
+// The program's dictionary on its four data files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <sqlite3.h>
+
+#include "data/thread_data.h"
+#include "platform/core/codepage.h"
+#include "platform/files/fault_injection.h"
+
+namespace data {
+namespace {
+
+std::string cp(const char* utf8) { return core::utf8ToCp1251(utf8); }
+
+std::vector<std::string> rows(const char* path, const char* columns) {
+  std::vector<std::string> out;
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path, &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  const std::string sql = std::string("SELECT ") + columns + " FROM records ORDER BY rowid";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK)
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      std::string row;
+      for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+        row += (c ? "|" : "") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
+      out.push_back(row);
+    }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return out;
+}
+
+// Each test runs as a fresh program thread in a fresh directory.
+class Dictionary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    previous_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    files::FaultInjection::instance() = {};
+    services::setMessageDisplay([this](const services::MessageRequest& m) {
+      shown.push_back(m.caption);
+      return m.defaultButton;
+    });
+    services::setHaltHandler([] {});
+    previousFactory_ = threads::setThreadExtensionFactory([] { return std::make_unique<ThreadData>(); });
+    context_ = std::make_unique<threads::ThreadContext>();
+    scope_ = std::make_unique<threads::ThreadContext::Scope>(*context_);
+  }
+  void TearDown() override {
+    scope_.reset();
+    context_.reset();
+    threads::setThreadExtensionFactory(previousFactory_);
+    services::setMessageDisplay({});
+    services::setHaltHandler({});
+    files::FaultInjection::instance() = {};
+    QDir::setCurrent(previous_);
+  }
+
+  void openAll() {
+    ASSERT_EQ(Relate_KAGENT->Open(), 0);
+    ASSERT_EQ(Relate_FORMA1->Open(), 0);
+  }
+  void addCertificate(int number, const char* counterparty, int animals = 0) {
+    ASSERT_EQ(Access_FORMA1->PrimeRecord(), 0);
+    FRM.NOMSV = number;
+    FRM.F2 = cp(counterparty);
+    ASSERT_EQ(Access_FORMA1->Insert(), 0);
+    for (int n = 1; n <= animals; ++n) {
+      ASSERT_EQ(Access_ANIM->PrimeRecord(), 0);
+      ANI.NFORM = number;
+      ANI.NPP = n;
+      ASSERT_EQ(Access_ANIM->Insert(), 0);
+    }
+  }
+  void addCounterparty(const char* name) {
+    ASSERT_EQ(Access_KAGENT->PrimeRecord(), 0);
+    KAG.NAME = cp(name);
+    ASSERT_EQ(Access_KAGENT->Insert(), 0);
+  }
+  bool findCounterparty(const char* name) {
+    KAG.NAME = cp(name);
+    return Access_KAGENT->TryFetch(KAG_K2) == 0;
+  }
+  bool findCertificate(int number) {
+    FRM.NOMSV = number;
+    return Access_FORMA1->TryFetch(FRM_K1) == 0;
+  }
+  template <typename Read>
+  std::vector<std::string> inOrder(files::FileManager* access, const files::KeyDesc& key, Read read) {
+    std::vector<std::string> out;
+    access->Set(key);
+    while (access->TryNext() == 0) out.push_back(read());
+    return out;
+  }
+
+  std::vector<std::string> shown;
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+  threads::ThreadExtensionFactory previousFactory_;
+  std::unique_ptr<threads::ThreadContext> context_;
+  std::unique_ptr<threads::ThreadContext::Scope> scope_;
+};
+
+TEST_F(Dictionary, AThreadBuildsItsManagersWithTheirValuesAndOpensNothing) {
+  for (files::FileManager* a : {Access_FORMA1, Access_ANIM, Access_KAGENT, Access_LAST}) ASSERT_NE(a, nullptr);
+  for (files::RelationManager* r : {Relate_FORMA1, Relate_ANIM, Relate_KAGENT, Relate_LAST}) ASSERT_NE(r, nullptr);
+  EXPECT_EQ(Access_FORMA1->GetName(), "forma1");
+  EXPECT_EQ(Access_ANIM->GetName(), "anim");
+  EXPECT_EQ(Access_KAGENT->GetName(), "kagent");
+  EXPECT_EQ(Access_LAST->GetName(), "LAST.DAT");
+  EXPECT_EQ(Relate_FORMA1->Me, Access_FORMA1);
+  EXPECT_EQ(&Access_FORMA1->Errors(), &threads::ThreadContext::current().GlobalErrors);
+  EXPECT_TRUE(QDir().entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Dictionary, AFirstStartCreatesEachFileAsItIsFirstOpened) {
+  ASSERT_EQ(Relate_FORMA1->Open(), 0);
+  EXPECT_TRUE(std::filesystem::exists("FORMA1.DAT"));
+  EXPECT_FALSE(std::filesystem::exists("ANIM.DAT"));
+  EXPECT_EQ(Access_ANIM->Records(), 0);
+  EXPECT_EQ(Access_KAGENT->Records(), 0);
+  ASSERT_EQ(Relate_LAST->Open(), 0);
+  LAS.NFORM = 0;
+  Access_LAST->Set(LAS_K1);
+  EXPECT_EQ(Access_LAST->TryNext(), 5);
+  for (const char* f : {"FORMA1.DAT", "ANIM.DAT", "KAGENT.DAT", "LAST.DAT"}) EXPECT_TRUE(std::filesystem::exists(f)) << f;
+  Relate_LAST->Close();
+  Relate_FORMA1->Close();
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(Dictionary, NewRecordsStartAsTheFormsExpect) {
+  openAll();
+  ASSERT_EQ(Access_FORMA1->PrimeRecord(), 0);
+  EXPECT_EQ(core::cp1251ToUtf8(FRM.COMMENT.view()), "Выдано");
+  EXPECT_TRUE(FRM.NOMSV.isZero());
+  ASSERT_EQ(Access_ANIM->PrimeRecord(), 0);
+  EXPECT_TRUE(ANI.NFORM.isZero() && ANI.KICHKA.blank());
+  addCounterparty("Первый");
+  ASSERT_EQ(Access_KAGENT->PrimeRecord(), 0);
+  EXPECT_EQ(KAG.ID.toInt(), 2);
+  EXPECT_TRUE(KAG.NAME.blank());
+  EXPECT_EQ(Relate_KAGENT->CancelAutoInc(), 0);
+  ASSERT_TRUE(findCounterparty("Первый"));
+  ASSERT_EQ(Relate_KAGENT->Delete(false), 0);
+  ASSERT_EQ(Access_KAGENT->PrimeRecord(), 0);
+  EXPECT_EQ(KAG.ID.toInt(), 1) << "the highest number is given again after its deletion";
+}
+
+TEST_F(Dictionary, EmptyKeyValuesAreMetInNoOrder) {
+  openAll();
+  addCertificate(0, "Иванов", 1);
+  addCertificate(5, "");
+  ASSERT_EQ(Relate_LAST->Open(), 0);
+  ASSERT_EQ(Access_LAST->PrimeRecord(), 0);
+  ASSERT_EQ(Access_LAST->Insert(), 0);
+  const auto number = [] { return std::to_string(FRM.NOMSV.toInt()); };
+  EXPECT_EQ(inOrder(Access_FORMA1, FRM_K1, number), (std::vector<std::string>{"5"}));
+  EXPECT_EQ(inOrder(Access_FORMA1, FRM_K2, number), (std::vector<std::string>{"0"}));
+  EXPECT_TRUE(inOrder(Access_ANIM, ANI_K1, [] { return std::string(); }).empty());
+  EXPECT_TRUE(inOrder(Access_LAST, LAS_K1, [] { return std::string(); }).empty());
+  EXPECT_EQ(Access_LAST->Records(), 1);
+  Relate_LAST->Close();
+}
+
+TEST_F(Dictionary, CounterpartiesSortByNameIgnoringCaseInAlphabeticOrder) {
+  openAll();
+  for (const char* name : {"ёж", "Ёж", "Яков", "абрикос"}) addCounterparty(name);
+  EXPECT_EQ(inOrder(Access_KAGENT, KAG_K2, [] { return core::cp1251ToUtf8(KAG.NAME.view()); }),
+            (std::vector<std::string>{"абрикос", "ёж", "Ёж", "Яков"}));
+}
+
+TEST_F(Dictionary, RenumberingACertificateMovesItsAnimals) {
+  openAll();
+  addCertificate(15, "А", 2);
+  addCertificate(16, "Б", 1);
+  addCertificate(0, "В", 1);
+  ASSERT_TRUE(findCertificate(15));
+  Relate_FORMA1->Save();
+  FRM.NOMSV = 16;
+  ASSERT_EQ(Relate_FORMA1->Update(true), 0);
+  EXPECT_EQ(rows("ANIM.DAT", "NFORM, NPP"), (std::vector<std::string>{"16|1", "16|2", "16|1", "0|1"}));
+  EXPECT_EQ(rows("FORMA1.DAT", "NOMSV"), (std::vector<std::string>{"16", "16", "0"}));
+}
+
+TEST_F(Dictionary, DeletingACertificateDeletesOnlyItsAnimals) {
+  openAll();
+  addCertificate(7, "А", 3);
+  addCertificate(8, "А");
+  addCertificate(0, "А", 1);
+  ASSERT_TRUE(findCertificate(7));
+  ASSERT_EQ(Relate_FORMA1->Delete(false), 0);
+  ASSERT_TRUE(findCertificate(8));
+  ASSERT_EQ(Relate_FORMA1->Delete(false), 0);
+  Access_FORMA1->Set(FRM_K2);
+  ASSERT_EQ(Access_FORMA1->TryNext(), 0);
+  ASSERT_EQ(FRM.NOMSV.toInt(), 0);
+  ASSERT_EQ(Relate_FORMA1->Delete(false), 0);
+  EXPECT_TRUE(rows("FORMA1.DAT", "NOMSV").empty());
+  EXPECT_EQ(rows("ANIM.DAT", "NFORM"), (std::vector<std::string>{"0"})) << "animals of certificate 0 stay";
+}
+
+TEST_F(Dictionary, RenamingACounterpartyRenamesItsCertificatesAllOrNothing) {
+  openAll();
+  addCounterparty("ООО «Ромашка»");
+  for (int n = 1; n <= 5; ++n) addCertificate(n, "ооо «ромашка»");
+  addCertificate(6, "Другой");
+  const auto before = rows("FORMA1.DAT", "NOMSV, F2");
+  ASSERT_TRUE(findCounterparty("ООО «Ромашка»"));
+  Relate_KAGENT->Save();
+  KAG.NAME = cp("ООО «Лютик»");
+  files::FaultInjection::instance() = {0, 4, 1};  // the fourth certificate cannot be written
+  EXPECT_EQ(Relate_KAGENT->Update(true), 5);
+  EXPECT_EQ(rows("FORMA1.DAT", "NOMSV, F2"), before);
+  EXPECT_EQ(rows("KAGENT.DAT", "NAME"), (std::vector<std::string>{"ООО «Ромашка»"}));
+  files::FaultInjection::instance() = {};
+  EXPECT_EQ(Relate_KAGENT->Update(true), 0);
+  EXPECT_EQ(rows("FORMA1.DAT", "F2"), (std::vector<std::string>{"ООО «Лютик»", "ООО «Лютик»", "ООО «Лютик»",
+                                                               "ООО «Лютик»", "ООО «Лютик»", "Другой"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Record was not updated"}));
+}
+
+TEST_F(Dictionary, ACounterpartyWithCertificatesCannotBeDeleted) {
+  openAll();
+  addCounterparty("Иванов");
+  addCounterparty("");
+  addCounterparty("Петров");
+  addCertificate(1, "ИВАНОВ", 1);
+  addCertificate(2, "");
+  ASSERT_TRUE(findCounterparty("Иванов"));
+  EXPECT_EQ(Relate_KAGENT->Delete(false), 5);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Ошибка удаления. Контрагент получал документы."}));
+  Access_KAGENT->Set(KAG_K1);
+  while (Access_KAGENT->TryNext() == 0) {
+    if (KAG.NAME.blank() || KAG.NAME == cp("Петров")) {
+      ASSERT_EQ(Relate_KAGENT->Delete(false), 0);
+    }
+  }
+  EXPECT_EQ(rows("KAGENT.DAT", "NAME"), (std::vector<std::string>{"Иванов"}));
+  EXPECT_EQ(rows("FORMA1.DAT", "NOMSV"), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace data

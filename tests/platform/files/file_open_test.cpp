@@ -1,0 +1,146 @@
+// Opening a data file: creation, refusal, damaged files and damaged keys.
+#include <sqlite3.h>
+
+#include <QFile>
+#include <filesystem>
+
+#include "files_fixture.h"
+#include "platform/files/fault_injection.h"
+
+namespace filetest {
+namespace {
+
+class FileOpen : public FilesTest {
+ protected:
+  // A file with three items, closed again.
+  void makeItems() {
+    Station s;
+    s.addItem(3, "c");
+    s.addItem(1, "a");
+    s.addItem(2, "b");
+  }
+  void writeFile(const char* path, const std::string& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), qint64(bytes.size()));
+  }
+  void sql(const char* path, const char* statement) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path, &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, statement, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+};
+
+TEST_F(FileOpen, OpeningCreatesTheOwnerAtOnceAndARelatedFileAtItsFirstUse) {
+  Station s(files::RI_Cascade, false);
+  EXPECT_EQ(s.relItems.Open(), 0);
+  EXPECT_TRUE(std::filesystem::exists("ITEMS.DAT"));
+  EXPECT_FALSE(std::filesystem::exists("PARTS.DAT"));
+  EXPECT_TRUE(s.parts.Opened());
+  EXPECT_EQ(s.parts.Records(), 0);
+  EXPECT_TRUE(std::filesystem::exists("PARTS.DAT"));
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(FileOpen, AMissingFileWithoutCreateIsAFatalAccessError) {
+  Station s(files::RI_Cascade, false);
+  s.items.Create = 0;
+  EXPECT_EQ(s.relItems.Open(), 3);
+  EXPECT_EQ(shown, (std::vector<std::string>{"File Access Error", "Halt"}));
+  EXPECT_FALSE(std::filesystem::exists("ITEMS.DAT"));
+}
+
+TEST_F(FileOpen, ACreationThatFailsIsFatal) {
+  files::FaultInjection::instance().refusedOpens = 1;
+  Station s(files::RI_Cascade, false);
+  EXPECT_EQ(s.relItems.Open(), 3);
+  EXPECT_EQ(shown.front(), "File Creation Error");
+  EXPECT_EQ(halts, 1);
+}
+
+TEST_F(FileOpen, ARefusedOpenIsTriedAgainThenFallsBackToReadingOnly) {
+  makeItems();
+  struct Case {
+    int refusals;
+    std::vector<std::string> messages;
+    bool readOnly;
+  };
+  for (const Case& c : {Case{2, {"Access Denied"}, true}, Case{1, {}, false}}) {
+    shown.clear();
+    files::FaultInjection::instance().refusedOpens = c.refusals;
+    Station s(files::RI_Cascade, false);
+    EXPECT_EQ(s.relItems.Open(), 0);
+    EXPECT_EQ(shown, c.messages);
+    EXPECT_EQ(s.items.ReadOnly(), c.readOnly);
+    EXPECT_EQ(s.namesInOrder(ITM_K1), (std::vector<std::string>{"a", "b", "c"}));
+    s.item.NAME = "d";
+    EXPECT_EQ(s.items.TryInsert(), c.readOnly ? 5 : 0);
+  }
+}
+
+TEST_F(FileOpen, ADamagedFileIsReportedAndLeftAsItIs) {
+  makeItems();
+  const std::string good = fileBytes("ITEMS.DAT");
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  for (const Case& c : {Case{"not a database", std::string(4096, 'x')},
+                        Case{"truncated", good.substr(0, good.size() - 4096)},
+                        Case{"header only", good.substr(0, 100)}}) {
+    SCOPED_TRACE(c.what);
+    shown.clear();
+    writeFile("ITEMS.DAT", c.bytes);
+    Station s(files::RI_Cascade, false);
+    EXPECT_EQ(s.relItems.Open(), 3);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "File Access Error");
+    EXPECT_TRUE(fileBytes("ITEMS.DAT") == c.bytes);
+  }
+}
+
+TEST_F(FileOpen, AFileOfAnotherLayoutIsNotTouched) {
+  sql("ITEMS.DAT", "CREATE TABLE records(x); INSERT INTO records VALUES(1)");
+  const std::string before = fileBytes("ITEMS.DAT");
+  Station s(files::RI_Cascade, false);
+  EXPECT_EQ(s.relItems.Open(), 3);
+  EXPECT_EQ(shown.front(), "File Access Error");
+  EXPECT_TRUE(fileBytes("ITEMS.DAT") == before);
+}
+
+TEST_F(FileOpen, AMissingOrWrongKeyIsReportedAndRebuilt) {
+  for (const char* damage : {"DROP INDEX K2", "DROP INDEX K2; CREATE INDEX K2 ON records(NUM)",
+                             "DROP INDEX K1; ALTER TABLE records DROP COLUMN key_K1"}) {
+    SCOPED_TRACE(damage);
+    makeItems();
+    sql("ITEMS.DAT", damage);
+    shown.clear();
+    {
+      Station s(files::RI_Cascade, false);
+      EXPECT_EQ(s.relItems.Open(), 0);
+      EXPECT_EQ(shown, (std::vector<std::string>{"Invalid Key"}));
+      EXPECT_EQ(s.namesInOrder(ITM_K2), (std::vector<std::string>{"a", "b", "c"}));
+      EXPECT_EQ(s.namesInOrder(ITM_K1), (std::vector<std::string>{"a", "b", "c"}));
+    }
+    std::filesystem::remove("ITEMS.DAT");
+  }
+}
+
+TEST_F(FileOpen, AKeyThatCannotBeRebuiltIsFatal) {
+  makeItems();
+  sql("ITEMS.DAT", "DROP INDEX K2");
+  files::FaultInjection::instance().refusedOpens = 2;  // read only: nothing can be rebuilt
+  Station s(files::RI_Cascade, false);
+  EXPECT_EQ(s.relItems.Open(), 3);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Access Denied", "Invalid Key", "Key was not built", "Halt"}));
+}
+
+TEST_F(FileOpen, UseBeforeOpenIsAProgramError) {
+  Station s(files::RI_Cascade, false);
+  EXPECT_EQ(s.items.TryInsert(), 3);
+  EXPECT_EQ(shown.front(), "File Usage Error");
+}
+
+}  // namespace
+}  // namespace filetest

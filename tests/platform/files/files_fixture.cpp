@@ -1,0 +1,136 @@
+#include "files_fixture.h"
+
+#include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/files/fault_injection.h"
+
+namespace filetest {
+
+KESTROW_RECORD_LAYOUT(Item, "ITM", FILETEST_ITEM_FIELDS)
+KESTROW_RECORD_LAYOUT(Part, "PRT", FILETEST_PART_FIELDS)
+
+const files::KeyDesc ITM_K1{"K1", "NUM"};
+const files::KeyDesc ITM_K2{"K2", "NAME"};
+const files::KeyDesc PRT_K1{"K1", "OWNER"};
+namespace {
+const files::KeyDesc* const itemKeys[] = {&ITM_K1, &ITM_K2};
+const files::KeyDesc* const partKeys[] = {&PRT_K1};
+}  // namespace
+const files::FileDesc ITEMS{"ITEMS", &Item::layout, itemKeys};
+const files::FileDesc PARTS{"PARTS", &Part::layout, partKeys};
+
+Station::Station(int deleteMode, bool open) {
+  items.Init(itemFile, errors);
+  items.SetName("items");
+  items.AddKey(ITM_K1, "itm:k1", true);
+  items.AddKey(ITM_K2, "itm:k2");
+  parts.Init(partFile, errors);
+  parts.SetName("parts");
+  parts.AddKey(PRT_K1, "prt:k1");
+  relItems.Init(items, 1);
+  relItems.AddRelation(relParts, files::RI_Cascade, deleteMode, PRT_K1);
+  relItems.AddRelationLink(item.NUM, part.OWNER);
+  relParts.Init(parts, 1);
+  relParts.AddRelation(relItems);
+  if (open) relItems.Open();
+}
+
+Station::~Station() {
+  relItems.Close();
+  relParts.Kill();
+  relItems.Kill();
+  parts.Kill();
+  items.Kill();
+}
+
+void Station::addItem(int num, const char* name, std::vector<const char*> partLabels) {
+  core::clearRecord(&item, Item::layout());
+  item.NUM = num;
+  item.NAME = cp(name);
+  ASSERT_EQ(items.TryInsert(), 0);
+  for (const char* label : partLabels) {
+    core::clearRecord(&part, Part::layout());
+    part.OWNER = num;
+    part.LABEL = cp(label);
+    ASSERT_EQ(parts.TryInsert(), 0);
+  }
+}
+
+bool Station::findItem(int num) {
+  item.NUM = num;
+  return items.TryFetch(ITM_K1) == 0;
+}
+
+std::vector<std::string> Station::namesInOrder(const files::KeyDesc& key) {
+  std::vector<std::string> names;
+  items.Set(key);
+  while (items.TryNext() == 0) names.push_back(utf8(item.NAME));
+  return names;
+}
+
+std::vector<int> Station::partOwnersInOrder() {
+  std::vector<int> owners;
+  parts.Set(PRT_K1);
+  while (parts.TryNext() == 0) owners.push_back(int(part.OWNER.toInt()));
+  return owners;
+}
+
+std::vector<std::string> tableRows(const std::string& path, const std::string& columns) {
+  std::vector<std::string> rows;
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  const std::string sql = "SELECT " + columns + " FROM records ORDER BY rowid";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      std::string row;
+      for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+        const auto* text = sqlite3_column_text(stmt, c);
+        row += (c ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
+      }
+      rows.push_back(row);
+    }
+  } else {
+    rows.push_back(std::string("error: ") + sqlite3_errmsg(db));
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return rows;
+}
+
+std::string fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void FilesTest::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  previous_ = QDir::currentPath();
+  QDir::setCurrent(dir_.path());
+  files::FaultInjection::instance() = {};
+  services::setMessageDisplay([this](const services::MessageRequest& m) {
+    shown.push_back(m.caption);
+    shownLines.push_back(m.lines);
+    for (files::Connection* c : watched) messageInTransaction |= c->inTransaction();
+    if (m.caption == "Halt") ++halts;
+    if (answers.empty() || m.buttons == services::Ok) return m.defaultButton;
+    const services::Button b = answers.front();
+    answers.pop_front();
+    return b;
+  });
+  services::setHaltHandler([] {});
+}
+
+void FilesTest::TearDown() {
+  services::setMessageDisplay({});
+  services::setHaltHandler({});
+  files::FaultInjection::instance() = {};
+  QDir::setCurrent(previous_);
+}
+
+}  // namespace filetest

@@ -1,0 +1,114 @@
+// Records as rows and the order of keys.
+#include "files_fixture.h"
+
+namespace filetest {
+namespace {
+
+class RecordStorage : public FilesTest {};
+
+TEST_F(RecordStorage, RoundTripKeepsEveryFieldAndStoresReadableText) {
+  Station s;
+  s.item.NUM = 7;
+  s.item.NAME = cp("«Ёлка» и ёж");
+  s.item.PRICE.setDouble(-12.34);
+  s.item.DAY = 80000;
+  ASSERT_EQ(s.items.TryInsert(), 0);
+  const Item written = s.item;
+  core::clearRecord(&s.item, Item::layout());
+  s.item.NUM = 7;
+  ASSERT_EQ(s.items.TryFetch(ITM_K1), 0);
+  EXPECT_EQ(std::memcmp(&s.item, &written, sizeof(Item)), 0);
+  // Text as UTF-8 without trailing blanks; whole numbers as integers, places as reals.
+  EXPECT_EQ(tableRows("ITEMS.DAT", "NUM, NAME, PRICE, DAY, typeof(NUM), typeof(PRICE)"),
+            (std::vector<std::string>{"7|«Ёлка» и ёж|-12.34|80000|integer|real"}));
+}
+
+TEST_F(RecordStorage, KeysLeaveOutEmptyValuesAndOrderCyrillicIgnoringCase) {
+  Station s;
+  for (const char* name : {"Яков", "ёж", "", "абрикос", "Ёж", "Ель", "ель"}) s.addItem(0, name);
+  EXPECT_EQ(s.namesInOrder(ITM_K2),
+            (std::vector<std::string>{"абрикос", "Ель", "ель", "ёж", "Ёж", "Яков"}));
+  EXPECT_TRUE(s.namesInOrder(ITM_K1).empty()) << "number 0 is in no key";
+  EXPECT_EQ(s.items.Records(), 7);
+}
+
+TEST_F(RecordStorage, ReadsBothWaysFromTheStartEndOrAKeyValue) {
+  Station s;
+  for (int n : {30, 10, 20, 20, 40}) s.addItem(n, std::to_string(n).c_str());
+  const auto read = [&](bool forward) {
+    std::vector<int> nums;
+    while ((forward ? s.items.TryNext() : s.items.TryPrevious()) == 0) nums.push_back(int(s.item.NUM.toInt()));
+    return nums;
+  };
+  s.items.Set(ITM_K1);
+  EXPECT_EQ(read(false), (std::vector<int>{40, 30, 20, 20, 10}));
+  s.item.NUM = 20;
+  s.items.Set(ITM_K1, true);
+  EXPECT_EQ(read(true), (std::vector<int>{20, 20, 30, 40}));
+  s.item.NUM = 20;
+  s.items.Set(ITM_K1, true);
+  EXPECT_EQ(read(false), (std::vector<int>{20, 20, 10}));
+  s.item.NUM = 25;
+  s.items.Set(ITM_K1, true);
+  EXPECT_EQ(read(true), (std::vector<int>{30, 40}));
+  EXPECT_EQ(s.items.GetError(), files::RecordNotAvailable);
+}
+
+TEST_F(RecordStorage, ReadingInBatchesSeesWritesMadeBetweenReads) {
+  Station s;
+  files::Transaction t(s.connection);
+  ASSERT_FALSE(t.start());
+  for (int n = 1; n <= 700; ++n) s.addItem(n, "x");
+  ASSERT_FALSE(t.commit());
+  s.items.Set(ITM_K1);
+  int count = 0, last = 0;
+  while (s.items.TryNext() == 0) {
+    const int n = int(s.item.NUM.toInt());
+    EXPECT_GT(n, last);
+    last = n;
+    if (++count == 300) {
+      // Renumbered past the end while the read is under way: met again there.
+      s.item.NUM = 999;
+      ASSERT_EQ(s.items.TryUpdate(), 0);
+    }
+  }
+  EXPECT_EQ(count, 701);
+  EXPECT_EQ(last, 999);
+}
+
+TEST_F(RecordStorage, FetchFindsTheFirstRecordWithTheValueAndNothingForAnEmptyOne) {
+  Station s;
+  s.addItem(5, "first");
+  s.addItem(5, "second");
+  s.item.NUM = 5;
+  EXPECT_EQ(s.items.Fetch(ITM_K1), 0);
+  EXPECT_EQ(utf8(s.item.NAME), "first");
+  s.item.NAME = cp("FIRST");
+  EXPECT_EQ(s.items.Fetch(ITM_K2), 0) << "text keys ignore case";
+  s.item.NUM = 6;
+  EXPECT_EQ(s.items.Fetch(ITM_K1), 5);
+  EXPECT_EQ(s.items.GetError(), files::RecordNotFound);
+  s.item.NUM = 0;
+  EXPECT_EQ(s.items.Fetch(ITM_K1), 5);
+  EXPECT_TRUE(shown.empty()) << "a missing record is no error to show";
+}
+
+TEST_F(RecordStorage, EveryFileUsesARollbackJournalWithFullSync) {
+  Station s;
+  s.addItem(1, "a", {"p"});
+  for (const char* schema : {"main", "f_PARTS"}) {
+    sqlite3_stmt* stmt = nullptr;
+    for (const std::string pragma : {"journal_mode", "synchronous"}) {
+      const std::string sql = "PRAGMA \"" + std::string(schema) + "\"." + pragma;
+      ASSERT_EQ(sqlite3_prepare_v2(s.connection.handle(), sql.c_str(), -1, &stmt, nullptr), SQLITE_OK) << sql;
+      ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))),
+                pragma == "journal_mode" ? "delete" : "2")
+          << sql;
+      sqlite3_finalize(stmt);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace filetest

@@ -1,0 +1,86 @@
+// Two program instances on the same files.
+#include "files_fixture.h"
+#include "platform/files/busy_wait.h"
+
+namespace filetest {
+namespace {
+
+class TwoStations : public FilesTest {};
+
+TEST_F(TwoStations, AChangeByOneIsSeenByTheOther) {
+  Station a, b;
+  a.addItem(1, "first");
+  ASSERT_TRUE(b.findItem(1));
+  b.item.NAME = "changed";
+  ASSERT_EQ(b.relItems.Update(), 0);
+  ASSERT_TRUE(a.findItem(1));
+  EXPECT_EQ(utf8(a.item.NAME), "changed");
+  EXPECT_EQ(a.namesInOrder(ITM_K1), (std::vector<std::string>{"changed"}));
+}
+
+TEST_F(TwoStations, AStaleChangeIsRefusedAndAFormIsShownTheStoredRecord) {
+  Station a, b;
+  a.addItem(1, "first");
+  ASSERT_TRUE(b.findItem(1));
+  ASSERT_TRUE(a.findItem(1));
+  a.item.NAME = "by a";
+  ASSERT_EQ(a.relItems.Update(), 0);
+  b.relItems.Save();
+  b.item.NAME = "by b";
+  EXPECT_EQ(b.items.TryUpdate(), 5);
+  EXPECT_EQ(b.items.GetError(), files::RecordChanged);
+  EXPECT_EQ(b.relItems.Update(true), 5);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Record Was Not Updated"}));
+  EXPECT_EQ(utf8(b.item.NAME), "by a") << "the stored record is shown";
+  b.item.NAME = "by b again";
+  EXPECT_EQ(b.relItems.Update(true), 0) << "a change of the record as shown succeeds";
+  EXPECT_EQ(tableRows("ITEMS.DAT", "NAME"), (std::vector<std::string>{"by b again"}));
+}
+
+TEST_F(TwoStations, AChangeOfARecordDeletedByAnotherStationFails) {
+  Station a, b;
+  a.addItem(1, "first");
+  ASSERT_TRUE(b.findItem(1));
+  ASSERT_TRUE(a.findItem(1));
+  ASSERT_EQ(a.relItems.Delete(false), 0);
+  EXPECT_EQ(b.items.Update(), 5);
+  EXPECT_EQ(b.items.GetError(), files::RecordNotAvailable);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Record was not updated"}));
+  EXPECT_TRUE(tableRows("ITEMS.DAT", "NAME").empty());
+}
+
+TEST_F(TwoStations, AWriterWaitsForALockHeldByTheOtherWhileOthersRun) {
+  Station a, b;
+  a.addItem(1, "first");
+  b.findItem(1);
+  files::Transaction held(a.connection);
+  ASSERT_FALSE(held.start());
+  int waits = 0;
+  files::setBusyWait([&] {
+    if (++waits == 3) held.commit();  // the other thread gets to run and finishes
+  });
+  b.item.NAME = "waited";
+  EXPECT_EQ(b.items.TryUpdate(), 0);
+  EXPECT_EQ(waits, 3);
+  files::setBusyWait({});
+}
+
+TEST_F(TwoStations, ATransactionThatCannotStartWritesNothing) {
+  Station a, b;
+  a.addItem(1, "first", {"p"});
+  b.findItem(1);
+  b.parts.LockRecover = 0;
+  b.connection.setLockRecovery(0);
+  files::Transaction held(a.connection);
+  ASSERT_FALSE(held.start());
+  b.relItems.Save();
+  b.item.NUM = 2;
+  EXPECT_EQ(b.relItems.Update(), 5);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Transaction cancelled"}));
+  held.commit();
+  EXPECT_EQ(tableRows("ITEMS.DAT", "NUM"), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(tableRows("PARTS.DAT", "OWNER"), (std::vector<std::string>{"1"}));
+}
+
+}  // namespace
+}  // namespace filetest
