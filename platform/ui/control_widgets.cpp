@@ -1,0 +1,639 @@
+#include "platform/ui/control_widgets.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <cmath>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/qt_text.h"
+#include "platform/ui/picture_store.h"
+
+namespace ui::detail {
+
+namespace {
+
+QString utf8(const char* s) { return QString::fromUtf8(s ? s : ""); }
+
+Qt::Alignment alignmentOf(unsigned flags) {
+  if (flags & flag::Right) return Qt::AlignRight | Qt::AlignVCenter;
+  if (flags & flag::Center) return Qt::AlignHCenter | Qt::AlignVCenter;
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QString shown(const Var& var, const std::optional<core::Picture>& picture) {
+  return core::fromCp1251(var.display(picture));
+}
+
+// A widget control whose caption is the widget's text, or a group box's title.
+template <typename W>
+class Captioned : public ControlWidget {
+ public:
+  explicit Captioned(W* w) : w_(w) {}
+  QWidget* widget() const override { return w_; }
+  void setText(const QString& text) override {
+    if constexpr (std::is_base_of_v<QGroupBox, W>) w_->setTitle(text);
+    else w_->setText(text);
+  }
+  QString text() const override {
+    if constexpr (std::is_base_of_v<QGroupBox, W>) return w_->title();
+    else return w_->text();
+  }
+
+ protected:
+  W* w_;
+};
+
+// Prompts and strings; a string with a use variable shows it. Turned text is painted.
+class Label final : public Captioned<QLabel> {
+ public:
+  Label(const ControlSpec& spec, QWidget* parent)
+      : Captioned(new TurnedLabel(spec.angle, parent)) {
+    w_->setAlignment(alignmentOf(spec.flags));
+    w_->setText(utf8(spec.text));
+  }
+  void show(const Var& var, const std::optional<core::Picture>& picture) override {
+    if (var.bound()) w_->setText(shown(var, picture));
+  }
+
+ private:
+  class TurnedLabel final : public QLabel {
+   public:
+    TurnedLabel(int angle, QWidget* parent) : QLabel(parent), angle_(angle) {}
+
+   protected:
+    void paintEvent(QPaintEvent* event) override {
+      if (angle_ % 360 == 0) return QLabel::paintEvent(event);
+      QPainter p(this);
+      p.setFont(font());
+      p.setPen(palette().color(QPalette::WindowText));
+      const bool down = angle_ % 360 == 270;  // reads top to bottom
+      p.translate(down ? width() : 0, down ? 0 : height());
+      p.rotate(down ? 90 : -90);
+      p.drawText(QRect(0, 0, height(), width()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    }
+
+   private:
+    int angle_;
+  };
+};
+
+class Entry final : public Captioned<QLineEdit> {
+ public:
+  Entry(const ControlSpec& spec, QWidget* parent, InputSink sink) : Captioned(new QLineEdit(parent)) {
+    w_->setAlignment(alignmentOf(spec.flags));
+    if (spec.flags & flag::Flat) w_->setFrame(false);
+    if (const auto picture = core::Picture::parse(spec.picture)) w_->setMaxLength(std::max(1, picture->width()));
+    const bool immediate = spec.flags & flag::Immediate;
+    QObject::connect(w_, &QLineEdit::textEdited, w_, [this, immediate, sink] {
+      modified_ = true;
+      if (immediate) sink(Input::Changed);
+    });
+    QObject::connect(w_, &QLineEdit::returnPressed, w_, [this, sink] {
+      if (modified_) sink(Input::Done);
+    });
+  }
+  void show(const Var& var, const std::optional<core::Picture>& picture) override {
+    if (!var.bound()) return;
+    w_->setText(shown(var, picture));
+    modified_ = false;
+  }
+  bool take(const Var& var, const std::optional<core::Picture>& picture) override {
+    if (!var.accept(core::toCp1251(w_->text()), picture)) return false;
+    show(var, picture);
+    modified_ = false;
+    return true;
+  }
+  bool modified() const override { return modified_; }
+  void setReadOnly(bool on) override { w_->setReadOnly(on); }
+
+ private:
+  bool modified_ = false;
+};
+
+class Spin final : public ControlWidget {
+ public:
+  Spin(const ControlSpec& spec, QWidget* parent, InputSink sink) : w_(new QDoubleSpinBox(parent)) {
+    const auto picture = core::Picture::parse(spec.picture);
+    w_->setDecimals(picture ? picture->places() : 0);
+    w_->setRange(spec.rangeLow, spec.rangeHigh);
+    w_->setSingleStep(spec.step);
+    w_->setAlignment(alignmentOf(spec.flags));
+    QObject::connect(w_, &QDoubleSpinBox::valueChanged, w_, [this, sink] {
+      if (showing_) return;
+      modified_ = true;
+      sink(Input::Changed);
+    });
+    QObject::connect(w_, &QDoubleSpinBox::editingFinished, w_, [this, sink] {
+      if (modified_) sink(Input::Done);
+    });
+  }
+  QWidget* widget() const override { return w_; }
+  void setText(const QString& text) override { w_->setValue(text.toDouble()); }
+  QString text() const override { return w_->text(); }
+  void show(const Var& var, const std::optional<core::Picture>&) override {
+    if (!var.bound()) return;
+    showing_ = true;
+    w_->setValue(double(var.scaled()) / double(core::pow10(var.places())));
+    showing_ = false;
+    modified_ = false;
+  }
+  bool take(const Var& var, const std::optional<core::Picture>& picture) override {
+    w_->interpretText();
+    var.setScaled(std::llround(w_->value() * double(core::pow10(var.places()))));
+    show(var, picture);
+    return true;
+  }
+  bool modified() const override { return modified_; }
+  void setReadOnly(bool on) override { w_->setReadOnly(on); }
+
+ private:
+  QDoubleSpinBox* w_;
+  bool showing_ = false;
+  bool modified_ = false;
+};
+
+// The value a check box or radio button stands for: its own value, else "1".
+QString trueValueOf(const ControlSpec& spec) {
+  return *spec.value ? utf8(spec.value) : QStringLiteral("1");
+}
+
+class Check final : public Captioned<QCheckBox> {
+ public:
+  Check(const ControlSpec& spec, QWidget* parent, InputSink sink)
+      : Captioned(new QCheckBox(utf8(spec.text), parent)), trueValue_(trueValueOf(spec)) {
+    QObject::connect(w_, &QCheckBox::clicked, w_, [sink] { sink(Input::Done); });
+  }
+  void show(const Var& var, const std::optional<core::Picture>&) override {
+    if (!var.bound()) return;
+    w_->setChecked(var.isText() ? core::fromCp1251(var.textValue()) == trueValue_ : var.scaled() != 0);
+  }
+  bool take(const Var& var, const std::optional<core::Picture>&) override {
+    if (!var.bound()) return true;
+    if (var.isText())
+      var.setText(w_->isChecked() ? core::toCp1251(trueValue_) : std::string());
+    else
+      var.setScaled(w_->isChecked() ? 1 : 0);
+    return true;
+  }
+  void setReadOnly(bool on) override { w_->setAttribute(Qt::WA_TransparentForMouseEvents, on); }
+
+ private:
+  QString trueValue_;
+};
+
+// An option: the box around its radio buttons; its variable holds the chosen radio's
+// value (a text variable) or its position, from 1 (a number variable).
+class Option final : public Captioned<QGroupBox> {
+ public:
+  Option(const ControlSpec& spec, QWidget* parent, InputSink sink)
+      : Captioned(new QGroupBox(utf8(spec.text), parent)), group_(new QButtonGroup(w_)) {
+    if (!(spec.flags & flag::Boxed)) w_->setStyleSheet(QStringLiteral("QGroupBox{border:none}"));
+    QObject::connect(group_, &QButtonGroup::buttonClicked, w_, [sink] { sink(Input::Done); });
+  }
+  void addRadio(QRadioButton* radio, const QString& value) {
+    group_->addButton(radio, int(values_.size()) + 1);
+    values_.push_back(value);
+  }
+  void show(const Var& var, const std::optional<core::Picture>&) override {
+    if (!var.bound()) return;
+    const int id = var.isText() ? idOf(core::fromCp1251(var.textValue())) : int(var.scaled());
+    if (auto* b = group_->button(id)) return b->setChecked(true);
+    group_->setExclusive(false);
+    for (auto* b : group_->buttons()) b->setChecked(false);
+    group_->setExclusive(true);
+  }
+  bool take(const Var& var, const std::optional<core::Picture>&) override {
+    const int id = group_->checkedId();
+    if (!var.bound() || id <= 0) return true;
+    if (var.isText())
+      var.setText(core::toCp1251(values_[std::size_t(id - 1)]));
+    else
+      var.setScaled(id);
+    return true;
+  }
+  int choice() const override { return std::max(0, group_->checkedId()); }
+
+ private:
+  int idOf(const QString& value) const {
+    for (std::size_t i = 0; i < values_.size(); ++i)
+      if (values_[i].trimmed() == value.trimmed()) return int(i) + 1;
+    return -1;
+  }
+  QButtonGroup* group_;
+  std::vector<QString> values_;
+};
+
+class Radio final : public Captioned<QRadioButton> {
+ public:
+  Radio(const ControlSpec& spec, QWidget* parent, ControlWidget* container)
+      : Captioned(new QRadioButton(utf8(spec.text), parent)) {
+    auto* option = dynamic_cast<Option*>(container);
+    if (!option) throw std::invalid_argument(std::string("radio outside an option: ") + spec.use);
+    option->addRadio(w_, *spec.value ? utf8(spec.value) : utf8(spec.text));
+  }
+};
+
+// Drop lists (not editable) and combos (editable); items from the layout.
+class DropDown final : public ControlWidget {
+ public:
+  DropDown(const ControlSpec& spec, QWidget* parent, InputSink sink) : w_(new QComboBox(parent)) {
+    w_->setEditable(spec.kind == ControlKind::Combo);
+    if (spec.drop > 0) w_->setMaxVisibleItems(spec.drop);
+    if (*spec.from) w_->addItems(utf8(spec.from).split(QLatin1Char('|')));
+    QObject::connect(w_, &QComboBox::activated, w_, [this, sink] {
+      modified_ = true;
+      sink(Input::Changed);
+      sink(Input::Done);
+    });
+    if (w_->lineEdit())
+      QObject::connect(w_->lineEdit(), &QLineEdit::textEdited, w_, [this] { modified_ = true; });
+  }
+  QWidget* widget() const override { return w_; }
+  void setText(const QString& text) override {
+    if (w_->isEditable()) w_->setEditText(text);
+    else w_->setCurrentIndex(indexOf(text));
+  }
+  QString text() const override { return w_->currentText(); }
+  void show(const Var& var, const std::optional<core::Picture>& picture) override {
+    if (!var.bound()) return;
+    setText(shown(var, picture));
+    modified_ = false;
+  }
+  bool take(const Var& var, const std::optional<core::Picture>& picture) override {
+    if (!var.accept(core::toCp1251(w_->currentText()), picture)) return false;
+    show(var, picture);
+    modified_ = false;
+    return true;
+  }
+  bool modified() const override { return modified_; }
+  void setReadOnly(bool on) override {
+    if (w_->lineEdit()) w_->lineEdit()->setReadOnly(on);
+    w_->setAttribute(Qt::WA_TransparentForMouseEvents, on);
+  }
+  int choice() const override { return w_->currentIndex() + 1; }
+  void setChoice(int n) override { w_->setCurrentIndex(n - 1); }
+
+ private:
+  int indexOf(const QString& text) const {
+    const QString t = text.trimmed();
+    for (int i = 0; i < w_->count(); ++i)
+      if (w_->itemText(i).trimmed() == t) return i;
+    return -1;
+  }
+  QComboBox* w_;
+  bool modified_ = false;
+};
+
+// A list without a drop-down part; the browse lists give it a model.
+class ListView final : public ControlWidget {
+ public:
+  explicit ListView(QWidget* parent) : w_(new QTableView(parent)) {
+    w_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    w_->setSelectionMode(QAbstractItemView::SingleSelection);
+    w_->verticalHeader()->hide();
+  }
+  QWidget* widget() const override { return w_; }
+  void setText(const QString&) override {}
+  QString text() const override { return {}; }
+  int choice() const override { return w_->currentIndex().isValid() ? w_->currentIndex().row() + 1 : 0; }
+  void setChoice(int n) override {
+    if (w_->model()) w_->setCurrentIndex(w_->model()->index(n - 1, 0));
+  }
+
+ private:
+  QTableView* w_;
+};
+
+class Sheet final : public ControlWidget {
+ public:
+  Sheet(QWidget* parent, InputSink sink) : w_(new QTabWidget(parent)) {
+    QObject::connect(w_, &QTabWidget::currentChanged, w_, [this, sink] {
+      if (!building_) sink(Input::Changed);
+    });
+  }
+  QWidget* widget() const override { return w_; }
+  void setText(const QString&) override {}
+  QString text() const override { return w_->tabText(w_->currentIndex()); }
+  int choice() const override { return w_->currentIndex() + 1; }
+  void setChoice(int n) override { w_->setCurrentIndex(n - 1); }
+  int addTab(const QString& text) {
+    building_ = true;
+    const int i = w_->addTab(new QWidget, text);
+    building_ = false;
+    return i;
+  }
+  QTabWidget* tabs() const { return w_; }
+
+ private:
+  QTabWidget* w_;
+  bool building_ = false;
+};
+
+class Tab final : public ControlWidget {
+ public:
+  Tab(const ControlSpec& spec, ControlWidget* container) : sheet_(dynamic_cast<Sheet*>(container)) {
+    if (!sheet_) throw std::invalid_argument(std::string("tab outside a sheet: ") + spec.use);
+    index_ = sheet_->addTab(utf8(spec.text));
+  }
+  QWidget* widget() const override { return nullptr; }
+  void setText(const QString& text) override { sheet_->tabs()->setTabText(index_, text); }
+  QString text() const override { return sheet_->tabs()->tabText(index_); }
+  void setVisible(bool on) override { sheet_->tabs()->setTabVisible(index_, on); }
+  void setEnabled(bool on) override { sheet_->tabs()->setTabEnabled(index_, on); }
+  void setTip(const QString& tip) override { sheet_->tabs()->setTabToolTip(index_, tip); }
+  int index() const { return index_; }
+
+ private:
+  Sheet* sheet_;
+  int index_;
+};
+
+class Group final : public Captioned<QGroupBox> {
+ public:
+  Group(const ControlSpec& spec, QWidget* parent) : Captioned(new QGroupBox(utf8(spec.text), parent)) {
+    if (!(spec.flags & flag::Boxed)) w_->setStyleSheet(QStringLiteral("QGroupBox{border:none}"));
+    w_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+};
+
+class Region final : public ControlWidget {
+ public:
+  Region(const ControlSpec& spec, QWidget* parent) : w_(new QFrame(parent)) {
+    const int edge = spec.bevel.outer != 0 ? spec.bevel.outer : spec.bevel.inner;
+    if (edge != 0) {
+      w_->setFrameShape(QFrame::Panel);
+      w_->setFrameShadow(edge > 0 ? QFrame::Raised : QFrame::Sunken);
+      w_->setLineWidth(std::max(1, std::abs(spec.bevel.outer) + std::abs(spec.bevel.inner)));
+    }
+  }
+  QWidget* widget() const override { return w_; }
+  void setText(const QString&) override {}
+  QString text() const override { return {}; }
+
+ private:
+  QFrame* w_;
+};
+
+// An image shows the picture named by its text; an empty name shows nothing.
+class Image final : public ControlWidget {
+ public:
+  Image(const ControlSpec& spec, QWidget* parent) : w_(new QLabel(parent)) {
+    w_->setScaledContents(spec.at.width > 0 && spec.at.height > 0);
+    setText(utf8(spec.icon));
+  }
+  QWidget* widget() const override { return w_; }
+  void setText(const QString& name) override {
+    name_ = name;
+    w_->setPixmap(name.isEmpty() ? QPixmap() : pictures().pixmap(name));
+  }
+  QString text() const override { return name_; }
+
+ private:
+  QLabel* w_;
+  QString name_;
+};
+
+class Button final : public ControlWidget {
+ public:
+  Button(const ControlSpec& spec, QWidget* parent, InputSink sink) {
+    QAbstractButton* b;
+    if (spec.flags & flag::Flat) {
+      auto* tool = new QToolButton(parent);
+      tool->setAutoRaise(true);
+      tool->setToolButtonStyle(*spec.text && *spec.icon ? Qt::ToolButtonTextBesideIcon
+                               : *spec.icon             ? Qt::ToolButtonIconOnly
+                                                        : Qt::ToolButtonTextOnly);
+      b = tool;
+    } else {
+      b = new QPushButton(parent);
+    }
+    b->setText(utf8(spec.text));
+    if (*spec.icon) b->setIcon(pictures().icon(utf8(spec.icon)));
+    QObject::connect(b, &QAbstractButton::clicked, b, [sink] { sink(Input::Pressed); });
+    w_ = b;
+  }
+  QWidget* widget() const override { return w_; }
+  void setText(const QString& text) override { w_->setText(text); }
+  QString text() const override { return w_->text(); }
+
+ private:
+  QAbstractButton* w_;
+};
+
+class Progress final : public ControlWidget {
+ public:
+  Progress(const ControlSpec& spec, QWidget* parent) : w_(new QProgressBar(parent)) {
+    w_->setRange(int(spec.rangeLow), spec.rangeHigh > spec.rangeLow ? int(spec.rangeHigh) : 100);
+    w_->setValue(w_->minimum());
+  }
+  QWidget* widget() const override { return w_; }
+  void setText(const QString&) override {}
+  QString text() const override { return {}; }
+  void show(const Var& var, const std::optional<core::Picture>&) override {
+    if (var.bound()) w_->setValue(int(var.scaled()));
+  }
+  int choice() const override { return w_->value(); }
+  void setChoice(int n) override { w_->setValue(n); }
+  void setRange(int low, int high) override { w_->setRange(low, high); }
+
+ private:
+  QProgressBar* w_;
+};
+
+class TextBox final : public ControlWidget {
+ public:
+  TextBox(QWidget* parent) : w_(new QPlainTextEdit(parent)) {
+    QObject::connect(w_, &QPlainTextEdit::textChanged, w_, [this] {
+      if (!showing_) modified_ = true;
+    });
+  }
+  QWidget* widget() const override { return w_; }
+  void setText(const QString& text) override {
+    showing_ = true;
+    w_->setPlainText(text);
+    showing_ = false;
+  }
+  QString text() const override { return w_->toPlainText(); }
+  void show(const Var& var, const std::optional<core::Picture>&) override {
+    if (!var.bound()) return;
+    setText(core::fromCp1251(var.textValue()));
+    modified_ = false;
+  }
+  bool take(const Var& var, const std::optional<core::Picture>&) override {
+    var.setText(core::toCp1251(w_->toPlainText()));
+    modified_ = false;
+    return true;
+  }
+  bool modified() const override { return modified_; }
+  void setReadOnly(bool on) override { w_->setReadOnly(on); }
+
+ private:
+  QPlainTextEdit* w_;
+  bool showing_ = false;
+  bool modified_ = false;
+};
+
+// Menu bars, menus, items and separators live in Qt's menu classes, not as placed widgets.
+class MenuBar final : public ControlWidget {
+ public:
+  explicit MenuBar(QWidget* parent) : bar_(new QMenuBar(parent)) {}
+  QWidget* widget() const override { return nullptr; }
+  void setText(const QString&) override {}
+  QString text() const override { return {}; }
+  void setVisible(bool on) override { bar_->setVisible(on); }
+  void setEnabled(bool on) override { bar_->setEnabled(on); }
+  void setTip(const QString&) override {}
+  QMenuBar* bar() const { return bar_; }
+
+ private:
+  QMenuBar* bar_;
+};
+
+class ActionControl : public ControlWidget {
+ public:
+  QWidget* widget() const override { return nullptr; }
+  void setText(const QString& text) override { action_->setText(text); }
+  QString text() const override { return action_->text(); }
+  void setVisible(bool on) override { action_->setVisible(on); }
+  void setEnabled(bool on) override { action_->setEnabled(on); }
+  void setTip(const QString& tip) override { action_->setToolTip(tip); }
+  QAction* action() const { return action_; }
+
+ protected:
+  QAction* action_ = nullptr;
+};
+
+class Menu;
+// The menu bar or menu a menu entry is added to.
+struct MenuParent {
+  QMenuBar* bar = nullptr;
+  QMenu* menu = nullptr;
+};
+MenuParent menuParentOf(const ControlSpec& spec, ControlWidget* container);
+
+class Menu final : public ActionControl {
+ public:
+  Menu(const ControlSpec& spec, ControlWidget* container) {
+    const MenuParent p = menuParentOf(spec, container);
+    menu_ = p.bar ? p.bar->addMenu(utf8(spec.text)) : p.menu->addMenu(utf8(spec.text));
+    // A menu bar shows a title's icon in place of its text, so only submenus get theirs.
+    if (*spec.icon && p.menu) menu_->setIcon(pictures().icon(utf8(spec.icon)));
+    action_ = menu_->menuAction();
+  }
+  QMenu* menu() const { return menu_; }
+
+ private:
+  QMenu* menu_;
+};
+
+MenuParent menuParentOf(const ControlSpec& spec, ControlWidget* container) {
+  if (auto* b = dynamic_cast<MenuBar*>(container)) return {b->bar(), nullptr};
+  if (auto* m = dynamic_cast<Menu*>(container)) return {nullptr, m->menu()};
+  throw std::invalid_argument(std::string("menu entry outside a menu: ") + spec.use + " " + spec.text);
+}
+
+class Item final : public ActionControl {
+ public:
+  Item(const ControlSpec& spec, ControlWidget* container, InputSink sink) {
+    const MenuParent p = menuParentOf(spec, container);
+    if (spec.kind == ControlKind::Separator) {
+      action_ = p.bar ? p.bar->addSeparator() : p.menu->addSeparator();
+      return;
+    }
+    action_ = p.bar ? p.bar->addAction(utf8(spec.text)) : p.menu->addAction(utf8(spec.text));
+    if (*spec.icon) action_->setIcon(pictures().icon(utf8(spec.icon)));
+    QObject::connect(action_, &QAction::triggered, action_, [sink] { sink(Input::Pressed); });
+  }
+};
+
+// The toolbar strip; its controls are placed inside it.
+class ToolbarStrip final : public ControlWidget {
+ public:
+  explicit ToolbarStrip(QWidget* parent) : w_(new QWidget(parent)) {}
+  QWidget* widget() const override { return w_; }
+  void setText(const QString&) override {}
+  QString text() const override { return {}; }
+
+ private:
+  QWidget* w_;
+};
+
+}  // namespace
+
+void ControlWidget::setVisible(bool on) {
+  if (widget()) widget()->setVisible(on);
+}
+void ControlWidget::setEnabled(bool on) {
+  if (widget()) widget()->setEnabled(on);
+}
+void ControlWidget::setTip(const QString& tip) {
+  if (widget()) widget()->setToolTip(tip);
+}
+
+std::unique_ptr<ControlWidget> makeControl(const ControlSpec& spec, const Placement& where,
+                                           InputSink sink) {
+  QWidget* parent = where.parent;
+  switch (spec.kind) {
+    case ControlKind::Prompt:
+    case ControlKind::String: return std::make_unique<Label>(spec, parent);
+    case ControlKind::Entry: return std::make_unique<Entry>(spec, parent, std::move(sink));
+    case ControlKind::Spin: return std::make_unique<Spin>(spec, parent, std::move(sink));
+    case ControlKind::Check: return std::make_unique<Check>(spec, parent, std::move(sink));
+    case ControlKind::Option: return std::make_unique<Option>(spec, parent, std::move(sink));
+    case ControlKind::Radio: return std::make_unique<Radio>(spec, parent, where.container);
+    case ControlKind::List:
+      if (spec.drop <= 0) return std::make_unique<ListView>(parent);
+      [[fallthrough]];
+    case ControlKind::Combo: return std::make_unique<DropDown>(spec, parent, std::move(sink));
+    case ControlKind::Sheet: return std::make_unique<Sheet>(parent, std::move(sink));
+    case ControlKind::Tab: return std::make_unique<Tab>(spec, where.container);
+    case ControlKind::Group: return std::make_unique<Group>(spec, parent);
+    case ControlKind::Region: return std::make_unique<Region>(spec, parent);
+    case ControlKind::Image: return std::make_unique<Image>(spec, parent);
+    case ControlKind::Button: return std::make_unique<Button>(spec, parent, std::move(sink));
+    case ControlKind::Progress: return std::make_unique<Progress>(spec, parent);
+    case ControlKind::TextBox: return std::make_unique<TextBox>(parent);
+    case ControlKind::MenuBar: return std::make_unique<MenuBar>(parent);
+    case ControlKind::Menu: return std::make_unique<Menu>(spec, where.container);
+    case ControlKind::Item:
+    case ControlKind::Separator: return std::make_unique<Item>(spec, where.container, std::move(sink));
+    case ControlKind::Toolbar: return std::make_unique<ToolbarStrip>(parent);
+  }
+  throw std::invalid_argument("unknown control kind");
+}
+
+QWidget* menuBarWidget(ControlWidget* menuBar) {
+  auto* b = dynamic_cast<MenuBar*>(menuBar);
+  return b ? b->bar() : nullptr;
+}
+
+QAction* actionOf(ControlWidget* item) {
+  auto* a = dynamic_cast<ActionControl*>(item);
+  return a ? a->action() : nullptr;
+}
+
+int tabIndexOf(ControlWidget* tab) {
+  auto* t = dynamic_cast<Tab*>(tab);
+  return t ? t->index() : -1;
+}
+
+}  // namespace ui::detail

@@ -1,0 +1,89 @@
+#include "platform/ui/fonts.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+// MulDiv of Windows: a * b / c rounded to the nearest integer, halves away from zero.
+int mulDiv(int a, int b, int c) {
+  const long long p = static_cast<long long>(a) * b;
+  const long long q = p >= 0 ? (p + c / 2) / c : (p - c / 2) / c;
+  return static_cast<int>(q);
+}
+
+QFont::Weight weightOf(int style) {
+  const int w = style & fontstyle::WeightMask;
+  return static_cast<QFont::Weight>(w == 0 ? fontstyle::Normal : std::clamp(w, 1, 1000));
+}
+
+}  // namespace
+
+QString mapFontFace(const QString& face) {
+  static const std::array<std::pair<const char*, const char*>, 6> faces{{
+      {"Arial CYR", "Liberation Sans"},
+      {"Arial", "Liberation Sans"},
+      {"MS Sans Serif", "Liberation Sans"},
+      {"Times New Roman CYR", "Liberation Serif"},
+      {"Times New Roman", "Liberation Serif"},
+      {"Courier New", "Liberation Mono"},
+  }};
+  const QString name = face.trimmed();
+  for (const auto& [from, to] : faces)
+    if (name.compare(QLatin1String(from), Qt::CaseInsensitive) == 0) return QString::fromLatin1(to);
+  return name;
+}
+
+Font resolveFont(const FontSpec& spec, const Font& base) {
+  Font f = base;
+  if (spec.face && *spec.face) f.face = QString::fromUtf8(spec.face);
+  if (spec.size > 0) f.size = spec.size;
+  if (spec.style != 0) f.style = spec.style;
+  if (spec.color != kNoColor) f.color = spec.color;
+  if (spec.charset != 0) f.charset = spec.charset;
+  return f;
+}
+
+QFont toQFont(const Font& font) {
+  QFont q(mapFontFace(font.face));
+  q.setPointSize(font.size > 0 ? font.size : 8);
+  q.setWeight(weightOf(font.style));
+  q.setItalic(font.style & fontstyle::Italic);
+  q.setUnderline(font.style & fontstyle::Underline);
+  q.setStrikeOut(font.style & fontstyle::Strikeout);
+  return q;
+}
+
+QColor toQColor(std::int32_t colorref) {
+  if (colorref == kNoColor) return {};
+  return QColor(colorref & 0xFF, (colorref >> 8) & 0xFF, (colorref >> 16) & 0xFF);
+}
+
+std::int32_t toColorRef(const QColor& color) {
+  if (!color.isValid()) return kNoColor;
+  return rgb(color.red(), color.green(), color.blue());
+}
+
+DialogUnits::DialogUnits(const QFont& font) {
+  const QFontMetrics m(font);
+  // Windows averages the widths of the 52 Latin letters, rounding to the nearest pixel.
+  const int letters =
+      m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  baseX_ = std::max(1, (letters / 26 + 1) / 2);
+  baseY_ = std::max(1, m.height());
+}
+
+int DialogUnits::toPixelsX(int units) const { return mulDiv(units, baseX_, 4); }
+int DialogUnits::toPixelsY(int units) const { return mulDiv(units, baseY_, 8); }
+int DialogUnits::toUnitsX(int pixels) const { return mulDiv(pixels, 4, baseX_); }
+int DialogUnits::toUnitsY(int pixels) const { return mulDiv(pixels, 8, baseY_); }
+
+QRect DialogUnits::toPixels(const Rect& r) const {
+  return {toPixelsX(r.x), toPixelsY(r.y), toPixelsX(r.width), toPixelsY(r.height)};
+}
+
+}  // namespace ui

@@ -1,0 +1,89 @@
+#include "platform/ui/message_box.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPointer>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "platform/threads/program_thread.h"
+#include "platform/ui/window.h"
+
+namespace ui {
+
+namespace {
+
+using services::Button;
+
+constexpr std::array<std::pair<Button, QMessageBox::StandardButton>, 4> kButtons{{
+    {services::Ok, QMessageBox::Ok},
+    {services::Yes, QMessageBox::Yes},
+    {services::No, QMessageBox::No},
+    {services::CancelButton, QMessageBox::Cancel},
+}};
+
+// The window the box belongs to: the calling thread's most recent window.
+QWidget* ownerWindow() {
+  const int thread = threads::currentThread().number();
+  QWidget* owner = nullptr;
+  for (Window* w : Window::all())
+    if (w->threadNumber() == thread && w->isOpen()) owner = w->host();
+  return owner;
+}
+
+Button showBox(const services::MessageRequest& request) {
+  QWidget* owner = ownerWindow();
+  auto* box = new QMessageBox(owner);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
+  box->setWindowTitle(QString::fromUtf8(request.caption));
+  QStringList lines;
+  for (const std::string& line : request.lines) lines << QString::fromUtf8(line);
+  box->setText(lines.join(QLatin1Char('\n')));
+  box->setIcon(request.icon == services::Icon::Question      ? QMessageBox::Question
+               : request.icon == services::Icon::Exclamation ? QMessageBox::Warning
+                                                             : QMessageBox::NoIcon);
+  const int buttons = request.buttons ? request.buttons : services::Ok;
+  auto answer = std::make_shared<std::optional<Button>>();
+  QAbstractButton* escape = nullptr;
+  for (const auto& [button, standard] : kButtons) {
+    if (!(buttons & button)) continue;
+    QPushButton* b = box->addButton(standard);
+    QObject::connect(b, &QAbstractButton::clicked, box, [answer, button = button] {
+      if (!*answer) *answer = button;
+    });
+    if (button == request.defaultButton) box->setDefaultButton(b);
+    if (button == services::CancelButton || (button == services::No && !(buttons & services::CancelButton)) ||
+        (button == services::Ok && buttons == services::Ok))
+      escape = b;
+  }
+  if (escape) box->setEscapeButton(escape);
+  // A box that goes away unanswered (its window closed) answers its default button.
+  QObject::connect(box, &QObject::destroyed, [answer, fallback = request.defaultButton] {
+    if (!*answer) *answer = fallback;
+  });
+  box->show();
+  threads::waitUntil([answer] { return answer->has_value(); });
+  return **answer;
+}
+
+}  // namespace
+
+void installMessageBoxes() { services::setMessageDisplay(showBox); }
+
+ScriptedMessages::ScriptedMessages() {
+  services::setMessageDisplay([this](const services::MessageRequest& request) {
+    shown_.push_back(request);
+    if (answers_.empty()) return request.defaultButton;
+    const Button b = answers_.front();
+    answers_.pop_front();
+    return b;
+  });
+}
+
+ScriptedMessages::~ScriptedMessages() { services::setMessageDisplay(nullptr); }
+
+}  // namespace ui

@@ -1,0 +1,205 @@
+#pragma once
+// A window built from its declarative structure: Qt widgets placed in dialog units,
+// controls numbered in layout order and found by use name, use variables, numbered
+// properties, alert keys, and the program events that Qt input raises. Every event
+// is posted to the queue of the program thread that built the window; the window's
+// event loop (WindowManager::Ask) takes them with nextEvent.
+//
+// A window called on a thread that already shows one is modal for that thread's
+// other windows: while its loop runs they take no input, and events posted to them
+// wait in their own queue until their loop runs again.
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/event.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/variable.h"
+#include "platform/ui/window_spec.h"
+
+class QMdiArea;
+class QWidget;
+
+namespace ui {
+
+// Numbered properties of controls.
+enum class Prop : std::uint8_t {
+  Text,       // caption; an entry's contents; an image's picture name (textual)
+  Tip,        // textual
+  Color,      // background COLORREF, -1 the default
+  FontStyle,  // weight + italic/underline/strike-out flags
+  FontColor,
+  FontSize,
+  Hide,
+  Disable,
+  Req,
+  ReadOnly,
+  Skip,
+  Type,       // the kind's number (typeOf)
+  Drop,
+  Selected,   // 1-based choice of a sheet, list or option; a progress bar's value
+  RangeLow,   // progress bars
+  RangeHigh,
+  XPos,       // dialog units
+  YPos,
+  Width,
+  Height,
+};
+
+// The Type property of a kind: 8 entry, 16 spin, 21 radio, 12 check, 15 combo,
+// 14 list, 34 drop combo, 33 drop list, 17 text box, and so on.
+int typeOf(ControlKind kind, int drop);
+
+class Window {
+ public:
+  // Builds the widgets on the calling program thread, which then owns the window.
+  // Throws std::invalid_argument for a structure that names an unknown parent.
+  explicit Window(const WindowSpec& spec);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  int number() const { return number_; }  // unique in the process, never 0
+  int threadNumber() const { return thread_; }
+  WindowKind kind() const { return spec_.kind; }
+  const WindowSpec& spec() const { return spec_; }
+
+  // ---- Controls ----
+  int control(std::string_view use) const;  // the number of a use name; 0 when none
+  bool has(int control) const;
+  std::vector<int> controls() const;         // in layout order
+  ControlKind kindOf(int control) const;
+  int parentOf(int control) const;         // 0: the window itself
+  bool inToolbar(int control) const;       // placed in the toolbar strip
+  QWidget* widget(int control) const;        // nullptr for menus, items and tabs
+
+  void bind(int control, Var var);
+  const Var& variable(int control) const;
+
+  std::int32_t get(int control, Prop property) const;
+  void set(int control, Prop property, std::int32_t value);
+  QString text(int control, Prop property = Prop::Text) const;
+  void setText(int control, const QString& text, Prop property = Prop::Text);
+  Font font(int control) const;
+  void setFont(int control, const Font& font);
+
+  // Shows use variables in their controls (0: every control).
+  void display(int control = 0);
+  // Takes edited values back into the use variables (0: every control). Returns 0, or
+  // the first control whose text is no value of its picture (its variable unchanged).
+  int update(int control = 0);
+  void select(int control);  // gives the control the focus
+  int focus() const;         // the control with the focus; 0 none
+
+  // ---- The window ----
+  void open();  // shows it and posts OpenWindow
+  bool isOpen() const { return opened_; }
+  QString caption() const;
+  void setCaption(const QString& caption);
+  void setStatus(const QString& text, int zone = 1);
+  QString status(int zone = 1) const;
+  void setWallpaper(const QString& name, bool tiled);
+  QString wallpaper() const;
+  std::int32_t color() const;
+  void setColor(std::int32_t colorref);
+  void setTimer(int hundredths);  // 0 stops it
+
+  // Alert keys of the window (control 0) or of one control.
+  void alert(int key, int control = 0);
+  void unalert(int key, int control = 0);
+  bool alerted(int key, int control = 0) const;
+
+  // Geometry in dialog units; the size is the client area's.
+  bool resizable() const;
+  bool maximized() const;
+  bool minimized() const;
+  void setMaximized(bool on);
+  void setMinimized(bool on);
+  QPoint position() const;
+  void setPosition(QPoint at);
+  QSize size() const;
+  void setSize(QSize size);
+  void setMinSize(QSize size);  // an empty size: no limit
+  void setMaxSize(QSize size);
+  const DialogUnits& units() const;
+
+  // ---- Events ----
+  // Posts an event of this window to its thread.
+  void post(EventKind kind, int control = 0, int key = 0) const;
+  // The next event for this window's loop; waits for one. Events of the thread's
+  // other windows are kept for their own loops; those of closed windows are dropped.
+  std::unique_ptr<Event> nextEvent();
+  // The event the loop handles now (nullptr outside the loop).
+  const Event* currentEvent() const { return current_; }
+  void setCurrentEvent(const Event* event) { current_ = event; }
+  // Handlers registered for this window's events of one kind (a help object's key
+  // handler): when the loop takes such an event, each runs in the order of
+  // registration before the loop handles the event. Returns the handler's id (never 0).
+  using EventHandler = std::function<void(const Event&)>;
+  int registerHandler(EventKind kind, EventHandler handler);
+  void unregisterHandler(int id);
+  // The platform's own action for an event that no handler answered with 5. Returns
+  // true when it closes the loop (a close of the window).
+  bool takeDefault(const Event& event);
+  // The validation pass: takes every edited value back and checks the required
+  // entries; selects the first one left blank (false), else posts Completed (true).
+  bool validate();
+  // Input to the thread's other windows stops while this window's loop runs.
+  class ModalScope {
+   public:
+    explicit ModalScope(Window& window);
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+   private:
+    std::vector<int> blocked_;
+  };
+
+  // ---- The process's windows ----
+  static Window* find(int number);
+  static std::vector<Window*> all();
+  static Window* appFrame();       // the application frame, when one is open
+  static Window* active();         // the active window (an MDI child inside the frame)
+  QWidget* host() const;           // the top-level widget, or the MDI child's widget
+  QMdiArea* mdiArea() const;       // the application frame's MDI area
+
+ private:
+  struct Control;
+  class Impl;
+
+  Control& at(int control);
+  const Control& at(int control) const;
+  void userInput(Control& c, int input);
+  void applyLook(Control& c);
+  void applyVisibility();
+  void placeControl(Control& c);
+  void enterControl(Control& c);
+
+  WindowSpec spec_;
+  int number_;
+  int thread_;
+  bool opened_ = false;
+  const Event* current_ = nullptr;
+  std::deque<std::unique_ptr<Event>> waiting_;  // taken by another window's loop
+  struct Handler {
+    int id;
+    EventKind kind;
+    EventHandler run;
+  };
+  std::vector<Handler> handlers_;
+  int lastHandler_ = 0;
+  std::unique_ptr<Event> handled(std::unique_ptr<Event> event);
+  std::unique_ptr<Impl> impl_;
+
+  friend class WindowEventFilter;
+};
+
+}  // namespace ui

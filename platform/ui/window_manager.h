@@ -1,0 +1,130 @@
+#pragma once
+// The window manager: the protocol every window procedure runs (Init, the event loop
+// Ask, Kill) and the order in which one event is handed to its operations. A
+// procedure derives its ThisWindow from it and overrides some operations; each
+// override calls the operation of the same name here.
+//
+// Results of the event operations and of Init and Kill are levels: 0 go on, 3 fatal
+// (ends the loop), 4 cancel, 5 notify (the event is handled: its dispatch stops and
+// the platform performs no default action for it).
+//
+// The update-form protocol builds on this class by derivation: it overrides
+// PrimeUpdate, TakeCompleted, TakeCloseEvent, RestoreField, SetAlerts and Kill and
+// uses the state below (Request, OKControl, HistoryKey, the actions, VCRRequest).
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/services/error_class.h"
+#include "platform/ui/event.h"
+#include "platform/ui/window.h"
+
+namespace ui {
+
+class ToolbarClass;
+class ToolbarUpdateClass;
+class WindowResizeClass;
+
+// Requests and responses.
+inline constexpr std::uint8_t InsertRecord = 1;
+inline constexpr std::uint8_t ChangeRecord = 2;
+inline constexpr std::uint8_t DeleteRecord = 3;
+inline constexpr std::uint8_t ViewRecord = 6;
+inline constexpr std::uint8_t RequestCompleted = 1;
+inline constexpr std::uint8_t RequestCancelled = 2;
+
+// Something registered with a window that receives every event of it, in the order of
+// registration (browse lists, the resizer, column sizers).
+class WindowComponent {
+ public:
+  virtual ~WindowComponent() = default;
+  virtual int TakeEvent(const Event&) { return services::Benign; }
+  virtual void Reset(bool /*force*/) {}
+  virtual void SetAlerts() {}
+  virtual void Update() {}
+  virtual void Kill() {}
+};
+
+class WindowManager {
+ public:
+  explicit WindowManager(Window& window);
+  virtual ~WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+  // The virtual operations, in slot order.
+  virtual int Ask();
+  virtual int Init();
+  virtual int Kill();
+  virtual void Open();
+  virtual void PrimeFields();
+  virtual int PrimeUpdate();
+  virtual void Reset(bool force = false);
+  virtual void RestoreField(int control);
+  virtual int Run();
+  virtual int Run(int number, int request);
+  virtual void SetAlerts();
+  virtual void SetResponse(int response);
+  virtual int TakeAccepted();
+  virtual int TakeCompleted();
+  virtual int TakeCloseEvent();
+  virtual int TakeEvent();
+  virtual int TakeFieldEvent();
+  virtual int TakeNewSelection();
+  virtual int TakeRejected();
+  virtual int TakeSelected();
+  virtual int TakeWindowEvent();
+  virtual void Update();
+  virtual int TakeDisableButton();
+
+  // A toolbar becomes the window's toolbar router; a ToolbarUpdateClass a target of
+  // it (and its current one); a resizer the window's resizer (and a component); a
+  // component joins the list that receives every event; a (control, response) pair
+  // makes accepting that control answer the response and close the window.
+  void AddItem(ToolbarClass& toolbar);
+  void AddItem(ToolbarUpdateClass& target);
+  void AddItem(WindowResizeClass& resizer);
+  void AddItem(WindowComponent& component);
+  void AddItem(int control, int response);
+
+  Window& window() const { return window_; }
+  ToolbarClass* toolbar() const { return toolbar_; }
+  WindowResizeClass* resizer() const { return resizer_; }
+  // The event being handled, and its parts (no event: a window event of kind Timer).
+  const Event& event() const;
+  EventKind eventKind() const { return event().kind; }
+  int field() const { return event().control; }
+  int keyCode() const { return event().key; }
+
+  std::uint8_t Request = 0;          // 1 insert, 2 change, 3 delete, 6 view, 0 none
+  std::uint8_t OriginalRequest = 0;  // the request the window was opened with
+  std::uint8_t Response = 0;         // 1 completed, 2 cancelled, 0 not set
+  services::ErrorClass* Errors = nullptr;
+  std::int32_t* VCRRequest = nullptr;  // the thread's toolbar navigation request
+  int FirstField = 0;                // selected when the window opens
+  int OKControl = 0;                 // accepting it starts the validation pass
+  int HistoryKey = 0;                // alert key that restores the focused field
+  std::uint8_t FilesOpened = 0;
+  std::uint8_t Opened = 0;
+  std::uint8_t Dead = 0;
+  std::uint8_t InsertAction = 0;
+  std::uint8_t ChangeAction = 0;
+  std::uint8_t DeleteAction = 0;
+  std::uint8_t CancelAction = 0;
+
+ protected:
+  const std::vector<WindowComponent*>& components() const { return components_; }
+
+ private:
+  Window& window_;
+  const Event* event_ = nullptr;
+  ToolbarClass* toolbar_ = nullptr;
+  WindowResizeClass* resizer_ = nullptr;
+  std::vector<WindowComponent*> components_;
+  std::vector<std::pair<int, int>> responses_;  // (control, response)
+  bool openDone_ = false;
+  int sizedCount_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,21 @@
+#pragma once
+// A window's state in the INI file, in the section named after its procedure:
+// "Maximize" and "Minimize" ("Yes"/"No"), "XPos" and "YPos", and "Width" and "Height"
+// for a resizable window, as decimal dialog units. Each store or fetch holds the INI
+// manager's lock, so windows of different threads never interleave their entries.
+
+#include <string_view>
+
+#include "platform/services/ini_class.h"
+
+namespace ui {
+
+class Window;
+
+// Stores the window's state when its procedure ends.
+void storeWindowState(services::INIClass& ini, std::string_view section, const Window& window);
+// Restores the stored state on the open window. Without a "Maximize" entry of "Yes"
+// or "No" nothing is stored, and the window keeps its layout position and size.
+void fetchWindowState(services::INIClass& ini, std::string_view section, Window& window);
+
+}  // namespace ui

@@ -1,0 +1,107 @@
+// Building windows from their layout tables: numbering, use names, properties and
+// use variables shown through their pictures.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "platform/core/field.h"
+#include "platform/ui/toolbar_buttons.h"
+#include "tests/platform/ui/window_fixture.h"
+
+namespace ui::testing {
+namespace {
+
+constexpr ControlSpec kNested[] = {
+    {.kind = ControlKind::Toolbar, .use = "?TOOLBAR", .at = {0, 0, 200, 20}},
+    {.kind = ControlKind::Button, .use = "?TOOLBAR:INSERT", .at = {4, 2, 16, 14}, .parent = "?TOOLBAR",
+     .flags = flag::Flat | flag::Disable},
+    {.kind = ControlKind::Button, .use = "?Кнопка", .at = {24, 2, 16, 14}, .parent = "?TOOLBAR"},
+    {.kind = ControlKind::Sheet, .use = "?SHEET", .at = {4, 24, 190, 80}},
+    {.kind = ControlKind::Tab, .use = "?TAB1", .text = "Первая", .parent = "?SHEET"},
+    {.kind = ControlKind::Entry, .use = "?IN1", .at = {10, 44, 50, 10}, .parent = "?TAB1"},
+    {.kind = ControlKind::Tab, .use = "?TAB2", .text = "Вторая", .parent = "?SHEET"},
+    {.kind = ControlKind::Entry, .use = "?IN2", .at = {10, 44, 50, 10}, .parent = "?TAB2"},
+    {.kind = ControlKind::Combo, .use = "?COMBO", .at = {10, 110, 50, 10}, .drop = 4},
+    {.kind = ControlKind::Spin, .use = "?SPIN", .at = {70, 110, 40, 10}, .picture = "n-5.1",
+     .rangeLow = -50, .rangeHigh = 50, .step = 0.1},
+    {.kind = ControlKind::Option, .use = "?OPT", .at = {120, 110, 60, 30}},
+    {.kind = ControlKind::Radio, .use = "?R1", .at = {124, 114, 40, 10}, .text = "Да", .parent = "?OPT"},
+    {.kind = ControlKind::Radio, .use = "?R2", .at = {124, 126, 40, 10}, .text = "Нет", .parent = "?OPT"},
+    {.kind = ControlKind::TextBox, .use = "?TEXT", .at = {10, 130, 100, 20}},
+};
+constexpr WindowSpec kNestedWindow{.caption = "Вложенные", .at = {0, 0, 200, 160}, .controls = kNested};
+
+TEST(WindowBuild, NumbersControlsInLayoutOrderAndKeepsTheStandardToolbarNumbers) {
+  onMainThread([] {
+    Window w(kNestedWindow);
+    EXPECT_EQ(w.control("?TOOLBAR"), 1);
+    EXPECT_EQ(w.control("?toolbar:insert"), toolbar::Insert);
+    EXPECT_EQ(w.control("?кнопка"), 3);  // Cyrillic names compare without regard to case
+    EXPECT_EQ(w.control("?SHEET"), 4);
+    EXPECT_EQ(w.control("?TEXT"), 14);
+    EXPECT_EQ(w.control("?NOSUCH"), 0);
+    EXPECT_TRUE(w.inToolbar(toolbar::Insert));
+    EXPECT_FALSE(w.inToolbar(w.control("?IN1")));
+    EXPECT_EQ(w.parentOf(w.control("?IN2")), w.control("?TAB2"));
+    EXPECT_EQ(w.get(toolbar::Insert, Prop::Disable), 1);
+    EXPECT_FALSE(w.widget(toolbar::Insert)->isEnabled());
+  });
+}
+
+TEST(WindowBuild, RejectsALayoutThatNamesAnUnknownParent) {
+  static constexpr ControlSpec bad[] = {{.kind = ControlKind::Entry, .use = "?A", .parent = "?MISSING"}};
+  onMainThread([] { EXPECT_THROW(Window(WindowSpec{.controls = bad}), std::invalid_argument); });
+}
+
+TEST(WindowBuild, TypePropertyNumbersTheKinds) {
+  onMainThread([] {
+    Window form(kForm), nested(kNestedWindow);
+    const struct {
+      Window& w;
+      const char* use;
+      int type;
+    } cases[] = {
+        {form, "?NAME", 8},   {form, "?FLAG", 12},     {form, "?STATUS", 33}, {form, "?LIST", 14},
+        {nested, "?SPIN", 16}, {nested, "?R1", 21},     {nested, "?COMBO", 34}, {nested, "?TEXT", 17},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.w.get(c.w.control(c.use), Prop::Type), c.type) << c.use;
+    EXPECT_EQ(form.get(form.control("?STATUS"), Prop::Drop), 5);
+    EXPECT_EQ(form.get(form.control("?LIST"), Prop::Drop), 0);
+  });
+}
+
+TEST(WindowBuild, ControlsOfATabShowOnlyWhileTheirTabIsChosen) {
+  onMainThread([] {
+    Window w(kNestedWindow);
+    w.open();
+    const int in1 = w.control("?IN1"), in2 = w.control("?IN2"), sheet = w.control("?SHEET");
+    EXPECT_TRUE(w.widget(in1)->isVisible());
+    EXPECT_FALSE(w.widget(in2)->isVisible());
+    w.set(sheet, Prop::Selected, 2);
+    EXPECT_FALSE(w.widget(in1)->isVisible());
+    EXPECT_TRUE(w.widget(in2)->isVisible());
+    // Hiding the tab hides its controls whatever the choice.
+    w.set(w.control("?TAB2"), Prop::Hide, 1);
+    EXPECT_FALSE(w.widget(in2)->isVisible());
+  });
+}
+
+TEST(WindowBuild, PositionsAreDialogUnitsOfTheWindowFont) {
+  onMainThread([] {
+    Window w(kForm);
+    const int name = w.control("?NAME");
+    const QRect r = w.widget(name)->geometry();
+    EXPECT_EQ(r.x(), w.units().toPixelsX(50));
+    EXPECT_EQ(r.width(), w.units().toPixelsX(80));
+    EXPECT_EQ(r.height(), w.units().toPixelsY(10));
+    w.set(name, Prop::XPos, 60);
+    EXPECT_EQ(w.get(name, Prop::XPos), 60);
+    EXPECT_EQ(w.widget(name)->x(), w.units().toPixelsX(60));
+    EXPECT_EQ(w.size(), QSize(210, 90));
+  });
+}
+
+
+}  // namespace
+}  // namespace ui::testing

@@ -1,0 +1,136 @@
+// The window state in the INI file: stored at the end of a procedure, restored when
+// its window opens again.
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "platform/services/ini_class.h"
+#include "platform/ui/window_state.h"
+#include "tests/platform/ui/window_fixture.h"
+
+namespace ui::testing {
+namespace {
+
+class WindowStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    previous_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    services::setProfileDirectory(dir_.path().toStdString());
+    ini.Init("Kestrow.INI");
+  }
+  void TearDown() override {
+    services::setProfileDirectory({});
+    QDir::setCurrent(previous_);
+  }
+  std::optional<std::string> entry(const char* name) { return ini.TryFetch("Proc", name); }
+
+  services::INIClass ini;
+  static constexpr WindowSpec kFixed{.at = {10, 10, 120, 60}, .controls = kFormControls};
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+};
+
+TEST_F(WindowStateTest, ANormalWindowStoresItsPlaceAndSizeAndGetsThemBack) {
+  onMainThread([&] {
+    {
+      Window w(kForm);
+      w.open();
+      w.setPosition({30, 40});
+      w.setSize({180, 70});
+      storeWindowState(ini, "Proc", w);
+    }
+    EXPECT_EQ(entry("Maximize"), "No");
+    EXPECT_EQ(entry("Minimize"), "No");
+    EXPECT_EQ(entry("XPos"), "30");
+    EXPECT_EQ(entry("YPos"), "40");
+    EXPECT_EQ(entry("Width"), "180");
+    EXPECT_EQ(entry("Height"), "70");
+    Window again(kForm);
+    again.open();
+    fetchWindowState(ini, "Proc", again);
+    EXPECT_EQ(again.position(), QPoint(30, 40));
+    EXPECT_EQ(again.size(), QSize(180, 70));
+    EXPECT_FALSE(again.maximized());
+  });
+}
+
+TEST_F(WindowStateTest, AMaximizedWindowStoresNoPlaceAndReopensMaximized) {
+  ini.Update("Proc", "XPos", "1");
+  ini.Update("Proc", "Width", "2");
+  onMainThread([&] {
+    {
+      Window w(kForm);
+      w.open();
+      w.setMaximized(true);
+      storeWindowState(ini, "Proc", w);
+    }
+    EXPECT_EQ(entry("Maximize"), "Yes");
+    for (const char* gone : {"XPos", "YPos", "Width", "Height"}) EXPECT_FALSE(entry(gone)) << gone;
+    Window again(kForm);
+    again.open();
+    fetchWindowState(ini, "Proc", again);
+    EXPECT_TRUE(again.maximized());
+    EXPECT_FALSE(again.minimized());
+  });
+}
+
+TEST_F(WindowStateTest, AWindowThatCannotBeResizedKeepsNoSize) {
+  ini.Update("Proc", "Width", "300");
+  ini.Update("Proc", "Height", "300");
+  onMainThread([&] {
+    {
+      Window w(kFixed);
+      w.open();
+      storeWindowState(ini, "Proc", w);
+    }
+    EXPECT_FALSE(entry("Width"));
+    EXPECT_FALSE(entry("Height"));
+    EXPECT_TRUE(entry("XPos"));
+    ini.Update("Proc", "Width", "300");  // a hand-made entry is not obeyed either
+    Window again(kFixed);
+    again.open();
+    fetchWindowState(ini, "Proc", again);
+    EXPECT_EQ(again.size(), QSize(120, 60));
+  });
+}
+
+TEST_F(WindowStateTest, WithoutAYesOrNoMaximizeNothingIsRestored) {
+  for (const char* maximize : {"", "yes", "Maybe"}) {
+    ini.RemoveSection("Proc");
+    if (*maximize) ini.Update("Proc", "Maximize", maximize);
+    ini.Update("Proc", "Minimize", "Yes");
+    ini.Update("Proc", "XPos", "77");
+    ini.Update("Proc", "YPos", "77");
+    ini.Update("Proc", "Width", "99");
+    onMainThread([&] {
+      Window w(kForm);
+      w.open();
+      const QPoint at = w.position();
+      fetchWindowState(ini, "Proc", w);
+      EXPECT_EQ(w.position(), at) << maximize;
+      EXPECT_EQ(w.size(), QSize(210, 90)) << maximize;
+      EXPECT_FALSE(w.minimized()) << maximize;
+    });
+  }
+}
+
+TEST_F(WindowStateTest, AStoredNormalStateUnmaximizesAWindowThatOpenedMaximized) {
+  ini.Update("Proc", "Maximize", "No");
+  ini.Update("Proc", "XPos", "5");
+  ini.Update("Proc", "YPos", "6");
+  onMainThread([&] {
+    Window w(kForm);
+    w.setMaximized(true);
+    w.open();
+    fetchWindowState(ini, "Proc", w);
+    EXPECT_FALSE(w.maximized());
+    EXPECT_EQ(w.position(), QPoint(5, 6));
+  });
+}
+
+}  // namespace
+}  // namespace ui::testing
