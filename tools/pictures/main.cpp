@@ -10,8 +10,11 @@
 
 #include "about_picture.h"
 #include "background_tile.h"
+#include "blank_pictures.h"
+#include "calibration_pictures.h"
 #include "icon_parts.h"
 #include "jpeg_writer.h"
+#include "shift_strip.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
@@ -25,7 +28,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   bool ok = pictures::writeJpeg(pictures::backgroundTile(), folder.filePath("fon_nnn.jpg"), 92) &&
-            pictures::writeJpeg(pictures::aboutPicture(), folder.filePath("Forma_1_zast.jpg"), 92);
+            pictures::writeJpeg(pictures::aboutPicture(), folder.filePath("Forma_1_zast.jpg"), 92) &&
+            pictures::writeJpeg(pictures::blankFront(), folder.filePath("s1_1_n_n.jpg"), 90) &&
+            pictures::writeJpeg(pictures::blankBack(), folder.filePath("s1_1_k.jpg"), 90) &&
+            pictures::writeJpeg(pictures::shiftStrip(), folder.filePath("2.jpg"), 92) &&
+            pictures::writeJpeg(pictures::calibrationPicture(pictures::calibration::front()),
+                                folder.filePath("s1_nstr.jpg"), 90) &&
+            pictures::writeJpeg(pictures::calibrationPicture(pictures::calibration::back()),
+                                folder.filePath("Forma_1_2.jpg"), 90);
   for (const pictures::IconDrawing& icon : pictures::allIcons()) {
     const QString path = folder.filePath(QString::fromLatin1(icon.name));
     if (!pictures::drawIcon(icon).save(path, "PNG")) {
