@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
 
 #include "platform/services/error_class.h"
 
@@ -41,6 +44,16 @@ class ThreadContext {
 
   ThreadExtension* extension() const { return extension_.get(); }
 
+  // Per-thread state of a platform service: one object of each type, built (value-
+  // initialised) on its first use on this thread and destroyed with the context. The
+  // update forms keep their history copies here.
+  template <typename T>
+  T& state() {
+    std::unique_ptr<StateHolder>& slot = states_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_unique<Held<T>>();
+    return static_cast<Held<T>&>(*slot).value;
+  }
+
   // The context of the thread that runs now; outside any program thread (before the
   // program's main thread runs, in tests without one) a process-wide context.
   static ThreadContext& current();
@@ -59,6 +72,15 @@ class ThreadContext {
   };
 
  private:
+  struct StateHolder {
+    virtual ~StateHolder() = default;
+  };
+  template <typename T>
+  struct Held final : StateHolder {
+    T value{};
+  };
+
+  std::map<std::type_index, std::unique_ptr<StateHolder>> states_;
   std::unique_ptr<ThreadExtension> extension_;
 };
 

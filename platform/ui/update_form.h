@@ -1,0 +1,135 @@
+#pragma once
+// The protocol the update forms share (the certificate, animal, counterparty and
+// layout forms). The caller puts the request in GlobalRequest and the record in the
+// file's buffer, runs the form and reads the answer from GlobalResponse: 1 completed,
+// 2 cancelled. A form derives its ThisWindow from UpdateFormManager and, in its Init:
+//
+//   HistoryKey := key::CtrlH; AddHistoryFile(buffer, historyCopy<Record>());
+//   AddHistoryField(control, field number) for each entry; AddUpdateFile(Access);
+//   AddItem(?CANCEL, RequestCancelled);
+//   after opening its files: Primary := its relation manager; then
+//   SetRequestActions(its actions, ?OK), failing Init with 5 when that is not 0;
+//   after opening the window: ReadOnlyInView(its entries); SetAlerts.
+//
+// Action values: InsertAction 2 answers 1 and closes after an insert; ChangeAction 2
+// closes after a change; DeleteAction 4 deletes a delete request's record at once, 2
+// asks message 11 first; CancelAction 2 asks message 10 before closing a changed
+// insert or change form, 0 never asks; 1 everywhere marks the view request.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/field.h"
+#include "platform/files/relation_manager.h"
+#include "platform/threads/thread_context.h"
+#include "platform/ui/window_manager.h"
+
+namespace ui {
+
+// The calling thread's history copy of a record type: a record of the same layout,
+// created cleared the first time the thread asks for it and kept as long as the thread.
+template <typename Record>
+Record& historyCopy() {
+  struct Copy {
+    Copy() { core::clearRecord(&record, Record::layout()); }
+    Record record;
+  };
+  return threads::ThreadContext::current().state<Copy>().record;
+}
+
+// The actions a form sets for every request but view.
+struct FormActions {
+  std::uint8_t change = 2;
+  std::uint8_t cancel = 2;
+  std::uint8_t del = 2;
+};
+
+class UpdateFormManager : public WindowManager {
+ public:
+  using WindowManager::WindowManager;
+
+  // Forgets the registrations of an earlier run, then the window manager's Init.
+  int Init() override;
+  // Discards the snapshots, then the window manager's Kill.
+  int Kill() override;
+  // The window manager's Run; a view request always answers 2.
+  int Run() override;
+  using WindowManager::Run;
+
+  // Registers a record buffer and its history copy; the history fields added after it
+  // belong to it. Both must outlive the form.
+  template <typename Record>
+  void AddHistoryFile(Record& buffer, Record& history) {
+    historyFiles_.push_back({&buffer, &history, &Record::layout()});
+  }
+  // Ties a control to a field (numbered from 1) of the history file added last.
+  // Throws std::invalid_argument without a history file or for a number it lacks.
+  void AddHistoryField(int control, int fieldNumber);
+  // A file whose buffer counts towards "the form's record has changed".
+  void AddUpdateFile(files::FileManager& file);
+
+  // View request: insert, change and delete actions 1, cancel action 0, no OKControl;
+  // `okControl` then only closes the window. Any other request: the form's change,
+  // cancel and delete actions, OKControl := `okControl`, and PrimeUpdate's result.
+  int SetRequestActions(const FormActions& actions, int okControl);
+  // View request: makes the controls of these use names read-only.
+  void ReadOnlyInView(std::initializer_list<std::string_view> uses);
+
+  // Takes the snapshots; primes an insert (PrimeFields setting Response 2 makes it
+  // answer 3); carries out a delete request and answers 3, so the window never opens.
+  int PrimeUpdate() override;
+  // The history key becomes an alert key of every history field.
+  void SetAlerts() override;
+  // The focused field's value from the history copy, when the control has a history
+  // field and is not read-only.
+  void RestoreField(int control) override;
+  // Copies every registered buffer into its history copy.
+  void SaveHistory();
+  // True when a buffer of the primary or of an update file differs from its snapshot.
+  bool Changed() const;
+
+  // Completed: the history copies, then the insert or the change.
+  int TakeCompleted() override;
+  // Asks before losing changes and gives an auto-numbered record of an insert back;
+  // answers 5 (the form stays open) when the user keeps the form or the give-back fails.
+  int TakeCloseEvent() override;
+  // The view request's OK control closes the window.
+  int TakeAccepted() override;
+  // Cancelling also clears a pending toolbar navigation request.
+  void SetResponse(int response) override;
+
+  files::RelationManager* Primary = nullptr;  // the file the form saves
+  std::vector<char> Saved;                    // the primary record when primed
+
+ private:
+  struct HistoryFile {
+    void* buffer;
+    void* history;
+    const core::RecordLayout* layout;
+  };
+  struct HistoryField {
+    int control;
+    std::size_t file;  // index into historyFiles_
+    const core::FieldDesc* field;
+  };
+  struct Snapshot {
+    files::FileManager* file;
+    std::vector<char> bytes;
+  };
+
+  void takeSnapshots();
+  void saveInsert();
+  void saveChange();
+  void focusFirstField();
+  services::ErrorClass& reporter() const;
+
+  std::vector<HistoryFile> historyFiles_;
+  std::vector<HistoryField> historyFields_;
+  std::vector<files::FileManager*> updateFiles_;
+  std::vector<Snapshot> snapshots_;
+  int viewCloseControl_ = 0;
+};
+
+}  // namespace ui
