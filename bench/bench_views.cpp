@@ -1,0 +1,229 @@
+// The register's lists read through views over 50 000 certificates (every field
+// filled, as a worked certificate is) and 2 000 counterparties in real data files:
+// the whole certificate list in the order of FRM:K1 with its seven columns, the same
+// with a query filter, the fuzzy order, one counterparty's certificates (tab 1), and
+// a report pass read in batches. Each is set beside a plain SQLite read of the same
+// columns in the same order: the counter "x_plain" is the view's time over the plain
+// read's, "ms" the view's time per list.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "data/files.h"
+#include "data/records.h"
+#include "platform/core/casefold.h"
+#include "platform/core/codepage.h"
+#include "platform/expr/context.h"
+#include "platform/files/record_file.h"
+#include "platform/services/fuzzy.h"
+#include "platform/views/view.h"
+
+namespace {
+
+constexpr int kCertificates = 50000;
+constexpr int kCounterparties = 2000;
+
+std::string cp(const std::string& utf8) { return core::utf8ToCp1251(utf8); }
+
+std::string counterpartyName(int i) {
+  const char* const forms[] = {"ООО ", "ИП ", "ЗАО ", "СПК ", "КФХ ", "ОАО "};
+  const char* const names[] = {"Агрофирма Иванов", "Петров Пётр Петрович", "Птицефабрика Северная", "Колхоз Рассвет",
+                               "Сидорова Анна", "Мясокомбинат Ивановский", "Кузнецов", "Племзавод Заря"};
+  return cp(std::string(forms[i % 6]) + names[(i / 6) % 8] + " " + std::to_string(i));
+}
+
+// Fills every text of a certificate to most of its width, as a filled-in blank is.
+void fillCertificate(data::Forma1Record& r, int i) {
+  const core::RecordLayout& layout = data::Forma1Record::layout();
+  const std::string words = cp("Ветеринарное свидетельство выдано на основании осмотра животных и исследований ");
+  for (std::size_t f = 0; f < layout.count; ++f) {
+    const core::FieldDesc& d = layout.fields[f];
+    if (d.type == core::FieldType::kText) core::textAt(&r, d).assign(words.substr(std::size_t(i + int(f)) % 11, d.size * 3 / 4));
+  }
+  const char* const kinds[] = {"КРС", "Свиньи", "Овцы", "Лошади", "Куры несушки"};
+  const char* const statuses[] = {"Выдано", "Испорчено", "Образец"};
+  r.NOMSV = 100000 + i;
+  r.DATAVV = 79000 + i % 1500;
+  r.COMMENT = cp(statuses[i % 7 == 0 ? 1 + i % 2 : 0]);
+  r.OPIS = cp(kinds[i % 5]);
+  r.F2 = counterpartyName((i * 7) % kCounterparties);
+  r.F49 = cp("Ветеринарный врач");
+  r.F50 = cp(i % 2 ? "Смирнов С.С." : "Волкова В.В.");
+}
+
+// One thread's files, buffers and expression context over the data files made once.
+struct Register {
+  Register() {
+    certificates.attach(files::Connection::Mode::Create);
+    counterparties.attach(files::Connection::Mode::Create);
+    files::RecordFile::Health health{};
+    certificates.checkHealth(health);
+    if (health == files::RecordFile::Health::Empty) fill();
+    context.addRecord(data::Forma1Record::layout(), &frm);
+    context.addRecord(data::KagentRecord::layout(), &kag);
+    context.bind("FuzzyQuery12", core::describeField<core::Text<255>>("Q", 0), &fuzzyQuery);
+    matcher.Init();
+    matcher.SetOption(services::FuzzyClass::NoCase, 1);
+  }
+
+  void fill() {
+    certificates.createTable();
+    counterparties.createTable();
+    files::Transaction t(connection);
+    t.start();
+    for (int i = 0; i < kCertificates; ++i) {
+      core::clearRecord(&frm, data::Forma1Record::layout());
+      fillCertificate(frm, i);
+      certificates.add();
+    }
+    for (int i = 0; i < kCounterparties; ++i) {
+      kag.ID = i + 1;
+      kag.NAME = counterpartyName(i);
+      counterparties.add();
+    }
+    t.commit();
+  }
+
+  std::vector<const core::FieldDesc*> columns() const {
+    std::vector<const core::FieldDesc*> f;
+    for (const char* name : {"NOMSV", "DATAVV", "OPIS", "F2", "COMMENT", "F49", "F50"})
+      f.push_back(data::Forma1Record::layout().find(name));
+    return f;
+  }
+
+  files::Connection connection;
+  data::Forma1Record frm;
+  data::KagentRecord kag;
+  files::RecordFile certificates{connection, data::FORMA1, &frm};
+  files::RecordFile counterparties{connection, data::KAGENT, &kag};
+  expr::Context context;
+  core::Text<255> fuzzyQuery;
+  services::FuzzyClass matcher;
+};
+
+Register& reg() {
+  static Register r;
+  return r;
+}
+
+// The displayed columns read straight from SQLite, in the same order and range.
+int plainRead(const std::string& where, const std::string& order, const std::string& range = {}) {
+  sqlite3_stmt* s = nullptr;
+  const std::string sql = "SELECT rowid,_ver,NOMSV,DATAVV,OPIS,F2,COMMENT,F49,F50 FROM records " + where + " ORDER BY " + order;
+  sqlite3_prepare_v2(reg().connection.handle(), sql.c_str(), -1, &s, nullptr);
+  if (!range.empty()) sqlite3_bind_blob(s, 1, range.data(), int(range.size()), SQLITE_TRANSIENT);
+  int rows = 0;
+  std::size_t bytes = 0;
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    ++rows;
+    for (int c = 4; c <= 8; ++c) bytes += std::size_t(sqlite3_column_bytes(s, c));
+    benchmark::DoNotOptimize(sqlite3_column_int64(s, 2) + sqlite3_column_int64(s, 3));
+  }
+  sqlite3_finalize(s);
+  benchmark::DoNotOptimize(bytes);
+  return rows;
+}
+
+double millisecondsOf(const std::function<void()>& run) {
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Times the view's whole load against the plain read; both are run alternately.
+void compare(benchmark::State& state, views::View& view, views::View::Reading reading, const std::function<int()>& plain) {
+  double viewMs = 0, plainMs = 0;
+  int rows = 0, plainRows = 0;
+  for (auto _ : state) {
+    viewMs += millisecondsOf([&] {
+      rows = 0;
+      if (!view.open(reading).ok()) state.SkipWithError("the view did not open");
+      while (!view.next()) ++rows;
+    });
+    state.PauseTiming();
+    plainMs += millisecondsOf([&] { plainRows = plain(); });
+    state.ResumeTiming();
+  }
+  const double n = double(state.iterations());
+  state.counters["rows"] = rows;
+  state.counters["plain_rows"] = plainRows;
+  state.counters["ms"] = viewMs / n;
+  state.counters["plain_ms"] = plainMs / n;
+  state.counters["x_plain"] = viewMs / plainMs;
+}
+
+void BM_CertificateList_K1(benchmark::State& state) {
+  Register& r = reg();
+  views::View view(r.certificates, r.context);
+  view.setKey(&data::FRM_K1);
+  view.setFields(r.columns());
+  compare(state, view, views::View::Reading::Whole, [] { return plainRead("WHERE key_K1 IS NOT NULL", "key_K1,rowid"); });
+}
+
+void BM_CertificateList_K1_QueryFilter(benchmark::State& state) {
+  Register& r = reg();
+  views::View view(r.certificates, r.context);
+  view.setKey(&data::FRM_K1);
+  view.setFields(r.columns());
+  view.setFilter(cp("INSTRING('ИВАНОВ',UPPER(FRM:f2),1,1) <> 0 AND (UPPER(FRM:datavv) >= 79500) AND (UPPER(FRM:opis) <> 'ОВЦЫ')"));
+  compare(state, view, views::View::Reading::Whole, [] { return plainRead("WHERE key_K1 IS NOT NULL", "key_K1,rowid"); });
+}
+
+void BM_CertificateList_Fuzzy(benchmark::State& state) {
+  Register& r = reg();
+  r.fuzzyQuery = cp("иванов агрофирма");
+  views::View view(r.certificates, r.context);
+  view.setFields(r.columns());
+  view.setOrder("200-FuzzyMatch(FuzzyQuery12,FRM:nomsv&' '&FRM:datavv&' '&FRM:opis&' '&FRM:f2&' '&FRM:comment&' '&FRM:f49&' '&FRM:f50)");
+  compare(state, view, views::View::Reading::Whole, [] { return plainRead("", "rowid"); });
+}
+
+void BM_CertificateList_Tab1Range(benchmark::State& state) {
+  Register& r = reg();
+  r.kag.NAME = counterpartyName(707);
+  views::View view(r.certificates, r.context);
+  view.setKey(&data::FRM_K2);
+  view.setFields(r.columns());
+  view.setRange(*data::Forma1Record::layout().find("F2"), *data::KagentRecord::layout().find("NAME"), &r.kag);
+  const std::string key = core::collationKey(counterpartyName(707));
+  compare(state, view, views::View::Reading::Whole, [&] { return plainRead("WHERE key_K2=?1", "key_K2,rowid", key); });
+}
+
+// A report pass: every certificate in batches, with the fields a report prints.
+void BM_ReportPass_Batches(benchmark::State& state) {
+  Register& r = reg();
+  views::View view(r.certificates, r.context);
+  view.setOrder("+FRM:datavv,+FRM:nomsv");
+  std::vector<const core::FieldDesc*> fields = r.columns();
+  for (const char* name : {"F32", "F4", "F48", "F5", "F6", "F7", "Z2", "Z3", "Z4"})
+    fields.push_back(data::Forma1Record::layout().find(name));
+  view.setFields(fields);
+  compare(state, view, views::View::Reading::Batches, [] { return plainRead("", "DATAVV,NOMSV,rowid"); });
+}
+
+BENCHMARK(BM_CertificateList_K1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CertificateList_K1_QueryFilter)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CertificateList_Fuzzy)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CertificateList_Tab1Range)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_ReportPass_Batches)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+// The data files are made once in a temporary directory, removed at the end.
+int main(int argc, char** argv) {
+  char pattern[] = "/tmp/kestrow-bench-views-XXXXXX";
+  const char* dir = mkdtemp(pattern);
+  if (!dir || chdir(dir) != 0) return 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(dir);
+  return 0;
+}
