@@ -1,0 +1,120 @@
+#include "platform/ui/calendar.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLocale>
+#include <QPushButton>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "platform/core/date.h"
+#include "platform/threads/program_thread.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/modal_wait.h"
+
+namespace ui {
+
+namespace {
+
+QDate qdateOf(core::Date day) {
+  const core::Ymd d = core::ymdOf(day);
+  return QDate(d.year, d.month, d.day);
+}
+
+core::Date dayOf(QDate date) { return core::dateFromYmd(date.year(), date.month(), date.day()); }
+
+}  // namespace
+
+// The picker's window. It never closes itself: it notes the answer, and the asking
+// thread closes it when it resumes.
+class CalendarClass::Picker : public QDialog {
+ public:
+  Picker(const QString& title, core::Date date, const std::int32_t (&colors)[3]) {
+    setWindowTitle(title);
+    calendar = new QCalendarWidget(this);
+    calendar->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setGridVisible(true);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setDateRange(qdateOf(core::kFirstDate), qdateOf(core::kLastDate));
+    calendar->setSelectedDate(qdateOf(core::isValidDate(date) ? date : core::today()));
+    colorDays(colors);
+
+    auto* buttons = new QDialogButtonBox(this);
+    ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(calendar, &QCalendarWidget::activated, this, &QDialog::accept);  // double click, Enter
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(calendar);
+    layout->addWidget(buttons);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    calendar->setFocus();
+  }
+
+  void done(int result) override {
+    if (!answer) answer = result == QDialog::Accepted;
+  }
+
+  QCalendarWidget* calendar = nullptr;
+  QPushButton* ok = nullptr;
+  std::optional<bool> answer;
+
+ private:
+  void colorDays(const std::int32_t (&colors)[3]) {
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+      const std::int32_t color = day == Qt::Sunday ? colors[0] : day == Qt::Saturday ? colors[1] : colors[2];
+      if (color == kNoColor) continue;
+      QTextCharFormat format = calendar->weekdayTextFormat(Qt::DayOfWeek(day));
+      format.setForeground(toQColor(color));
+      calendar->setWeekdayTextFormat(Qt::DayOfWeek(day), format);
+    }
+  }
+};
+
+CalendarClass::CalendarClass() = default;
+CalendarClass::~CalendarClass() = default;
+
+void CalendarClass::setDayColors(std::int32_t sunday, std::int32_t saturday, std::int32_t other) {
+  colors_[0] = sunday;
+  colors_[1] = saturday;
+  colors_[2] = other;
+}
+
+bool CalendarClass::Ask(const QString& title, core::Date date) {
+  if (picker_) return false;  // already open
+  picker_ = std::make_unique<Picker>(title, date, colors_);
+  bool chosen = false;
+  {
+    ThreadModal modal(*picker_);
+    threads::waitUntil([this] { return picker_->answer.has_value(); });
+    chosen = *picker_->answer;
+  }
+  if (chosen) selected_ = dayOf(picker_->calendar->selectedDate());
+  picker_.reset();
+  return chosen;
+}
+
+bool CalendarClass::isOpen() const { return picker_ && !picker_->answer; }
+
+QWidget* CalendarClass::window() const { return picker_.get(); }
+
+core::Date CalendarClass::highlighted() const { return picker_ ? dayOf(picker_->calendar->selectedDate()) : 0; }
+
+void CalendarClass::choose(core::Date date) {
+  if (!isOpen()) return;
+  picker_->calendar->setSelectedDate(qdateOf(date));
+  picker_->ok->click();
+}
+
+void CalendarClass::cancel() {
+  if (isOpen()) picker_->reject();
+}
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+// The modal wait of the platform's own dialogs (the date picker, the query dialog).
+// While a ThreadModal lives, the dialog is shown over the calling program thread's
+// latest window with the application icon, and the thread's windows take no input;
+// the thread then yields in threads::waitUntil until the dialog is answered. Other
+// threads' windows and Qt go on, so two threads each with a dialog open never block
+// each other, and no QDialog::exec or nested event loop runs.
+
+#include <vector>
+
+class QWidget;
+
+namespace ui {
+
+class ThreadModal {
+ public:
+  // Shows `dialog`, a top-level widget. Must be called on a program thread.
+  explicit ThreadModal(QWidget& dialog);
+  // Hides the dialog; the thread's windows take input again.
+  ~ThreadModal();
+  ThreadModal(const ThreadModal&) = delete;
+  ThreadModal& operator=(const ThreadModal&) = delete;
+
+ private:
+  QWidget& dialog_;
+  std::vector<int> blocked_;  // numbers of the windows disabled here
+};
+
+}  // namespace ui
