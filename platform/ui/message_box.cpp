@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/threads/program_thread.h"
+#include "platform/ui/modal_wait.h"
 #include "platform/ui/window.h"
 
 namespace ui {
@@ -25,20 +26,12 @@ constexpr std::array<std::pair<Button, QMessageBox::StandardButton>, 4> kButtons
     {services::CancelButton, QMessageBox::Cancel},
 }};
 
-// The window the box belongs to: the calling thread's most recent window.
-QWidget* ownerWindow() {
-  const int thread = threads::currentThread().number();
-  QWidget* owner = nullptr;
-  for (Window* w : Window::all())
-    if (w->threadNumber() == thread && w->isOpen()) owner = w->host();
-  return owner;
-}
-
 Button showBox(const services::MessageRequest& request) {
-  QWidget* owner = ownerWindow();
-  auto* box = new QMessageBox(owner);
+  // A top-level box, modal for the asking thread's windows only: a box of one register
+  // never blocks another register or the frame.
+  auto* box = new QMessageBox;
+  box->setWindowModality(Qt::NonModal);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
   box->setWindowTitle(QString::fromUtf8(request.caption));
   QStringList lines;
   for (const std::string& line : request.lines) lines << QString::fromUtf8(line);
@@ -65,8 +58,10 @@ Button showBox(const services::MessageRequest& request) {
   QObject::connect(box, &QObject::destroyed, [answer, fallback = request.defaultButton] {
     if (!*answer) *answer = fallback;
   });
-  box->show();
-  threads::waitUntil([answer] { return answer->has_value(); });
+  {
+    const ThreadModal modal(*box);
+    threads::waitUntil([answer] { return answer->has_value(); });
+  }
   return **answer;
 }
 

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-ThreadModal::ThreadModal(QWidget& dialog) : dialog_(dialog) {
+ThreadModal::ThreadModal(QWidget& dialog) : dialog_(&dialog) {
   const int thread = threads::currentThread().number();
   QWidget* owner = nullptr;
   for (Window* w : Window::all()) {
@@ -19,15 +19,15 @@ ThreadModal::ThreadModal(QWidget& dialog) : dialog_(dialog) {
       blocked_.push_back(w->number());
     }
   }
-  dialog_.setWindowIcon(QApplication::windowIcon());
-  dialog_.adjustSize();
-  if (owner) dialog_.move(owner->mapToGlobal(owner->rect().center()) - dialog_.rect().center());
-  dialog_.show();
-  dialog_.activateWindow();
+  dialog.setWindowIcon(QApplication::windowIcon());
+  dialog.adjustSize();
+  if (owner) dialog.move(owner->mapToGlobal(owner->rect().center()) - dialog.rect().center());
+  dialog.show();
+  dialog.activateWindow();
 }
 
 ThreadModal::~ThreadModal() {
-  dialog_.hide();
+  if (dialog_) dialog_->hide();
   for (int number : blocked_)
     if (Window* w = Window::find(number)) w->host()->setEnabled(true);
 }

@@ -1,14 +1,15 @@
 #pragma once
-// The modal wait of the platform's own dialogs (the date picker, the query dialog).
+// The modal wait of the platform's own dialogs (message boxes, the date picker, the
+// query dialog).
 // While a ThreadModal lives, the dialog is shown over the calling program thread's
 // latest window with the application icon, and the thread's windows take no input;
 // the thread then yields in threads::waitUntil until the dialog is answered. Other
 // threads' windows and Qt go on, so two threads each with a dialog open never block
 // each other, and no QDialog::exec or nested event loop runs.
 
+#include <QPointer>
+#include <QWidget>
 #include <vector>
-
-class QWidget;
 
 namespace ui {
 
@@ -22,7 +23,7 @@ class ThreadModal {
   ThreadModal& operator=(const ThreadModal&) = delete;
 
  private:
-  QWidget& dialog_;
+  QPointer<QWidget> dialog_;  // a dialog may delete itself when closed
   std::vector<int> blocked_;  // numbers of the windows disabled here
 };
 

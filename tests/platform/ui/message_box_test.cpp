@@ -2,6 +2,7 @@
 // two threads each waiting in a box are answered in any order; the scripted responder
 // answers from its queue and keeps what was shown.
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -35,6 +36,8 @@ TEST_P(MessageBoxes, TwoThreadsWaitingInBoxesAreAnsweredInEitherOrder) {
   const bool firstAnsweredFirst = GetParam();
   installMessageBoxes();
   onMainThread([&] {
+    Window mine(kForm);  // a window of a thread that asks nothing
+    mine.open();
     services::Button answers[2] = {services::NoButton, services::NoButton};
     for (int i = 0; i < 2; ++i)
       threads::start(
@@ -53,7 +56,9 @@ TEST_P(MessageBoxes, TwoThreadsWaitingInBoxesAreAnsweredInEitherOrder) {
     EXPECT_EQ(boxes[0]->text(), QStringLiteral("Первая строка\nВторая строка"));
     EXPECT_EQ(boxes[0]->icon(), QMessageBox::Question);
     EXPECT_EQ(boxes[0]->defaultButton(), boxes[0]->button(QMessageBox::Cancel));
-    EXPECT_EQ(boxes[0]->windowModality(), Qt::WindowModal);
+    // Each box holds only its own thread's windows.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(mine.host()->isEnabled());
 
     const int first = firstAnsweredFirst ? 0 : 1, second = 1 - first;
     boxes[first]->button(QMessageBox::Yes)->click();
