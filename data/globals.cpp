@@ -9,6 +9,7 @@ KESTROW_PROCESS_VALUES(KESTROW_DEFINE_GLOBAL)
 std::uint8_t BLANK = 1, SORT = 1, WP = 0;
 std::int32_t LCurrentFDSetting = 0;
 services::INIClass INIMgr;
+services::FuzzyClass FuzzyMatcher;
 
 #define KESTROW_GLOBAL_FIELD(name, type) {::core::describeField<type>(#name, 0), &name},
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/records.h"
+#include "platform/services/fuzzy.h"
 #include "platform/services/ini_class.h"
 
 namespace data {
@@ -51,6 +52,8 @@ extern std::int32_t LCurrentFDSetting;
 
 // The INI manager on "Kestrow.INI", shared by every thread.
 extern services::INIClass INIMgr;
+// The fuzzy text matcher behind FuzzyMatch, shared by every thread.
+extern services::FuzzyClass FuzzyMatcher;
 
 // A process-wide value reached by name (the form buffer's copies, bound names of
 // filters): its description (offset 0) and its address.

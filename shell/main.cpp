@@ -1,7 +1,22 @@
-// The program's entry; the window platform runs the program body on its main thread.
-#include <cstdio>
+// The program's entry: Qt's application object, process start, then the program body
+// on the main program thread. The process ends with exit code 0 once the body has
+// returned and the platform has closed what it left.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
-int main() {
-  std::puts("Kestrow: the application frame is not built yet.");
+#include "platform/threads/program_thread.h"
+#include "platform/ui/message_box.h"
+#include "shell/program.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // Qt's own dialogs and buttons in Russian, like the rest of the program.
+  QTranslator qtTexts;
+  if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
+  ui::installMessageBoxes();
+  shell::startProcess();
+  threads::runMain(shell::_main);
   return 0;
 }

@@ -1,0 +1,68 @@
+// Start-up to a shown frame: process start (initial values, per-thread set-up,
+// resources), the program body's set-up, the frame built, opened and painted for the
+// first time. Each iteration closes the frame as soon as it has painted.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "platform/services/ini_class.h"
+#include "platform/threads/program_thread.h"
+#include "platform/ui/window.h"
+#include "shell/program.h"
+
+namespace {
+
+// Notes the first paint of the frame and closes it.
+class FirstPaint final : public QObject {
+ public:
+  explicit FirstPaint(const QElapsedTimer& clock) : clock_(clock) {}
+  qint64 nanoseconds = -1;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (nanoseconds >= 0 || event->type() != QEvent::Paint) return false;
+    ui::Window* frame = ui::Window::appFrame();
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!frame || !widget || widget->window() != frame->host()) return false;
+    nanoseconds = clock_.nsecsElapsed();
+    frame->post(ui::EventKind::CloseWindow);
+    return false;
+  }
+
+ private:
+  const QElapsedTimer& clock_;
+};
+
+void StartupToFirstPaint(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  services::setProfileDirectory(dir.path().toStdString());
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    FirstPaint watch(clock);
+    qApp->installEventFilter(&watch);
+    clock.start();
+    shell::startProcess();
+    threads::runMain(shell::_main);
+    qApp->removeEventFilter(&watch);
+    state.SetIterationTime(double(watch.nanoseconds) / 1e9);
+  }
+  services::setProfileDirectory({});
+  QDir::setCurrent(previous);
+}
+BENCHMARK(StartupToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

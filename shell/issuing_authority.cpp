@@ -1,0 +1,37 @@
+#include "shell/issuing_authority.h"
+
+#include <string>
+
+#include "platform/core/codepage.h"
+
+namespace shell {
+
+namespace {
+// Lines a fresh installation starts with: the first line must not be blank, since the
+// certificate form requires it.
+constexpr const char* kDefaults[6] = {
+    "Государственная ветеринарная служба",
+    "Районная станция по борьбе с болезнями животных",
+    "",
+    "",
+    "",
+    "",
+};
+}  // namespace
+
+data::IssuingAuthority readIssuingAuthority(services::INIClass& ini) {
+  data::IssuingAuthority authority;
+  services::INIClass::Transaction scope(ini);
+  for (int i = 0; i < 6; ++i) {
+    const std::string entry = "Z" + std::to_string(i + 1);
+    std::optional<std::string> value = ini.TryFetch(kAuthoritySection, entry);
+    if (!value) {
+      value = kDefaults[i];
+      ini.Update(kAuthoritySection, entry, *value);
+    }
+    authority.lines[i] = core::utf8ToCp1251(*value);
+  }
+  return authority;
+}
+
+}  // namespace shell

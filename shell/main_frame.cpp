@@ -1,0 +1,118 @@
+#include "shell/main_frame.h"
+
+#include <QMdiArea>
+#include <span>
+
+#include "data/globals.h"
+#include "layouts/main_frame.h"
+#include "platform/services/procedure_registry.h"
+#include "platform/threads/thread_context.h"
+#include "platform/ui/tips.h"
+#include "platform/ui/toolbar.h"
+#include "shell/printer_setup.h"
+#include "shell/procedure_start.h"
+#include "shell/procedure_window.h"
+
+namespace shell {
+
+namespace {
+
+// A control of the frame and the procedure it starts on a new thread.
+struct Start {
+  const char* control;
+  const char* procedure;
+};
+// Menu items start theirs before the parent's TakeAccepted, toolbar buttons after it.
+constexpr Start kMenuStarts[] = {
+    {"?FORMA1", "BrowseForma_1"},
+    {"?ФОРМА1ОТЧЕТОВЫДАННЫХДОКУМЕНТАХ", "Rep_data"},
+    {"?NSTRFRM", "BrowseNastr"},
+    {"?ПОМОЩЬОПРОГРАММЕ", "Zast"},
+};
+constexpr Start kButtonStarts[] = {
+    {"?BUTTON15", "BrowseNastr"},
+    {"?BUTTON17", "Zast"},
+};
+
+// A control of the frame and the help topic it shows.
+struct HelpCommand {
+  const char* control;
+  const char* topic;
+};
+constexpr HelpCommand kHelpCommands[] = {
+    {"?ПОМОЩЬПРАВИЛАЗАПОЛНЕНИя", "Краткое описание.htm"},
+    {"?BUTTON16", "Контакты.htm"},
+};
+
+constexpr std::int32_t kTipColor = ui::rgb(5, 111, 156);
+constexpr int kTipDisplay = 6000;  // hundredths of a second: a tip stays up for a minute
+
+class ThisWindow final : public ProcedureWindow {
+ public:
+  ThisWindow(ui::Window& window, ui::WindowResizeClass& resizer) : ProcedureWindow(window, "Main", &resizer, 0) {}
+
+  int Init() override {
+    if (const int result = ProcedureWindow::Init()) return result;
+    // Windows whose procedure is not part of this build cannot be started.
+    for (const auto& starts : {std::span<const Start>(kMenuStarts), std::span<const Start>(kButtonStarts)})
+      for (const Start& s : starts)
+        if (!services::hasProcedure(s.procedure)) window().set(window().control(s.control), ui::Prop::Disable, 1);
+    window().mdiArea()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    window().mdiArea()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return services::Benign;
+  }
+
+  int TakeWindowEvent() override {
+    const int result = ProcedureWindow::TakeWindowEvent();
+    if (eventKind() == ui::EventKind::OpenWindow) {
+      ui::tips::setTextColor(kTipColor);
+      ui::tips::setDisplayTime(kTipDisplay);
+    }
+    return result;
+  }
+
+  int TakeFieldEvent() override {
+    if (eventKind() == ui::EventKind::Accepted)
+      for (const HelpCommand& h : kHelpCommands)
+        if (field() == window().control(h.control)) OHH->HelpCommand(QString::fromUtf8(h.topic));
+    const int result = ProcedureWindow::TakeFieldEvent();
+    if (field() == window().control("?SORT")) {
+      const bool on = data::SORT == 1;
+      window().setText(field(), QString::fromUtf8(on ? "включить подсказки [включены]"
+                                                      : "включить подсказки [отключены]"));
+      ui::tips::setEnabled(on);
+    }
+    return result;
+  }
+
+  int TakeAccepted() override {
+    const int control = field();
+    // A record or navigation button acts on the active window, on that window's thread.
+    if (ui::forwardToolbarButton(window(), control)) return services::Notify;
+    start(kMenuStarts, control);
+    if (control == window().control("?PRINTSETUP")) printerSetup(window().host());
+    const int result = ProcedureWindow::TakeAccepted();
+    start(kButtonStarts, control);
+    return result;
+  }
+
+ private:
+  void start(std::span<const Start> starts, int control) const {
+    for (const Start& s : starts)
+      if (control == window().control(s.control)) startProcedure(s.procedure);
+  }
+};
+
+}  // namespace
+
+void Main() {
+  ui::Window window(layouts::kMainFrame);
+  window.bind(window.control("?SORT"), ui::Var::of(data::SORT));
+  window.bind(window.control("?BLANK"), ui::Var::of(data::BLANK));
+  window.bind(window.control("?WP"), ui::Var::of(data::WP));
+  ui::WindowResizeClass resizer;
+  ThisWindow thisWindow(window, resizer);
+  threads::ThreadContext::current().GlobalResponse = static_cast<std::uint8_t>(thisWindow.Run());
+}
+
+}  // namespace shell

@@ -1,0 +1,61 @@
+#include "shell/procedure_window.h"
+
+#include "data/globals.h"
+#include "platform/threads/thread_context.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/window_state.h"
+
+namespace shell {
+
+ProcedureWindow::ProcedureWindow(ui::Window& window, const char* name, ui::WindowResizeClass* resizer,
+                                 int resizeStrategy)
+    : WindowManager(window), name_(name), resizer_(resizer), resizeStrategy_(resizeStrategy) {}
+
+int ProcedureWindow::Init() {
+  threads::ThreadContext& thread = threads::ThreadContext::current();
+  thread.GlobalErrors.SetProcedureName(name_);
+  Request = thread.GlobalRequest;
+  if (const int result = WindowManager::Init()) return result;
+  const std::vector<int> controls = window().controls();
+  FirstField = controls.empty() ? 0 : controls.front();
+  VCRRequest = &thread.VCRRequest;
+  Errors = &thread.GlobalErrors;
+  // A procedure called from this one starts with no request and no stale answer.
+  thread.GlobalRequest = 0;
+  thread.GlobalResponse = 0;
+  AddItem(Toolbar);
+  window().open();
+  Opened = 1;
+  if (resizer_) {
+    resizer_->Init(window(), resizeStrategy_, false, false);
+    resizer_->SetParentDefaults();
+    AddItem(*resizer_);
+  }
+  ui::fetchWindowState(data::INIMgr, name_, window());
+  if (resizer_) {
+    resizer_->Resize();
+    resizer_->Reset();
+  }
+  SetAlerts();
+  OHH = std::make_unique<ui::HtmlHelpManager>(window());
+  OHH->Init(QStringLiteral("instr.chm"), ui::key::F12);
+  return services::Benign;
+}
+
+int ProcedureWindow::Kill() {
+  if (const int result = WindowManager::Kill()) return result;
+  if (Opened) ui::storeWindowState(data::INIMgr, name_, window());
+  threads::ThreadContext::current().GlobalErrors.SetProcedureName();
+  if (OHH) {
+    OHH->Kill();
+    OHH.reset();
+  }
+  return services::Benign;
+}
+
+int ProcedureWindow::TakeSelected() {
+  Highlight.select(window(), field());
+  return WindowManager::TakeSelected();
+}
+
+}  // namespace shell

@@ -1,0 +1,54 @@
+#include "shell/zast.h"
+
+#include <QWidget>
+
+#include "data/globals.h"
+#include "layouts/zast.h"
+#include "platform/threads/thread_context.h"
+#include "platform/ui/keys.h"
+#include "shell/procedure_window.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kClosingKeys[] = {ui::key::MouseLeft, ui::key::MouseLeft2, ui::key::MouseRight};
+
+class ThisWindow final : public ProcedureWindow {
+ public:
+  explicit ThisWindow(ui::Window& window) : ProcedureWindow(window, "Zast") {}
+
+  int Init() override {
+    if (const int result = ProcedureWindow::Init()) return result;
+    for (int key : kClosingKeys) window().alert(key);
+    return services::Benign;
+  }
+
+  int TakeWindowEvent() override {
+    const int result = ProcedureWindow::TakeWindowEvent();
+    if (closes(event())) window().post(ui::EventKind::CloseWindow);
+    return result;
+  }
+
+ private:
+  static bool closes(const ui::Event& e) {
+    if (e.kind == ui::EventKind::LoseFocus) return true;
+    if (e.kind != ui::EventKind::AlertKey) return false;
+    for (int key : kClosingKeys)
+      if (e.key == key) return true;
+    return false;
+  }
+};
+
+}  // namespace
+
+void Zast() {
+  ui::Window window(layouts::kZast);
+  // A card without a title bar, as it was designed.
+  window.host()->setWindowFlag(Qt::FramelessWindowHint);
+  window.bind(window.control("?STRING11:2"), ui::Var::of(data::Z1));
+  ThisWindow thisWindow(window);
+  threads::ThreadContext::current().GlobalResponse = static_cast<std::uint8_t>(thisWindow.Run());
+}
+
+}  // namespace shell

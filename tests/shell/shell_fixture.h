@@ -1,0 +1,140 @@
+#pragma once
+// Shared pieces of the shell's tests: a fresh working and profile directory per test
+// with the INI manager open on it, the compiled-in resources, and a way to drive the
+// running frame from a program thread of its own.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "data/globals.h"
+#include "platform/core/codepage.h"
+#include "layouts/zast.h"
+#include "platform/threads/program_thread.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/tips.h"
+#include "platform/ui/window.h"
+#include "shell/main_frame.h"
+#include "shell/program.h"
+
+namespace shell::testing {
+
+// Waits, letting every other thread and Qt run, until `condition` holds or `ms` have
+// passed; returns whether it holds. Must run on a program thread.
+inline bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
+  QElapsedTimer clock;
+  clock.start();
+  QTimer tick;  // its timeouts make the wait look again
+  tick.start(5);
+  threads::waitUntil([&] { return condition() || clock.hasExpired(ms); });
+  return condition();
+}
+
+// Lets the other threads and Qt run a few rounds.
+inline void settle() {
+  for (int i = 0; i < 5; ++i) threads::yieldOnce();
+}
+
+// The open about windows, in the order they were built.
+inline std::vector<ui::Window*> aboutWindows() {
+  std::vector<ui::Window*> found;
+  for (ui::Window* w : ui::Window::all())
+    if (w->spec().controls.data() == layouts::kZast.controls.data() && w->isOpen()) found.push_back(w);
+  return found;
+}
+
+// The frame's menu item (or menu) with this text.
+inline QAction* menuAction(const ui::Window& frame, const QString& text) {
+  for (QAction* a : frame.host()->findChildren<QAction*>())
+    if (a->text() == text) return a;
+  return nullptr;
+}
+
+// Makes the window the active one, as a click on it would; an MDI child inside the frame.
+inline bool activate(ui::Window* w) {
+  ui::Window* frame = ui::Window::appFrame();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->host())) {
+    frame->host()->activateWindow();
+    sub->mdiArea()->setActiveSubWindow(sub);
+  } else {
+    w->host()->activateWindow();
+    if (w == frame) frame->mdiArea()->setActiveSubWindow(nullptr);  // the frame itself
+  }
+  return waitFor([w] { return ui::Window::active() == w; });
+}
+
+// Until the frame's thread has handled everything queued for it.
+inline bool frameIdle() {
+  const bool idle = waitFor([] {
+    const threads::ProgramThread* t = threads::findThread(ui::Window::appFrame()->threadNumber());
+    return t && !t->hasEvent();
+  });
+  settle();
+  return idle;
+}
+
+// Clicks a check box on its box, where a click toggles it.
+inline void clickCheck(QWidget* check) { QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2)); }
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    previousDir_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    services::setProfileDirectory(dir_.path().toStdString());
+    setResourceFolders();
+    registerShellProcedures();
+    data::IssuingAuthority authority;
+    authority.lines[0] = core::utf8ToCp1251("Тверская область");
+    data::initProcessValues(authority);
+    ui::tips::setEnabled(true);  // as at the start of the process; a test may switch them off
+    data::INIMgr.Init("Kestrow.INI");
+  }
+  void TearDown() override {
+    if (!data::INIMgr.path().empty()) data::INIMgr.Kill();
+    services::setProfileDirectory({});
+    QDir::setCurrent(previousDir_);
+  }
+
+  // Runs the frame on the main thread and `driver` on a thread of its own, started
+  // when the frame waits for its first event; the frame is closed when the driver
+  // returns. `body` replaces the frame procedure (the program body, for example).
+  void runFrame(const std::function<void()>& driver, const std::function<void()>& body = Main) {
+    threads::runMain([&] {
+      threads::start(
+          [&] {
+            struct CloseFrame {
+              ~CloseFrame() {
+                if (ui::Window* frame = ui::Window::appFrame()) frame->post(ui::EventKind::CloseWindow);
+              }
+            } closeFrame;
+            ASSERT_TRUE(waitFor([] { return ui::Window::appFrame() && ui::Window::appFrame()->isOpen(); }));
+            ASSERT_TRUE(frameIdle());
+            driver();
+          },
+          256 * 1024);
+      body();
+    });
+  }
+
+  ui::ScriptedMessages messages_;
+
+ private:
+  QTemporaryDir dir_;
+  QString previousDir_;
+};
+
+}  // namespace shell::testing
