@@ -10,9 +10,9 @@ namespace {
 // Lines a fresh installation starts with: the first line must not be blank, since the
 // certificate form requires it.
 constexpr const char* kDefaults[6] = {
+    "Российская Федерация",
     "Государственная ветеринарная служба",
-    "Районная станция по борьбе с болезнями животных",
-    "",
+    "Станция по борьбе с болезнями животных",
     "",
     "",
     "",
