@@ -4,7 +4,9 @@
 
 #include "data/globals.h"
 #include "data/thread_data.h"
+#include "platform/files/busy_wait.h"
 #include "platform/services/procedure_registry.h"
+#include "platform/threads/program_thread.h"
 #include "platform/ui/help_viewer.h"
 #include "platform/ui/picture_store.h"
 #include "shell/issuing_authority.h"
@@ -30,6 +32,8 @@ void startProcess() {
   settings.Init(kIniFile, 0, 0);
   data::initProcessValues(readIssuingAuthority(settings));
   data::installThreadData();
+  // A data file locked by another program thread is waited for without blocking it.
+  files::setBusyWait(threads::yieldOnce);
   setResourceFolders();
   registerShellProcedures();
 }
