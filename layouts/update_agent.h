@@ -1,0 +1,11 @@
+#pragma once
+// The counterparty form: the automatically numbered identifier and the name, in the
+// genitive case, under which certificates are issued to the counterparty.
+
+#include "platform/ui/window_spec.h"
+
+namespace layouts {
+
+extern const ui::WindowSpec kUpdateAgent;
+
+}  // namespace layouts

@@ -1,0 +1,11 @@
+#pragma once
+// The animal form: one animal of a certificate's inventory, the fields of the commodity
+// inventory in the first group and those of the breeding inventory in the second.
+
+#include "platform/ui/window_spec.h"
+
+namespace layouts {
+
+extern const ui::WindowSpec kUpdateAnim1;
+
+}  // namespace layouts

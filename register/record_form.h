@@ -1,0 +1,93 @@
+#pragma once
+// The frame that the animal and counterparty forms share: an update form over one data
+// file whose entries each edit one field of the file's record. It carries the common
+// steps of their Init and Kill (procedure name, toolbar, history copy and fields,
+// files, request actions, window, resizer, window state in the INI file, toolbar
+// target, alert keys, context help), the focus highlight, and taking the controls
+// into the record when OK is accepted. Each form gives its settings as a constant
+// FormSetup and adds its own behaviour in overrides.
+
+#include <memory>
+#include <span>
+
+#include "platform/files/relation_manager.h"
+#include "platform/threads/thread_context.h"
+#include "platform/ui/focus_highlight.h"
+#include "platform/ui/html_help.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/update_form.h"
+#include "platform/ui/window_resize.h"
+
+namespace reg {
+
+// An entry of a form and the number (from 1) of the record field it edits.
+struct FormEntry {
+  const char* use;
+  int field;
+};
+
+struct FormSetup {
+  const char* name;        // in error messages; the INI section of the window's state
+  const ui::WindowSpec* layout;
+  const char* firstField;  // use name of the control selected first and after a failed save
+  std::span<const FormEntry> entries;  // history fields; read-only in a view
+  ui::FormActions actions;
+  int resizeStrategy;
+  const char* windowTopic;  // the help's window topic; "" sets none
+};
+
+class RecordForm : public ui::UpdateFormManager {
+ public:
+  RecordForm(ui::Window& window, const FormSetup& setup, files::RelationManager& relation);
+
+  int Init() override;
+  int Kill() override;
+  // The OK button also takes every control's value into the record buffer.
+  int TakeAccepted() override;
+  // The focus highlight, then the window manager's.
+  int TakeSelected() override;
+
+  int control(const char* use) const { return window().control(use); }
+
+  ui::ToolbarClass Toolbar;
+  ui::ToolbarUpdateClass ToolbarForm;
+  ui::WindowResizeClass Resizer;
+  ui::FocusHighlight Highlight;
+  std::unique_ptr<ui::HtmlHelpManager> OHH;  // from the end of Init to Kill
+
+ private:
+  // Registers the record buffer with the thread's history copy of its record type.
+  virtual void addHistoryFile() = 0;
+
+  const FormSetup& setup_;
+  files::RelationManager& relation_;
+};
+
+// A RecordForm over a buffer of `Record`.
+template <typename Record>
+class RecordFormOf : public RecordForm {
+ public:
+  RecordFormOf(ui::Window& window, const FormSetup& setup, Record& buffer, files::RelationManager& relation)
+      : RecordForm(window, setup, relation), buffer_(buffer) {}
+
+ private:
+  void addHistoryFile() override { AddHistoryFile(buffer_, ui::historyCopy<Record>()); }
+  Record& buffer_;
+};
+
+// Binds each entry of the setup to its field of `record`.
+void bindEntries(ui::Window& window, const FormSetup& setup, void* record, const core::RecordLayout& layout);
+
+// The body of a form procedure: builds the window with its entries bound to `buffer`,
+// runs `ThisWindow` and leaves its answer in GlobalResponse. The thread's history copy
+// of the record type starts cleared the first time the thread runs such a form.
+template <typename ThisWindow, typename Record>
+void runRecordForm(const FormSetup& setup, Record& buffer, files::RelationManager& relation) {
+  ui::historyCopy<Record>();
+  ui::Window window(*setup.layout);
+  bindEntries(window, setup, &buffer, Record::layout());
+  ThisWindow thisWindow(window, setup, buffer, relation);
+  threads::ThreadContext::current().GlobalResponse = static_cast<std::uint8_t>(thisWindow.Run());
+}
+
+}  // namespace reg

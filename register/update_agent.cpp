@@ -1,0 +1,47 @@
+#include "register/update_agent.h"
+
+#include "data/thread_data.h"
+#include "layouts/update_agent.h"
+#include "register/record_form.h"
+
+namespace reg {
+
+namespace {
+
+constexpr FormEntry kEntries[] = {{"?KAG:ID", 1}, {"?KAG:NAME", 2}};
+
+const FormSetup kSetup{
+    .name = "UpdateAgent",
+    .layout = &layouts::kUpdateAgent,
+    .firstField = "?KAG:ID:PROMPT",
+    .entries = kEntries,
+    .actions = {.change = 2, .cancel = 2, .del = 4},
+    .resizeStrategy = 2,
+    .windowTopic = "UpdateAgent",
+};
+
+// The title says what the form is doing, in place of the designed one.
+const char* actionMessage(int request) {
+  switch (request) {
+    case ui::ViewRecord: return "View Record";
+    case ui::InsertRecord: return "Добавить запись";
+    case ui::ChangeRecord: return "Изменить запись";
+    default: return "";
+  }
+}
+
+class ThisWindow final : public RecordFormOf<data::KagentRecord> {
+ public:
+  using RecordFormOf::RecordFormOf;
+
+  int Ask() override {
+    window().setCaption(QString::fromUtf8(actionMessage(Request)));
+    return RecordFormOf::Ask();
+  }
+};
+
+}  // namespace
+
+void UpdateAgent() { runRecordForm<ThisWindow>(kSetup, KAG, *Relate_KAGENT); }
+
+}  // namespace reg

@@ -1,0 +1,42 @@
+#include "register/update_anim1.h"
+
+#include "data/thread_data.h"
+#include "layouts/update_anim1.h"
+#include "register/record_form.h"
+
+namespace reg {
+
+namespace {
+
+constexpr FormEntry kEntries[] = {
+    {"?ANI:NFORM", 1}, {"?ANI:NPP", 2},    {"?ANI:KICHKA", 3},  {"?ANI:INVENT", 4},
+    {"?ANI:POL", 5},   {"?ANI:PORODA", 6}, {"?ANI:VOSRAST", 7}, {"?ANI:PRIM", 8},
+};
+
+const FormSetup kSetup{
+    .name = "UpdateAnim1",
+    .layout = &layouts::kUpdateAnim1,
+    .firstField = "?ANI:NFORM",
+    .entries = kEntries,
+    .actions = {.change = 2, .cancel = 2, .del = 4},
+    .resizeStrategy = 0,
+    .windowTopic = "",
+};
+
+class ThisWindow final : public RecordFormOf<data::AnimRecord> {
+ public:
+  using RecordFormOf::RecordFormOf;
+
+  // Every event of the help button, its pressing or reaching it with Tab, opens the
+  // instructions for filling in the form.
+  int TakeFieldEvent() override {
+    if (field() == control("?HELP") && OHH) OHH->HelpCommand(QStringLiteral("Форма №1.htm"));
+    return RecordFormOf::TakeFieldEvent();
+  }
+};
+
+}  // namespace
+
+void UpdateAnim1() { runRecordForm<ThisWindow>(kSetup, ANI, *Relate_ANIM); }
+
+}  // namespace reg
