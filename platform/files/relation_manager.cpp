@@ -98,6 +98,22 @@ void RelationManager::resolve(Relation& r) {
     }
 }
 
+const core::FieldDesc* RelationManager::LinkedField(RelationManager& related, const core::FieldDesc& field) {
+  for (Relation& r : relations_)
+    if (r.related == &related) {
+      resolve(r);
+      for (const Link& l : r.links)
+        if (l.owner->offset == field.offset) return l.related;
+    }
+  for (Relation& r : related.relations_)
+    if (r.related == this) {
+      related.resolve(r);
+      for (const Link& l : r.links)
+        if (l.related->offset == field.offset) return l.owner;
+    }
+  return nullptr;
+}
+
 std::vector<char> RelationManager::record() const {
   const auto* b = static_cast<const char*>(Me->File().buffer());
   return {b, b + Me->File().layout().size};

@@ -51,6 +51,9 @@ class RelationManager {
   // Deletes the record held for an automatic number, if any.
   int CancelAutoInc();
   void SetQuickScan(bool on) { Me->SetQuickScan(on); }
+  // The field of `related`'s record that a relation between the two files (declared
+  // on either of them) links to `field` of this file's record; nullptr when none does.
+  const core::FieldDesc* LinkedField(RelationManager& related, const core::FieldDesc& field);
 
   FileManager* Me = nullptr;
   int UseLogout = 1;

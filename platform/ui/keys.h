@@ -28,6 +28,11 @@ inline constexpr int Esc = 0x1B;
 inline constexpr int F1 = 0x70;
 inline constexpr int F12 = 0x7B;
 inline constexpr int CtrlH = Ctrl | 0x48;
+inline constexpr int Insert = 0x2D;
+inline constexpr int Delete = 0x2E;
+inline constexpr int CtrlEnter = Ctrl | Enter;
+inline constexpr int CtrlMouseLeft = Ctrl | MouseLeft;    // 0x201
+inline constexpr int CtrlMouseRight = Ctrl | MouseRight;  // 0x202
 
 // The code of a key press (0 for a key without one, such as a lone modifier).
 int fromKeyEvent(const QKeyEvent& event);

@@ -1,0 +1,73 @@
+#include "platform/ui/locator.h"
+
+#include <charconv>
+
+#include "platform/core/casefold.h"
+#include "platform/ui/browse.h"
+
+namespace ui {
+
+namespace {
+
+bool isText(const core::FieldDesc& f) { return f.type == core::FieldType::kText; }
+
+}  // namespace
+
+void LocatorClass::init(int control, const void* field, bool noCase, BrowseClass& browse) {
+  Control = control;
+  NoCase = noCase;
+  Browse = &browse;
+  Field = &browse.RecordField(field);
+}
+
+int LocatorClass::column() const { return Browse && Field ? Browse->ColumnOf(*Field) : -1; }
+
+std::string LocatorClass::valueAt(const RowQueue& queue, std::size_t row, int column) const {
+  const core::FieldDesc& f = queue.field(column);
+  if (isText(f)) return comparable(core::textOf(queue.image(row), f));
+  std::int64_t whole = core::scaledOf(queue.image(row), f);
+  for (int i = 0; i < f.places; ++i) whole /= 10;
+  return std::to_string(whole);
+}
+
+std::string LocatorClass::comparable(std::string_view text) const {
+  return NoCase ? core::upper1251(core::trimRight(text)) : std::string(core::trimRight(text));
+}
+
+long StepLocatorClass::TakeKey(char typed, const RowQueue& queue) {
+  const int col = column();
+  if (col < 0 || typed == '\b') return -1;
+  const std::string wanted = comparable(std::string_view(&typed, 1));
+  for (std::size_t row = 0; row < queue.Records(); ++row)
+    if (valueAt(queue, row, col).starts_with(wanted)) return long(row);
+  return -1;
+}
+
+long IncrementalLocatorClass::TakeKey(char typed, const RowQueue& queue) {
+  const int col = column();
+  if (col < 0) return -1;
+  if (typed == '\b') {
+    if (text_.empty()) return -1;
+    text_.pop_back();
+    if (text_.empty()) return -1;
+  } else {
+    text_ += typed;
+  }
+  if (queue.empty()) return -1;
+  const bool number = !isText(queue.field(col));
+  std::int64_t wantedNumber = 0;
+  if (number) {
+    const auto [end, error] = std::from_chars(text_.data(), text_.data() + text_.size(), wantedNumber);
+    if (error != std::errc() || end != text_.data() + text_.size()) return -1;
+  }
+  const std::string wanted = comparable(text_);
+  for (std::size_t row = 0; row < queue.Records(); ++row) {
+    const std::string value = valueAt(queue, row, col);
+    const bool atOrAfter = number ? std::stoll(value) >= wantedNumber
+                                  : (NoCase ? core::compareIgnoreCase(value, wanted) >= 0 : value >= wanted);
+    if (atOrAfter) return long(row);
+  }
+  return long(queue.Records()) - 1;
+}
+
+}  // namespace ui

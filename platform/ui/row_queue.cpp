@@ -1,0 +1,150 @@
+#include "platform/ui/row_queue.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+#include "platform/core/casefold.h"
+
+namespace ui {
+
+namespace {
+
+bool isText(const core::FieldDesc& f) { return f.type == core::FieldType::kText; }
+
+// A queue field's name compared with a column's ("FRM:NOMSV" or "nomsv").
+bool sameName(std::string_view column, std::string_view name) {
+  auto bare = [](std::string_view s) {
+    const std::size_t colon = s.rfind(':');
+    return colon == std::string_view::npos ? s : s.substr(colon + 1);
+  };
+  if (name.find(':') == std::string_view::npos) column = bare(column);
+  return core::equalsIgnoreCase(column, name);
+}
+
+}  // namespace
+
+RowQueue::RowQueue(std::span<const ListColumn> columns)
+    : columns_(columns), fields_(columns.size()), bound_(columns.size(), nullptr), pictures_(columns.size()) {
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    fields_[i] = {columns[i].field, core::FieldType::kText, 0, 0, 0};
+    pictures_[i] = core::Picture::parse(columns[i].picture ? columns[i].picture : "");
+  }
+}
+
+int RowQueue::columnOf(std::string_view field) const {
+  for (std::size_t i = 0; i < columns_.size(); ++i)
+    if (sameName(columns_[i].field, field)) return int(i);
+  return -1;
+}
+
+void RowQueue::bind(int column, const core::FieldDesc& recordField) {
+  Free();
+  bound_[std::size_t(column)] = &recordField;
+  stride_ = 0;
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    const core::FieldDesc* r = bound_[i];
+    fields_[i] = {columns_[i].field, r ? r->type : core::FieldType::kText, std::uint16_t(stride_),
+                  std::uint16_t(r ? r->size : 0), std::uint8_t(r ? r->places : 0)};
+    stride_ += fields_[i].size;
+  }
+}
+
+void RowQueue::Free() {
+  images_.clear();
+  looks_.clear();
+  positions_.clear();
+  order_.clear();
+}
+
+std::size_t RowQueue::add(std::int64_t position) {
+  const std::size_t slot = positions_.size();
+  images_.resize(images_.size() + stride_);
+  looks_.resize(looks_.size() + columns_.size());
+  positions_.push_back(position);
+  order_.push_back(std::uint32_t(slot));
+  return order_.size() - 1;
+}
+
+void RowQueue::fromRecord(std::size_t row, const void* record) {
+  char* to = &images_[slot(row) * stride_];
+  for (std::size_t i = 0; i < fields_.size(); ++i)
+    if (const core::FieldDesc* r = bound_[i])
+      std::memcpy(to + fields_[i].offset, static_cast<const char*>(record) + r->offset, r->size);
+}
+
+void RowQueue::toRecord(std::size_t row, void* record) const {
+  const char* from = image(row);
+  for (std::size_t i = 0; i < fields_.size(); ++i)
+    if (const core::FieldDesc* r = bound_[i])
+      std::memcpy(static_cast<char*>(record) + r->offset, from + fields_[i].offset, r->size);
+}
+
+std::string RowQueue::text(std::size_t row, int column) const {
+  const core::FieldDesc& f = field(column);
+  const char* from = image(row);
+  const std::optional<core::Picture>& pic = picture(column);
+  if (isText(f)) {
+    const std::string_view t = core::textOf(from, f);
+    return pic ? pic->formatText(t) : std::string(t);
+  }
+  const std::int64_t scaled = core::scaledOf(from, f);
+  if (pic) return pic->format(scaled, f.places);
+  static const core::Picture plain = *core::Picture::parse("n-20");
+  const std::string shown = plain.format(scaled, f.places);
+  return shown.substr(std::min(shown.find_first_not_of(' '), shown.size()));
+}
+
+long RowQueue::rowOf(std::int64_t position) const {
+  for (std::size_t row = 0; row < order_.size(); ++row)
+    if (positions_[order_[row]] == position) return long(row);
+  return -1;
+}
+
+bool RowQueue::sort(std::string_view sortList) {
+  struct Key {
+    const core::FieldDesc* field;
+    bool descending;
+  };
+  std::vector<Key> keys;
+  while (!sortList.empty()) {
+    const std::size_t comma = sortList.find(',');
+    std::string_view term = sortList.substr(0, comma);
+    sortList = comma == std::string_view::npos ? std::string_view() : sortList.substr(comma + 1);
+    while (!term.empty() && term.front() == ' ') term.remove_prefix(1);
+    while (!term.empty() && term.back() == ' ') term.remove_suffix(1);
+    bool descending = false;
+    if (!term.empty() && (term.front() == '+' || term.front() == '-')) {
+      descending = term.front() == '-';
+      term.remove_prefix(1);
+    }
+    const int column = columnOf(term);
+    if (column < 0 || !bound_[std::size_t(column)]) return false;
+    keys.push_back({&fields_[std::size_t(column)], descending});
+  }
+  // Texts are compared by their collation keys, computed once per row.
+  std::vector<std::vector<std::string>> collated(keys.size());
+  for (std::size_t k = 0; k < keys.size(); ++k)
+    if (isText(*keys[k].field)) {
+      collated[k].resize(positions_.size());
+      for (std::size_t slot = 0; slot < positions_.size(); ++slot)
+        collated[k][slot] = core::collationKey(core::textOf(&images_[slot * stride_], *keys[k].field));
+    }
+  std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      int c;
+      if (isText(*keys[k].field)) {
+        c = collated[k][a].compare(collated[k][b]);
+      } else {
+        const std::int64_t x = core::scaledOf(&images_[a * stride_], *keys[k].field);
+        const std::int64_t y = core::scaledOf(&images_[b * stride_], *keys[k].field);
+        c = x < y ? -1 : (x > y ? 1 : 0);
+      }
+      if (c != 0) return keys[k].descending ? c > 0 : c < 0;
+    }
+    return false;
+  });
+  return true;
+}
+
+}  // namespace ui

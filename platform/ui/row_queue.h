@@ -1,0 +1,95 @@
+#pragma once
+// The row queue of a browse list: one row per record shown, holding the displayed
+// fields (typed like their record fields, so a row can be copied back into the record
+// buffer and sorted by value), per cell the four colours (normal text, normal
+// background, selected text, selected background; -1 the list's own) and a style
+// number, and the record's position by which the browse fetches it again.
+//
+// Rows live in flat arrays (no allocation per row); a re-sort permutes an index, so
+// every row keeps its colours and styles. Rows are numbered from 0 in display order.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/field.h"
+#include "platform/core/picture.h"
+#include "platform/ui/list_format.h"
+
+namespace ui {
+
+struct CellLook {
+  std::int32_t text = kNoColor;
+  std::int32_t background = kNoColor;
+  std::int32_t selectedText = kNoColor;
+  std::int32_t selectedBackground = kNoColor;
+  std::int32_t style = 0;  // 0: the list's font
+};
+
+class RowQueue {
+ public:
+  // The queue's fields are the columns' fields, in order; a field's type and size are
+  // those of the record field that AddField pairs with it (bind).
+  explicit RowQueue(std::span<const ListColumn> columns);
+  RowQueue(const RowQueue&) = delete;
+  RowQueue& operator=(const RowQueue&) = delete;
+
+  std::span<const ListColumn> columns() const { return columns_; }
+  std::size_t columnCount() const { return columns_.size(); }
+  // The column of a queue field ("FRM:NOMSV", letters in any case); -1 when none.
+  int columnOf(std::string_view field) const;
+  // Gives a column the type and size of a record field. Rows are dropped.
+  void bind(int column, const core::FieldDesc& recordField);
+  // The column's field as laid out in a row's image (offset within the row).
+  const core::FieldDesc& field(int column) const { return fields_[std::size_t(column)]; }
+  const std::optional<core::Picture>& picture(int column) const { return pictures_[std::size_t(column)]; }
+
+  std::size_t Records() const { return order_.size(); }
+  bool empty() const { return order_.empty(); }
+  void Free();
+  // Appends a row for the record at `position`, its fields zero and its looks the
+  // list's own; returns its row number.
+  std::size_t add(std::int64_t position);
+  // Copies the bound fields of `record` into a row.
+  void fromRecord(std::size_t row, const void* record);
+
+  // A row's field image: its fields as `field(column)` describes them.
+  const char* image(std::size_t row) const { return &images_[slot(row) * stride_]; }
+  std::int64_t position(std::size_t row) const { return positions_[slot(row)]; }
+  CellLook& look(std::size_t row, int column) { return looks_[slot(row) * columns_.size() + std::size_t(column)]; }
+  const CellLook& look(std::size_t row, int column) const {
+    return looks_[slot(row) * columns_.size() + std::size_t(column)];
+  }
+  // Copies a row's bound fields into `record`.
+  void toRecord(std::size_t row, void* record) const;
+  // A cell as its picture shows it (Windows-1251).
+  std::string text(std::size_t row, int column) const;
+  // The row showing this record position; -1 when none.
+  long rowOf(std::int64_t position) const;
+
+  // Re-orders the rows by a sort list: queue fields each with "+" (ascending, the
+  // default) or "-" (descending) in front, separated by commas ("-FRM:datavv,+FRM:nomsv").
+  // Texts compare without regard to letter case, numbers and dates by value; rows that
+  // compare equal keep their order. False (nothing changed) when a name is no field of
+  // the queue.
+  bool sort(std::string_view sortList);
+
+ private:
+  std::size_t slot(std::size_t row) const { return order_[row]; }
+
+  std::span<const ListColumn> columns_;
+  std::vector<core::FieldDesc> fields_;      // image layout per column
+  std::vector<const core::FieldDesc*> bound_;  // the record field of each column, if bound
+  std::vector<std::optional<core::Picture>> pictures_;
+  std::size_t stride_ = 0;
+  std::vector<char> images_;
+  std::vector<CellLook> looks_;
+  std::vector<std::int64_t> positions_;
+  std::vector<std::uint32_t> order_;  // display row → storage slot
+};
+
+}  // namespace ui
