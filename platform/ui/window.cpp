@@ -151,6 +151,7 @@ class Window::Impl {
   std::set<int> alerts;                           // window alert keys
   std::unique_ptr<WindowEventFilter> filter;
   int focused = 0;        // the control whose focus-in was last reported
+  int lastKey = 0;        // the code of the last key or click on the window (0: a key without one)
   int quiet = 0;          // > 0 while the program itself changes a control
   int defaultButton = 0;
   bool destroying = false;
@@ -320,9 +321,11 @@ Window::~Window() {
   registry().erase(number_);
   if (frameWindow == this) frameWindow = nullptr;
   d.destroying = true;
-  for (auto& c : d.controls) c.reset();
+  // The widgets go first: closing them may still emit signals (a spin box left by the
+  // focus finishes its editing), which reach their control objects while those live.
   // An MDI child's widgets went with the frame when the frame was destroyed first.
   delete d.outer();
+  for (auto& c : d.controls) c.reset();
 }
 
 // ---- Controls ----
@@ -763,7 +766,7 @@ void Window::userInput(Control& c, int input) {
   if (c.spec->kind == ControlKind::Sheet) applyVisibility();
   if (d.quiet > 0) return;
   switch (Input(input)) {
-    case Input::Changed: post(EventKind::NewSelection, c.number); break;
+    case Input::Changed: post(EventKind::NewSelection, c.number, d.lastKey); break;
     case Input::Done:
       post(c.w->take(c.var, c.picture) ? EventKind::Accepted : EventKind::Rejected, c.number);
       break;
@@ -802,6 +805,7 @@ bool WindowEventFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
       const int code = key::fromKeyEvent(*static_cast<QKeyEvent*>(event));
+      d.lastKey = code;
       if (!code) return false;
       const int focus = control ? control : w.focus();
       if (focus && w.alerted(code, focus)) {
@@ -823,6 +827,7 @@ bool WindowEventFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       const int code = key::fromMouseEvent(*static_cast<QMouseEvent*>(event));
+      d.lastKey = code;
       if (!code) return false;
       if (control && w.alerted(code, control)) {
         w.post(EventKind::AlertKey, control, code);
