@@ -1,5 +1,8 @@
 #include "platform/files/file_error.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace files {
 
 std::string FileError::text() const {
@@ -16,6 +19,11 @@ std::string FileError::text() const {
     case FileSystemError: return "File System Error";
   }
   return "Unknown Error";
+}
+
+void declarationError(const std::string& what) {
+  std::fprintf(stderr, "%s\n", what.c_str());
+  std::abort();
 }
 
 }  // namespace files

@@ -34,4 +34,8 @@ struct FileError {
   }
 };
 
+// A fault in the program's own declarations (a key naming no field, a field the
+// storage cannot hold exactly), found at first use: said on stderr, and the program ends.
+[[noreturn]] void declarationError(const std::string& what);
+
 }  // namespace files

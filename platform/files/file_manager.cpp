@@ -1,8 +1,6 @@
 #include "platform/files/file_manager.h"
 
 #include <QFileInfo>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/files/fault_injection.h"
@@ -36,11 +34,8 @@ void FileManager::AddKey(const KeyDesc& key, std::string_view description, bool 
 
 std::size_t FileManager::keyIndexOf(const KeyDesc& key) {
   const std::size_t k = file_->keyIndex(key);
-  if (k == RecordFile::kNoKey) {
-    // A programming error: the key belongs to another file.
-    std::fprintf(stderr, "key %s is not a key of %s\n", key.name, file_->desc().name);
-    std::abort();
-  }
+  if (k == RecordFile::kNoKey)
+    declarationError(std::string("key ") + key.name + " is not a key of " + file_->desc().name);
   return k;
 }
 

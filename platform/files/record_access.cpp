@@ -10,7 +10,9 @@ namespace files {
 
 namespace {
 constexpr int kLargestBatch = 256;
-}
+// A write failure that a test injects, as the engine reports a failed write.
+FileError injectedWriteFailure() { return FileError::engine(SQLITE_IOERR_WRITE, "injected write failure"); }
+}  // namespace
 
 FileError RecordFile::prepared(Statement& s, const std::string& sql) {
   if (!open_) return FileError::of(FileNotOpen);
@@ -60,7 +62,7 @@ void RecordFile::bindKeys(sqlite3_stmt* stmt, int first, const void* record) con
 FileError RecordFile::add() {
   Statement* s = nullptr;
   if (FileError e = statement(Insert, s)) return e;
-  if (FaultInjection::instance().writeFails()) return FileError::engine(SQLITE_IOERR_WRITE, "injected write failure");
+  if (FaultInjection::instance().writeFails()) return injectedWriteFailure();
   StatementUse use(*s);
   bindRecord(*use, 1, buffer_, layout_);
   bindKeys(*use, int(layout_.count) + 1, buffer_);
@@ -70,48 +72,48 @@ FileError RecordFile::add() {
 }
 
 // After a change or delete that met no row: the record is gone, or was changed.
-FileError RecordFile::missingOrChanged(FileError notChanged) {
+FileError RecordFile::missingOrChanged() {
   Statement* s = nullptr;
   if (FileError e = statement(VersionOf, s)) return e;
   StatementUse use(*s);
   sqlite3_bind_int64(*use, 1, position_.rowid);
   const int rc = sqlite3_step(*use);
   if (rc == SQLITE_ROW) return FileError::of(RecordChanged);
-  return rc == SQLITE_DONE ? notChanged : engineError(rc);
+  return rc == SQLITE_DONE ? FileError::of(RecordNotAvailable) : engineError(rc);
+}
+
+// Writes the record last read with the statement `id`, its parameters bound by `bind`.
+// A write that meets no row finds the record gone, or changed by another station.
+FileError RecordFile::writeLastRead(StatementId id, const std::function<void(sqlite3_stmt*)>& bind) {
+  Statement* s = nullptr;
+  if (FileError e = statement(id, s)) return e;
+  if (position_.rowid == 0) return FileError::of(RecordNotAvailable);
+  if (FaultInjection::instance().writeFails()) return injectedWriteFailure();
+  {
+    StatementUse use(*s);
+    bind(*use);
+    if (const int rc = sqlite3_step(*use); rc != SQLITE_DONE) return engineError(rc);
+  }
+  return sqlite3_changes(connection_.handle()) == 0 ? missingOrChanged() : FileError{};
 }
 
 FileError RecordFile::put() {
-  Statement* s = nullptr;
-  if (FileError e = statement(Update, s)) return e;
-  if (position_.rowid == 0) return FileError::of(RecordNotAvailable);
-  if (FaultInjection::instance().writeFails()) return FileError::engine(SQLITE_IOERR_WRITE, "injected write failure");
-  {
-    StatementUse use(*s);
+  FileError e = writeLastRead(Update, [&](sqlite3_stmt* stmt) {
     const int last = int(layout_.count + keyCount());
-    bindRecord(*use, 1, buffer_, layout_);
-    bindKeys(*use, int(layout_.count) + 1, buffer_);
-    sqlite3_bind_int64(*use, last + 1, position_.rowid);
-    sqlite3_bind_int64(*use, last + 2, position_.version);
-    if (const int rc = sqlite3_step(*use); rc != SQLITE_DONE) return engineError(rc);
-  }
-  if (sqlite3_changes(connection_.handle()) == 0) return missingOrChanged(FileError::of(RecordNotAvailable));
-  ++position_.version;
-  return {};
+    bindRecord(stmt, 1, buffer_, layout_);
+    bindKeys(stmt, int(layout_.count) + 1, buffer_);
+    sqlite3_bind_int64(stmt, last + 1, position_.rowid);
+    sqlite3_bind_int64(stmt, last + 2, position_.version);
+  });
+  if (!e) ++position_.version;
+  return e;
 }
 
 FileError RecordFile::erase() {
-  Statement* s = nullptr;
-  if (FileError e = statement(Erase, s)) return e;
-  if (position_.rowid == 0) return FileError::of(RecordNotAvailable);
-  if (FaultInjection::instance().writeFails()) return FileError::engine(SQLITE_IOERR_WRITE, "injected write failure");
-  {
-    StatementUse use(*s);
-    sqlite3_bind_int64(*use, 1, position_.rowid);
-    sqlite3_bind_int64(*use, 2, position_.version);
-    if (const int rc = sqlite3_step(*use); rc != SQLITE_DONE) return engineError(rc);
-  }
-  if (sqlite3_changes(connection_.handle()) == 0) return missingOrChanged(FileError::of(RecordNotAvailable));
-  return {};
+  return writeLastRead(Erase, [&](sqlite3_stmt* stmt) {
+    sqlite3_bind_int64(stmt, 1, position_.rowid);
+    sqlite3_bind_int64(stmt, 2, position_.version);
+  });
 }
 
 FileError RecordFile::loadRow(sqlite3_stmt* stmt) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/core/casefold.h"
 #include "platform/core/codepage.h"
@@ -57,6 +58,10 @@ void decodeText(const unsigned char* s, int n, char* out, std::size_t width) {
 double scale(int places) { return double(core::pow10(places)); }
 
 }  // namespace
+
+bool storedExactly(const FieldDesc& f) {
+  return f.type != FieldType::kDecimal || f.places == 0 || 2 * int(f.size) - 1 <= std::numeric_limits<double>::digits10;
+}
 
 const char* sqlTypeOf(const FieldDesc& f) {
   if (f.type == FieldType::kText) return "TEXT";

@@ -13,6 +13,9 @@
 namespace files {
 
 const char* sqlTypeOf(const core::FieldDesc& f);
+// False for a decimal with places too long for a real to carry every digit (more than
+// 15 digits): its value would come back changed.
+bool storedExactly(const core::FieldDesc& f);
 
 // Binds the record's fields, in order, to the parameters from `first` on.
 void bindRecord(sqlite3_stmt* stmt, int first, const void* record, const core::RecordLayout& layout);

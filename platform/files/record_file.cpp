@@ -1,7 +1,5 @@
 #include "platform/files/record_file.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -9,15 +7,17 @@ namespace files {
 
 namespace {
 
-std::vector<const core::FieldDesc*> resolveKeys(const FileDesc& desc) {
+// The key fields of a declaration that the storage can hold; a declaration it cannot
+// is a program error.
+std::vector<const core::FieldDesc*> checkedKeyFields(const FileDesc& desc) {
+  const core::RecordLayout& layout = desc.layout();
+  for (std::size_t i = 0; i < layout.count; ++i)
+    if (!storedExactly(layout.fields[i]))
+      declarationError(std::string("field ") + layout.fields[i].name + " of " + desc.name + " cannot be stored exactly");
   std::vector<const core::FieldDesc*> fields;
   for (const KeyDesc* key : desc.keys) {
-    const core::FieldDesc* f = desc.layout().find(key->field);
-    if (!f) {
-      // A declaration error of the program, found at its first run.
-      std::fprintf(stderr, "key %s of %s names no field %s\n", key->name, desc.name, key->field);
-      std::abort();
-    }
+    const core::FieldDesc* f = layout.find(key->field);
+    if (!f) declarationError(std::string("key ") + key->name + " of " + desc.name + " names no field " + key->field);
     fields.push_back(f);
   }
   return fields;
@@ -41,7 +41,7 @@ RecordFile::RecordFile(Connection& connection, const FileDesc& desc, void* buffe
       desc_(desc),
       layout_(desc.layout()),
       buffer_(buffer),
-      keyFields_(resolveKeys(desc)),
+      keyFields_(checkedKeyFields(desc)),
       sql_(layout_, keyFields_, desc.keys) {}
 
 RecordFile::~RecordFile() { close(); }

@@ -7,6 +7,7 @@
 // in batches, so no read holds a lock while the program does something else.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,7 +107,8 @@ class RecordFile {
   FileError keyStatement(std::size_t key, KeyStatementId id, Statement*& out);
   void bindKeys(sqlite3_stmt* stmt, int first, const void* record) const;
   FileError loadRow(sqlite3_stmt* stmt);
-  FileError missingOrChanged(FileError notChanged);
+  FileError missingOrChanged();
+  FileError writeLastRead(StatementId id, const std::function<void(sqlite3_stmt*)>& bind);
   FileError step(int direction);
   FileError fill(int direction);
   FileError engineError(int rc) const { return connection_.error(rc); }

@@ -150,11 +150,6 @@ int ErrorClass::ThrowFile(int id, std::string_view file) {
   return Throw(id);
 }
 
-int ErrorClass::ThrowMessage(int id, std::string_view message) {
-  SetMessage(message);
-  return Throw(id);
-}
-
 Button ErrorClass::Message(int id, int buttons, Button defaultButton) {
   Prepared message = prepare(id);
   return showMessage({message.caption, std::move(message.lines), Icon::Question, buttons, defaultButton});

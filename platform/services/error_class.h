@@ -64,7 +64,6 @@ class ErrorClass {
   // table does not hold is shown as a notification naming the id, result 5.
   int Throw(int id);
   int ThrowFile(int id, std::string_view file);
-  int ThrowMessage(int id, std::string_view message);
   // Asks message `id` with the caller's buttons and the question icon; returns the button.
   Button Message(int id, int buttons, Button defaultButton);
 

@@ -45,7 +45,6 @@ void View::setFilter(std::string_view text) { filter_ = text; }
 void View::setJoin(files::RecordFile& related, const files::KeyDesc& relatedKey, const core::FieldDesc& link) {
   join_ = Join{&related, &relatedKey, link};
 }
-void View::clearJoin() { join_.reset(); }
 void View::setFields(std::vector<const core::FieldDesc*> fields) { fields_ = std::move(fields); }
 
 void View::close() {

@@ -61,7 +61,6 @@ class View {
   void clearRange();
   void setFilter(std::string_view text);  // blank: none
   void setJoin(files::RecordFile& related, const files::KeyDesc& relatedKey, const core::FieldDesc& link);
-  void clearJoin();
   // The fields the consumer reads (of the view's file); none: the whole record.
   void setFields(std::vector<const core::FieldDesc*> fields);
 

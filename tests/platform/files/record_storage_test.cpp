@@ -110,5 +110,23 @@ TEST_F(RecordStorage, EveryFileUsesARollbackJournalWithFullSync) {
   }
 }
 
+// A decimal of 17 digits with places would come back from a real with its last digits
+// changed (999999999999999.99 reads back as 0), so such a declaration is refused.
+using Dec9_2 = core::Decimal<9, 2>;
+#define FILETEST_WIDE_FIELDS(X) X(AMOUNT, Dec9_2)
+KESTROW_RECORD_STRUCT(Wide, FILETEST_WIDE_FIELDS)
+KESTROW_RECORD_LAYOUT(Wide, "WID", FILETEST_WIDE_FIELDS)
+
+TEST(RecordStorageDeathTest, ADecimalTooLongToStoreExactlyIsADeclarationError) {
+  const files::FileDesc wide{"WIDE", &Wide::layout, {}};
+  EXPECT_DEATH(
+      {
+        files::Connection c;
+        Wide w;
+        files::RecordFile f(c, wide, &w);
+      },
+      "field AMOUNT of WIDE cannot be stored exactly");
+}
+
 }  // namespace
 }  // namespace filetest
