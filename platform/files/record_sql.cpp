@@ -22,7 +22,7 @@ std::string RecordSql::fieldList() const {
 }
 
 std::string RecordSql::createTable() const {
-  std::string s = "CREATE TABLE " + table() + "(_id INTEGER PRIMARY KEY AUTOINCREMENT, _ver INTEGER NOT NULL DEFAULT 0";
+  std::string s = "CREATE TABLE IF NOT EXISTS " + table() + "(_id INTEGER PRIMARY KEY AUTOINCREMENT, _ver INTEGER NOT NULL DEFAULT 0";
   for (std::size_t i = 0; i < layout_.count; ++i)
     s += "," + quote(layout_.fields[i].name) + " " + sqlTypeOf(layout_.fields[i]);
   for (std::size_t k = 0; k < keys_.size(); ++k)
@@ -36,7 +36,7 @@ std::string RecordSql::addKeyColumn(std::size_t key) const {
 }
 
 std::string RecordSql::createIndex(std::size_t key) const {
-  return "CREATE INDEX " + schema_ + "." + quote(keys_[key]->name) + " ON records(" + keyColumn(key) + ") WHERE " +
+  return "CREATE INDEX IF NOT EXISTS " + schema_ + "." + quote(keys_[key]->name) + " ON records(" + keyColumn(key) + ") WHERE " +
          keyColumn(key) + " IS NOT NULL";
 }
 
