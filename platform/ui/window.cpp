@@ -299,7 +299,7 @@ Window::Window(const WindowSpec& spec)
     QObject::connect(d.sub, &QMdiSubWindow::windowStateChanged, d.sub,
                      [this](Qt::WindowStates before, Qt::WindowStates now) {
                        const bool was = before & Qt::WindowActive, is = now & Qt::WindowActive;
-                       if (was != is) post(is ? EventKind::GainFocus : EventKind::LoseFocus);
+                       if (was != is) activated(is);
                      });
   }
   if (!(spec.flags & wflag::Resizable) && !d.sub) d.top->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
@@ -549,16 +549,25 @@ void Window::open() {
 QString Window::caption() const { return impl_->top->windowTitle(); }
 void Window::setCaption(const QString& caption) { impl_->top->setWindowTitle(caption); }
 
-void Window::setStatus(const QString& text, int zone) {
+// A window without a status bar of its own shows its messages in the frame's.
+QLabel* Window::statusZone(int zone) const {
   QLabel* label = impl_->zone(zone);
-  if (!label && impl_->sub && frameWindow) label = frameWindow->impl_->zone(zone);
-  if (label) label->setText(text);
+  if (!label && frameWindow && frameWindow != this) label = frameWindow->impl_->zone(zone);
+  return label;
+}
+
+void Window::setStatus(const QString& text, int zone) {
+  if (QLabel* label = statusZone(zone)) label->setText(text);
 }
 
 QString Window::status(int zone) const {
-  QLabel* label = impl_->zone(zone);
-  if (!label && impl_->sub && frameWindow) label = frameWindow->impl_->zone(zone);
+  const QLabel* label = statusZone(zone);
   return label ? label->text() : QString();
+}
+
+void Window::activated(bool on) {
+  post(on ? EventKind::GainFocus : EventKind::LoseFocus);
+  if (on && *spec_.msg) setStatus(utf8(spec_.msg));
 }
 
 void Window::setWallpaper(const QString& name, bool tiled) {
@@ -850,7 +859,7 @@ bool WindowEventFilter::eventFilter(QObject* watched, QEvent* event) {
       const bool on = event->type() == QEvent::WindowActivate;
       if (d.active == on) return false;
       d.active = on;
-      w.post(on ? EventKind::GainFocus : EventKind::LoseFocus);
+      w.activated(on);
       // The frame's active MDI child gains and loses the focus with the frame.
       if (d.mdi)
         if (QMdiSubWindow* s = d.mdi->activeSubWindow())

@@ -24,6 +24,7 @@
 #include "platform/ui/variable.h"
 #include "platform/ui/window_spec.h"
 
+class QLabel;
 class QMdiArea;
 class QWidget;
 
@@ -182,6 +183,8 @@ class Window {
   void applyVisibility();
   void placeControl(Control& c);
   void enterControl(Control& c);
+  void activated(bool on);  // GainFocus or LoseFocus, and the window's message when active
+  QLabel* statusZone(int zone) const;
 
   WindowSpec spec_;
   int number_;

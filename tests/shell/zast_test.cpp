@@ -49,6 +49,17 @@ TEST_F(AboutWindow, ShowsTheCardWithTheAuthoritysRegion) {
   });
 }
 
+TEST_F(AboutWindow, WhileActiveItsMessageStandsInTheFramesStatusBar) {
+  runFrame([] {
+    Window* about = openAbout();
+    ASSERT_NE(about, nullptr);
+    ASSERT_TRUE(activate(about));
+    EXPECT_TRUE(waitFor([] {
+      return Window::appFrame()->status() == "Продолжение работы с программой - левая кнопка мыши";
+    }));
+  });
+}
+
 TEST_F(AboutWindow, ChosenTwiceOpensTwoOnTwoThreadsAndActivatingTheSecondClosesTheFirst) {
   runFrame([] {
     Window* first = openAbout();
