@@ -7,10 +7,12 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -96,16 +98,42 @@ class Label final : public Captioned<QLabel> {
   };
 };
 
+// The line edit of an immediate entry: it reports every key it takes and every click
+// in it, whether the text changes or not, so that a form can follow the keys.
+class ImmediateLineEdit final : public QLineEdit {
+ public:
+  ImmediateLineEdit(QWidget* parent, InputSink sink) : QLineEdit(parent), sink_(std::move(sink)) {}
+  bool inKey() const { return inKey_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    inKey_ = true;
+    QLineEdit::keyPressEvent(event);
+    inKey_ = false;
+    if (event->isAccepted()) sink_(Input::Changed);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    QLineEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) sink_(Input::Changed);
+  }
+
+ private:
+  InputSink sink_;
+  bool inKey_ = false;
+};
+
 class Entry final : public Captioned<QLineEdit> {
  public:
-  Entry(const ControlSpec& spec, QWidget* parent, InputSink sink) : Captioned(new QLineEdit(parent)) {
+  Entry(const ControlSpec& spec, QWidget* parent, InputSink sink)
+      : Captioned(spec.flags & flag::Immediate ? new ImmediateLineEdit(parent, sink) : new QLineEdit(parent)) {
     w_->setAlignment(alignmentOf(spec.flags));
     if (spec.flags & flag::Flat) w_->setFrame(false);
     if (const auto picture = core::Picture::parse(spec.picture)) w_->setMaxLength(std::max(1, picture->width()));
-    const bool immediate = spec.flags & flag::Immediate;
+    auto* immediate = dynamic_cast<ImmediateLineEdit*>(w_);
     QObject::connect(w_, &QLineEdit::textEdited, w_, [this, immediate, sink] {
       modified_ = true;
-      if (immediate) sink(Input::Changed);
+      // A key reports itself; text from elsewhere (a paste from the menu) reports here.
+      if (immediate && !immediate->inKey()) sink(Input::Changed);
     });
     QObject::connect(w_, &QLineEdit::returnPressed, w_, [this, sink] {
       if (modified_) sink(Input::Done);
@@ -114,6 +142,8 @@ class Entry final : public Captioned<QLineEdit> {
   void show(const Var& var, const std::optional<core::Picture>& picture) override {
     if (!var.bound()) return;
     w_->setText(shown(var, picture));
+    // A text wider than the entry shows its beginning, except where the user types.
+    if (!w_->hasFocus()) w_->setCursorPosition(0);
     modified_ = false;
   }
   bool take(const Var& var, const std::optional<core::Picture>& picture) override {

@@ -41,7 +41,7 @@ struct Event final : threads::ThreadEvent {
       : kind(k), control(ctl), key(keyCode), window(windowNumber) {}
   EventKind kind;
   int control;  // 0: an event of the window itself
-  int key;      // AlertKey: the key code
+  int key;      // AlertKey: the key code; NewSelection: the key or click that caused it
   int window;   // the window it is for; 0: whichever window of the thread takes it
 };
 

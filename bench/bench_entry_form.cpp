@@ -1,0 +1,84 @@
+// Opening the certificate form with the pictures of the blank shown: from the call of
+// UpdateForma_1 for a new certificate to the form's first paint. The first opening of
+// the process (the layout built, the pictures decoded) is measured on its own.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "data/globals.h"
+#include "data/thread_data.h"
+#include "layouts/update_forma1.h"
+#include "platform/threads/program_thread.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_manager.h"
+#include "register/update_forma1.h"
+#include "shell/program.h"
+
+namespace {
+
+// Notes the first paint of the certificate form and closes it.
+class FirstPaint final : public QObject {
+ public:
+  explicit FirstPaint(const QElapsedTimer& clock) : clock_(clock) {}
+  qint64 nanoseconds = -1;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (nanoseconds >= 0 || event->type() != QEvent::Paint) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return false;
+    for (ui::Window* w : ui::Window::all())
+      if (w->spec().controls.data() == layouts::updateForma1().controls.data() && widget->window() == w->host()) {
+        nanoseconds = clock_.nsecsElapsed();
+        w->post(ui::EventKind::CloseWindow);
+      }
+    return false;
+  }
+
+ private:
+  const QElapsedTimer& clock_;
+};
+
+void OpenEntryForm(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  services::setProfileDirectory(dir.path().toStdString());
+  shell::setResourceFolders();
+  data::initProcessValues({});
+  data::installThreadData();
+  data::INIMgr.Init("Kestrow.INI");
+  data::BLANK = 1;
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    FirstPaint watch(clock);
+    qApp->installEventFilter(&watch);
+    threads::runMain([&] {
+      FRM = data::Forma1Record{};
+      threads::ThreadContext::current().GlobalRequest = ui::InsertRecord;
+      clock.start();
+      reg::UpdateForma_1();
+    });
+    qApp->removeEventFilter(&watch);
+    state.SetIterationTime(double(watch.nanoseconds) / 1e9);
+  }
+  data::INIMgr.Kill();
+  services::setProfileDirectory({});
+  QDir::setCurrent(previous);
+}
+BENCHMARK(OpenEntryForm)->Name("OpenEntryForm/first")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(OpenEntryForm)->Name("OpenEntryForm/again")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

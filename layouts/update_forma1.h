@@ -1,0 +1,13 @@
+#pragma once
+// The certificate form "Форма №1": both sides of the blank line by line, every entry at
+// the place where its text is printed, over a picture of the blank and between the
+// blank's own printed captions; above them the print-shift line.
+
+#include "platform/ui/window_spec.h"
+
+namespace layouts {
+
+// Built once, on first use, from the tables of the blank's lines.
+const ui::WindowSpec& updateForma1();
+
+}  // namespace layouts

@@ -1,0 +1,31 @@
+#include "register/update_forma1_dates.h"
+
+#include "platform/core/codepage.h"
+#include "platform/core/date.h"
+
+namespace reg {
+
+namespace {
+
+// Month names in the genitive case, January first.
+constexpr const char* kMonthNames[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                       "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+
+constexpr core::Date kFirstIssueDate = 4;  // 1 January 1801
+
+}  // namespace
+
+void deriveDateLine(data::Forma1Record& certificate) {
+  const core::Date issued = certificate.DATAVV;
+  if (issued < kFirstIssueDate || issued > core::kLastDate) {
+    certificate.DAY = 0;
+    certificate.GOD = 0;
+    return;
+  }
+  const core::Ymd date = core::ymdOf(issued);
+  certificate.DAY = date.day;
+  certificate.GOD = date.year;  // the packed field keeps the low-order digits
+  certificate.MES = core::utf8ToCp1251(kMonthNames[date.month - 1]);
+}
+
+}  // namespace reg

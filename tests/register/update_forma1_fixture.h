@@ -1,0 +1,196 @@
+#pragma once
+// Shared pieces of the certificate form's tests: a fresh working and profile directory
+// per test with the INI manager open on it and the issuing authority's lines set, the
+// form run on the main program thread for a request while a driver thread works it
+// through its widgets (keys and clicks), and reading back the stored certificates.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "data/globals.h"
+#include "data/thread_data.h"
+#include "layouts/update_forma1.h"
+#include "platform/core/codepage.h"
+#include "platform/threads/program_thread.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/picture_store.h"
+#include "platform/ui/window_manager.h"
+#include "platform/ui/window.h"
+#include "register/update_forma1.h"
+
+namespace reg::forma1_testing {
+
+// Windows-1251 text from UTF-8 source text.
+inline std::string cp(const std::string& utf8) { return core::utf8ToCp1251(utf8); }
+// UTF-8 text of a field.
+template <std::size_t N>
+std::string utf8(const core::Text<N>& text) {
+  return core::cp1251ToUtf8(text.view());
+}
+
+// Waits, letting the other threads and Qt run, until `condition` holds or `ms` have
+// passed; returns whether it holds. Runs on a program thread.
+inline bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
+  QElapsedTimer clock;
+  clock.start();
+  QTimer tick;  // its timeouts make the wait look again
+  tick.start(5);
+  threads::waitUntil([&] { return condition() || clock.hasExpired(ms); });
+  return condition();
+}
+
+// The open certificate form, if any.
+inline ui::Window* openForm() {
+  for (ui::Window* w : ui::Window::all())
+    if (w->spec().controls.data() == layouts::updateForma1().controls.data() && w->isOpen()) return w;
+  return nullptr;
+}
+
+// Until the thread has handled everything queued for it.
+inline bool threadIdle(int threadNumber) {
+  const bool idle = waitFor([threadNumber] {
+    const threads::ProgramThread* t = threads::findThread(threadNumber);
+    return t && !t->hasEvent();
+  });
+  for (int i = 0; i < 5; ++i) threads::yieldOnce();
+  return idle;
+}
+inline bool formIdle(const ui::Window& form) { return threadIdle(form.threadNumber()); }
+
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    previousDir_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    services::setProfileDirectory(dir_.path().toStdString());
+    ui::pictures().setPrefix(QStringLiteral(":/kestrow/pictures/"));
+    data::IssuingAuthority authority;
+    authority.lines[0] = cp("Тверская область");
+    authority.lines[1] = cp("Калининский район");
+    authority.lines[2] = cp("ГБУ \"Калининская СББЖ\"");
+    data::initProcessValues(authority);
+    data::installThreadData();
+    data::INIMgr.Init("Kestrow.INI");
+  }
+  void TearDown() override {
+    if (!data::INIMgr.path().empty()) data::INIMgr.Kill();
+    services::setProfileDirectory({});
+    QDir::setCurrent(previousDir_);
+  }
+
+  // Runs the form for `request` on the main program thread: `prepare` first puts the
+  // record into that thread's certificate buffer (`certificate` points at it from then
+  // on), then the form runs while `drive` works it from a thread of its own; the form
+  // is closed when the driver returns. `after` runs on the form's thread once the form
+  // has returned. Returns the form's answer.
+  int runForm(int request, const std::function<void()>& prepare, const std::function<void(ui::Window&)>& drive,
+              const std::function<void()>& after = {}) {
+    int answer = 0;
+    threads::runMain([&] {
+      certificate = &FRM;
+      threads::start(
+          [&] {
+            ui::Window* form = nullptr;
+            ASSERT_TRUE(waitFor([&] { return (form = openForm()) != nullptr; }));
+            const int number = form->number();
+            activate(*form);
+            ASSERT_TRUE(formIdle(*form));
+            drive(*form);
+            if (ui::Window::find(number)) form->post(ui::EventKind::CloseWindow);
+          },
+          512 * 1024);
+      if (prepare) prepare();
+      threads::ThreadContext::current().GlobalRequest = static_cast<std::uint8_t>(request);
+      UpdateForma_1();
+      answer = threads::ThreadContext::current().GlobalResponse;
+      if (after) after();
+    });
+    return answer;
+  }
+
+  // A new certificate as the register primes it: blank, status "Выдано", the
+  // counterparty in F2.
+  static void primeNew(const char* counterparty = "ООО \"Нива\"") {
+    Relate_FORMA1->Open();
+    Access_FORMA1->PrimeRecord();
+    Relate_FORMA1->Close();
+    FRM.F2 = cp(counterparty);
+  }
+
+  // Stores `record` in FORMA1 and leaves it in the buffer (on the calling thread).
+  static void insertCertificate(const data::Forma1Record& record) {
+    Relate_FORMA1->Open();
+    FRM = record;
+    ASSERT_EQ(Access_FORMA1->Insert(), 0);
+    Relate_FORMA1->Close();
+  }
+
+  // The stored certificates, in number order (on the calling thread).
+  static std::vector<data::Forma1Record> storedCertificates() {
+    std::vector<data::Forma1Record> found;
+    Relate_FORMA1->Open();
+    Access_FORMA1->Set(data::FRM_K1);
+    while (Access_FORMA1->TryNext() == 0) found.push_back(FRM);
+    Relate_FORMA1->Close();
+    return found;
+  }
+
+  // Makes the window the active one, as a click on it would.
+  static void activate(ui::Window& form) {
+    form.host()->activateWindow();
+    waitFor([&] { return QApplication::activeWindow() == form.host(); });
+  }
+
+  // Clicks a button of the form and lets the form handle it.
+  static void click(ui::Window& form, const char* use) {
+    const int thread = form.threadNumber();  // the click may close the form
+    QTest::mouseClick(form.widget(form.control(use)), Qt::LeftButton);
+    threadIdle(thread);
+  }
+
+  // Gives an entry the focus, replaces its text by typing `text` key by key (any
+  // letters) and leaves it with Tab.
+  static void typeInto(ui::Window& form, const char* use, const QString& text) {
+    QWidget* w = form.widget(form.control(use));
+    form.select(form.control(use));
+    formIdle(form);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);  // select all: the typing replaces it
+    if (text.isEmpty()) QTest::keyClick(w, Qt::Key_Delete);
+    typeKeys(w, text);
+    QTest::keyClick(w, Qt::Key_Tab);
+    formIdle(form);
+  }
+
+  // Types text key by key into the widget with the focus's events (QTest's own typing
+  // knows Latin-1 only).
+  static void typeKeys(QWidget* w, const QString& text) {
+    for (const QChar ch : text) {
+      const ushort u = ch.toUpper().unicode();
+      const Qt::Key key = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || u == ' ' || u == '.' ? Qt::Key(u)
+                                                                                                  : Qt::Key_unknown;
+      QTest::sendKeyEvent(QTest::Click, w, key, QString(ch), Qt::NoModifier);
+    }
+  }
+
+  static QString shown(ui::Window& form, const char* use) { return form.text(form.control(use)); }
+
+  data::Forma1Record* certificate = nullptr;
+  ui::ScriptedMessages messages_;
+
+ private:
+  QTemporaryDir dir_;
+  QString previousDir_;
+};
+
+}  // namespace reg::forma1_testing
