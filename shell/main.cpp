@@ -7,6 +7,9 @@
 
 #include "platform/threads/program_thread.h"
 #include "platform/ui/message_box.h"
+#include "register/browse_forma1.h"
+#include "register/small_forms.h"
+#include "register/update_forma1.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +20,10 @@ int main(int argc, char** argv) {
     QApplication::installTranslator(&qtTexts);
   ui::installMessageBoxes();
   shell::startProcess();
+  // The windows the frame and the register find by name.
+  reg::registerRegisterProcedures();
+  reg::registerCertificateForm();
+  reg::registerSmallForms();
   threads::runMain(shell::_main);
   return 0;
 }

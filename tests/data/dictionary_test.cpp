@@ -206,6 +206,26 @@ TEST_F(Dictionary, DeletingACertificateDeletesOnlyItsAnimals) {
   EXPECT_EQ(rows("ANIM.DAT", "NFORM"), (std::vector<std::string>{"0"})) << "animals of certificate 0 stay";
 }
 
+// A form opens the files again on the same thread, finds the record and deletes it.
+TEST_F(Dictionary, ARecordAddedThenFoundAgainAfterReopeningCanBeDeleted) {
+  openAll();
+  addCertificate(5, "A", 2);
+  ASSERT_EQ(Relate_FORMA1->Close(), 0);
+  ASSERT_EQ(Relate_KAGENT->Close(), 0);
+  ASSERT_EQ(Relate_FORMA1->Open(), 0);
+  ASSERT_EQ(Relate_LAST->Open(), 0);
+  LAS.NFORM = 0;
+  Access_LAST->Set(LAS_K1);
+  EXPECT_EQ(Access_LAST->Next(), 5) << "no layout record";
+  FRM.NOMSV = 5;
+  ASSERT_EQ(Access_FORMA1->Fetch(FRM_K1), 0);
+  EXPECT_EQ(Relate_FORMA1->Delete(false), 0);
+  EXPECT_EQ(Access_FORMA1->Records(), 0);
+  EXPECT_EQ(Access_ANIM->Records(), 0);
+  ASSERT_EQ(Relate_FORMA1->Close(), 0);
+  ASSERT_EQ(Relate_LAST->Close(), 0);
+}
+
 TEST_F(Dictionary, RenamingACounterpartyRenamesItsCertificatesAllOrNothing) {
   openAll();
   addCounterparty("ООО «Ромашка»");
