@@ -1,0 +1,112 @@
+#pragma once
+// Inside the certificate register: its window manager with the three browse lists,
+// their locators, the query, the resizer and the column sizers. The procedure body
+// (browse_forma1.cpp) builds it; its set-up and tear-down are in browse_forma1.cpp,
+// its event handling in browse_forma1_events.cpp.
+
+#include <array>
+#include <memory>
+
+#include "platform/core/text.h"
+#include "platform/expr/context.h"
+#include "platform/ui/browse.h"
+#include "platform/ui/column_autosize.h"
+#include "platform/ui/focus_highlight.h"
+#include "platform/ui/html_help.h"
+#include "platform/ui/locator.h"
+#include "platform/ui/query_dialog.h"
+#include "platform/ui/query_list.h"
+#include "platform/ui/row_queue.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/window_manager.h"
+#include "platform/ui/window_resize.h"
+#include "platform/views/view.h"
+
+namespace reg {
+
+class BrowseForma1Window;
+
+// The certificate list: picks its order by the tab and the search, and stripes its rows.
+class CertificateBrowse final : public ui::BrowseClass {
+ public:
+  explicit CertificateBrowse(BrowseForma1Window& owner) : owner_(owner) {}
+  int ResetSort(bool force) override;
+  void Fetch(ui::Fill fill) override;
+  void SetQueueRecord(std::size_t row) override;
+
+ private:
+  BrowseForma1Window& owner_;
+};
+
+class BrowseForma1Window final : public ui::WindowManager {
+ public:
+  explicit BrowseForma1Window(ui::Window& window);
+  ~BrowseForma1Window() override;
+
+  int Init() override;
+  int Kill() override;
+  using WindowManager::Run;
+  int Run(int number, int request) override;
+  int TakeEvent() override;
+  int TakeWindowEvent() override;
+  int TakeSelected() override;
+  int TakeNewSelection() override;
+  int TakeFieldEvent() override;
+  int TakeAccepted() override;
+
+  // The search text; bound by the name "FuzzyQuery12" for the fuzzy order.
+  core::Text<255> FuzzyQuery12;
+  // The number of the fuzzy order among the certificate list's orders.
+  std::uint8_t FuzzyOrder12 = 0;
+
+  // The controls the code addresses.
+  struct Controls {
+    int sheet, tabs[3], certificates, animals, counterparties, kolForm, query;
+    int printFront, printBack, printStubBack, queryReport;
+    int insertCertificate, fuzzyGo, fuzzyClear, fuzzyQuery;
+  };
+  const Controls& controls() const { return c_; }
+  int chosenTab() const;
+
+ private:
+  void openLists();
+  void defineCertificateOrders();
+  void defineAnimalAndCounterpartyOrders();
+  void attachButtons(ui::BrowseClass& browse, const char* insert, const char* change, const char* del,
+                     int procedure);
+  void attachPrint(ui::BrowseClass& browse, const char* print, int procedure);
+  void setResizer();
+  void addQueryItems();
+  void colourTabs();
+  void handOver();
+  void sortByColumn(int key);
+  void startPrintout(const char* procedure);
+  void startQueryReport();
+
+  Controls c_{};
+  ui::RowQueue Queue_Browse_1;  // certificates
+  ui::RowQueue Queue_Browse;    // animals
+  ui::RowQueue Queue_Browse_2;  // counterparties
+  expr::Context context_;
+  std::unique_ptr<views::View> certificateView_, animalView_, counterpartyView_;
+
+  ui::ToolbarClass Toolbar;
+  ui::WindowResizeClass Resizer;
+  ui::FocusHighlight Highlight;
+  std::unique_ptr<ui::HtmlHelpManager> OHH;
+  ui::QueryListVisual QBV8;
+  ui::QueryListClass QBE8;
+  std::array<ui::AutoSizeColumnClassType, 3> autoSizers_;  // certificates, animals, counterparties
+
+  CertificateBrowse BRW1;
+  ui::BrowseClass BRW2;
+  ui::BrowseClass BRW11;
+  ui::StepLocatorClass BRW1_Sort1_Locator, BRW1_Sort2_Locator, BRW1_Sort3_Locator;
+  ui::IncrementalLocatorClass BRW1_Sort4_Locator;
+  ui::StepLocatorClass BRW2_Sort0_Locator;
+  ui::IncrementalLocatorClass BRW11_Sort0_Locator;
+
+  friend class CertificateBrowse;
+};
+
+}  // namespace reg

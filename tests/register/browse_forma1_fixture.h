@@ -1,0 +1,240 @@
+#pragma once
+// Support for the tests of the certificate register: certificates, counterparties and
+// animals written straight into the data files; the register run on a program thread
+// of its own, as the frame starts it, while the test plays the user on the main thread;
+// stubs in place of the forms, inventories, printouts and the query report that record
+// what each received.
+
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include "layouts/browse_forma1.h"
+#include "platform/core/date.h"
+#include "platform/ui/list_box.h"
+#include "register/browse_forma1.h"
+#include "tests/register/form_fixture.h"
+
+namespace reg::browse_testing {
+
+using reg::testing::cp;
+using reg::testing::waitFor;
+
+// What a stubbed procedure found when it ran.
+struct Call {
+  std::string procedure;
+  int request = 0;
+  std::string recipient;     // FRM:F2 of the caller's certificate buffer (UTF-8)
+  std::int64_t nform = 0;    // the hand-over NFORM
+  std::string reportFilter;  // GLO:ReportQueryResult (Windows-1251)
+  int thread = 0;
+};
+
+// The calls of every stub since the test began; the stubs live for the whole process.
+inline std::vector<Call>& calls() {
+  static std::vector<Call> list;
+  return list;
+}
+
+constexpr const char* kStubbed[] = {"UpdateForma_1", "UpdateAnim1", "UpdateAgent", "Opis_t",     "Opis_p",
+                                    "Print_F1_1",    "Print_F1_2",  "Print_F1_3",  "Rep_input11"};
+
+// The forms and inventories answer "cancelled"; the printouts and the report just end.
+inline void registerStubs() {
+  for (const char* name : kStubbed)
+    services::registerProcedure(name, [name] {
+      threads::ThreadContext& t = threads::ThreadContext::current();
+      calls().push_back({name, t.GlobalRequest, core::cp1251ToUtf8(FRM.F2.view()), data::NFORM.toInt(),
+                         data::GLO_ReportQueryResult.str(), threads::currentThread().number()});
+      t.GlobalResponse = ui::RequestCancelled;
+    });
+}
+
+struct Certificate {
+  int number;
+  core::Date issued;
+  const char* description;
+  const char* recipient;
+  const char* status = "Выдано";
+  const char* issuerTitle = "Ветврач";
+  const char* issuerName = "Петров П.П.";
+};
+
+// Records written straight into the data files (opened by the caller).
+inline void addCounterparty(const char* name) {
+  ASSERT_EQ(Access_KAGENT->PrimeRecord(), 0);
+  KAG.NAME = cp(name);
+  ASSERT_EQ(Access_KAGENT->Insert(), 0);
+}
+inline void addCertificate(const Certificate& c) {
+  ASSERT_EQ(Access_FORMA1->PrimeRecord(), 0);
+  FRM.NOMSV = c.number;
+  FRM.DATAVV = c.issued;
+  FRM.OPIS = cp(c.description);
+  FRM.F2 = cp(c.recipient);
+  FRM.COMMENT = cp(c.status);
+  FRM.F49 = cp(c.issuerTitle);
+  FRM.F50 = cp(c.issuerName);
+  ASSERT_EQ(Access_FORMA1->Insert(), 0);
+}
+inline void addAnimal(int certificate, const char* invent, const char* name) {
+  ASSERT_EQ(Access_ANIM->PrimeRecord(), 0);
+  ANI.NFORM = certificate;
+  ANI.INVENT = cp(invent);
+  ANI.KICHKA = cp(name);
+  ASSERT_EQ(Access_ANIM->Insert(), 0);
+}
+
+// The user's side of the open register, seen from the main program thread.
+class RegisterDriver {
+ public:
+  RegisterDriver(ui::Window& window, int thread) : w_(window), thread_(thread) {}
+
+  ui::Window& window() const { return w_; }
+  int control(const char* use) const { return w_.control(use); }
+  ui::ListBox& list(const char* use) const { return *ui::ListBox::find(w_, control(use)); }
+  QTableView* view(const char* use) const { return list(use).view(); }
+
+  // A list's column (from 0) as its rows show it now (UTF-8, trailing blanks dropped).
+  std::vector<std::string> column(const char* use, int column) const {
+    std::vector<std::string> out;
+    const ui::RowQueue& q = list(use).queue();
+    for (std::size_t row = 0; row < q.Records(); ++row) {
+      std::string text = core::cp1251ToUtf8(q.text(row, column));
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      while (!text.empty() && text.front() == ' ') text.erase(text.begin());
+      out.push_back(text);
+    }
+    return out;
+  }
+  std::vector<std::string> numbers() const { return column("?BROWSE:1", 0); }
+  long highlighted(const char* use) const { return list(use).current(); }
+  bool disabled(const char* use) const { return w_.get(control(use), ui::Prop::Disable) != 0; }
+  QString tip(const char* use) const { return w_.text(control(use), ui::Prop::Tip); }
+
+  // Until the register's thread has handled everything raised so far.
+  void settle() const {
+    for (int round = 0; round < 3; ++round) {
+      waitFor([this] {
+        const threads::ProgramThread* t = threads::findThread(thread_);
+        return !t || !t->hasEvent();
+      });
+      for (int i = 0; i < 5; ++i) threads::yieldOnce();
+    }
+  }
+  void press(const char* use) const {
+    w_.post(ui::EventKind::Accepted, control(use));
+    settle();
+  }
+  void chooseTab(int tab) const {
+    static_cast<QTabWidget*>(w_.widget(control("?CURRENTTAB")))->setCurrentIndex(tab - 1);
+    settle();
+  }
+  void key(const char* use, Qt::Key key) const {
+    view(use)->setFocus();
+    QTest::keyClick(view(use), key);
+    settle();
+  }
+  void select(const char* use, long row) const {
+    QTableView* v = view(use);
+    v->setCurrentIndex(v->model()->index(int(row), 0));
+    settle();
+  }
+  // Ctrl + a mouse button on a cell of the list's first row in `column` (from 0).
+  void ctrlClick(const char* use, int column, Qt::MouseButton button) const {
+    QTableView* v = view(use);
+    const QRect cell = v->visualRect(v->model()->index(0, column));
+    QTest::mouseClick(v->viewport(), button, Qt::ControlModifier, cell.center());
+    settle();
+  }
+  // Types the search text as the user does, then presses "Найти".
+  void search(const QString& text) const {
+    auto* entry = static_cast<QLineEdit*>(w_.widget(control("?FUZZYQUERY")));
+    w_.select(control("?FUZZYQUERY"));
+    entry->selectAll();
+    QTest::keyClick(entry, Qt::Key_Backspace);
+    for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    settle();
+    press("?FUZZYGO");
+  }
+
+ private:
+  ui::Window& w_;
+  int thread_;
+};
+
+class RegisterTest : public reg::testing::FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    registerRegisterProcedures();
+    for (const char* name : kStubbed) replaced_.emplace_back(name, services::findProcedure(name));
+    registerStubs();
+    calls().clear();
+    FuzzyMatched = 0;
+    data::NFORM = 0;
+    data::KOL_FORM = 0;
+    data::GLO_ReportQueryResult.clear();
+    // As the program sets the matcher up at start.
+    data::FuzzyMatcher.Init();
+    data::FuzzyMatcher.SetOption(services::FuzzyClass::NoCase, 1);
+    data::FuzzyMatcher.SetOption(services::FuzzyClass::WordOnly, 0);
+  }
+  void TearDown() override {
+    data::FuzzyMatcher.Kill();
+    // The procedures the stubs stood in for come back for the tests that follow.
+    for (auto& [name, procedure] : replaced_)
+      if (procedure) services::registerProcedure(name, std::move(procedure));
+    FormTest::TearDown();
+  }
+
+  // Writes the data (on the main thread, files opened and closed around it), then
+  // runs the register on a thread of its own with `request` and plays `user` once its
+  // window is open; closes it afterwards. Returns the register's answer.
+  int withRegister(const std::function<void()>& data, const std::function<void(RegisterDriver&)>& user,
+                   std::uint8_t request = 0) {
+    int response = -1;
+    onRegisterThread([&] {
+      Relate_ANIM->Open();
+      if (data) data();
+      Relate_ANIM->Close();
+      runRegister(user, request, response);
+    });
+    return response;
+  }
+
+  // Another register in the same run (data already written).
+  static void runRegister(const std::function<void(RegisterDriver&)>& user, std::uint8_t request, int& response) {
+    bool ended = false;
+    const int thread = threads::start(
+        [&] {
+          threads::ThreadContext::current().GlobalRequest = request;
+          BrowseForma_1();
+          response = threads::ThreadContext::current().GlobalResponse;
+          ended = true;
+        },
+        25000);
+    ASSERT_NE(thread, 0);
+    ui::Window* w = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (w = openRegister()) != nullptr; }));
+    RegisterDriver driver(*w, thread);
+    driver.settle();
+    if (user) user(driver);
+    if ((w = openRegister())) w->post(ui::EventKind::CloseWindow);
+    EXPECT_TRUE(waitFor([&] { return ended; }));
+  }
+
+  std::vector<std::pair<const char*, services::Procedure>> replaced_;
+
+  static ui::Window* openRegister() {
+    for (ui::Window* w : ui::Window::all())
+      if (w->spec().controls.data() == layouts::kBrowseForma1.controls.data() && w->isOpen()) return w;
+    return nullptr;
+  }
+};
+
+// A day of 2024.
+inline core::Date day(int month, int dayOfMonth) { return core::dateFromYmd(2024, month, dayOfMonth); }
+
+}  // namespace reg::browse_testing
