@@ -42,8 +42,8 @@ constexpr ui::ListColumn kColumns[] = {
     {.field = "ROW:F49", .width = 120, .picture = "@s39", .colors = true},
     {.field = "ROW:F50", .width = 120, .picture = "@s39", .colors = true},
 };
-constexpr ui::ControlSpec kControls[] = {{.kind = ui::ControlKind::List, .use = "?LIST", .at = {4, 4, 300, 120}}};
-constexpr ui::WindowSpec kWindow{.caption = "Список", .at = {0, 0, 310, 130}, .font = {.face = "Arial CYR", .size = 8},
+constexpr ui::ControlLayout kControls[] = {{.kind = ui::ControlKind::List, .use = "?LIST", .at = {4, 4, 300, 120}}};
+constexpr ui::WindowLayout kWindow{.caption = "Список", .at = {0, 0, 310, 130}, .font = {.face = "Arial CYR", .size = 8},
                                  .controls = kControls};
 
 void BM_WholeLoadAndShow(benchmark::State& state) {

@@ -32,7 +32,7 @@ class FirstPaint final : public QObject {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
     for (ui::Window* w : ui::Window::all())
-      if (w->spec().controls.data() == layouts::updateForma1().controls.data() && widget->window() == w->host()) {
+      if (w->design().controls.data() == layouts::updateForma1().controls.data() && widget->window() == w->host()) {
         nanoseconds = clock_.nsecsElapsed();
         w->post(ui::EventKind::CloseWindow);
       }

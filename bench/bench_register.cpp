@@ -118,7 +118,7 @@ void waitFor(const std::function<bool()>& ready) {
 
 ui::Window* openRegister() {
   for (ui::Window* w : ui::Window::all())
-    if (w->spec().controls.data() == layouts::kBrowseForma1.controls.data() && w->isOpen()) return w;
+    if (w->design().controls.data() == layouts::kBrowseForma1.controls.data() && w->isOpen()) return w;
   return nullptr;
 }
 

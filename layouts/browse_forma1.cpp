@@ -6,8 +6,8 @@ namespace {
 
 using namespace ui;
 
-constexpr FontSpec kListFont{.face = "Arial CYR", .size = 9, .style = fontstyle::Bold};
-constexpr FontSpec kSmallFont{.face = "Arial CYR", .size = 7};
+constexpr FontLayout kListFont{.face = "Arial CYR", .size = 9, .style = fontstyle::Bold};
+constexpr FontLayout kSmallFont{.face = "Arial CYR", .size = 7};
 constexpr std::int32_t kWhite = rgb(255, 255, 255);
 
 constexpr const char* kCounterpartyTip =
@@ -31,28 +31,28 @@ constexpr const char* kCertificateTip =
     "[Ctrl + левая кнопка мыши] - сортировка столбца по убыванию\r\n"
     "[Ctrl + правая кнопка мыши] - сортировка столбца по возрастанию";
 
-constexpr ControlSpec prompt(const char* use, int x, int y, const char* text) {
+constexpr ControlLayout prompt(const char* use, int x, int y, const char* text) {
   return {.kind = ControlKind::Prompt, .use = use, .at = {x, y}, .text = text, .flags = flag::Transparent};
 }
 
-constexpr ControlSpec list(const char* use, Rect at, const char* tip) {
+constexpr ControlLayout list(const char* use, Rect at, const char* tip) {
   return {.kind = ControlKind::List, .use = use, .at = at, .font = kListFont, .color = kWhite, .tip = tip,
           .flags = flag::Flat | flag::Immediate};
 }
 
-constexpr ControlSpec textButton(const char* use, int x, int y, const char* text, const char* parent = "",
+constexpr ControlLayout textButton(const char* use, int x, int y, const char* text, const char* parent = "",
                                  const char* tip = "") {
   return {.kind = ControlKind::Button, .use = use, .at = {x, y, 42, 12}, .text = text, .parent = parent, .tip = tip};
 }
 
-constexpr ControlSpec iconButton(const char* use, Rect at, const char* icon, const char* tip, unsigned flags = 0) {
+constexpr ControlLayout iconButton(const char* use, Rect at, const char* icon, const char* tip, unsigned flags = 0) {
   return {.kind = ControlKind::Button, .use = use, .at = at, .tip = tip, .icon = icon, .flags = flag::Flat | flags};
 }
 
 // The icon buttons of the certificate list (y 163) and of the animal list (y 300).
 constexpr Rect small(int x, int y) { return {x, y, 18, 14}; }
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     prompt("?FRM:F2:PROMPT:4", 11, 8, "...[1] Контрагенты..."),
     list("?LIST:2", {9, 19, 187, 275}, kCounterpartyTip),
     textButton("?INSERT:2", 67, 315, "Добавить"),
@@ -135,7 +135,7 @@ constexpr ListColumn kCounterparties[] = {
 
 }  // namespace
 
-const WindowSpec kBrowseForma1{
+const WindowLayout kBrowseForma1{
     .kind = WindowKind::MdiChild,
     .caption = "Ф о р м а  №1 [Таможенный союз]",
     .at = {0, 0, 525, 333},

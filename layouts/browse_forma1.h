@@ -6,11 +6,11 @@
 #include <span>
 
 #include "platform/ui/list_format.h"
-#include "platform/ui/window_spec.h"
+#include "platform/ui/window_layout.h"
 
 namespace layouts {
 
-extern const ui::WindowSpec kBrowseForma1;
+extern const ui::WindowLayout kBrowseForma1;
 
 // The columns of the three lists, in the order of their row queues.
 extern const std::span<const ui::ListColumn> kBrowseForma1Certificates;  // ?BROWSE:1

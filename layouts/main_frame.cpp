@@ -6,30 +6,30 @@ namespace {
 
 using namespace ui;
 
-constexpr FontSpec kMenuFont{.face = "Times New Roman", .size = 9, .charset = 204};
-constexpr FontSpec kBarFont{.face = "Arial CYR", .size = 8};
+constexpr FontLayout kMenuFont{.face = "Times New Roman", .size = 9, .charset = 204};
+constexpr FontLayout kBarFont{.face = "Arial CYR", .size = 8};
 
-constexpr ControlSpec menu(const char* use, const char* text, const char* msg = "", const char* icon = "") {
+constexpr ControlLayout menu(const char* use, const char* text, const char* msg = "", const char* icon = "") {
   return {.kind = ControlKind::Menu, .use = use, .text = text, .parent = "?MENUBAR", .font = kMenuFont,
           .msg = msg, .icon = icon};
 }
 
-constexpr ControlSpec item(const char* parent, const char* use, const char* text, const char* msg,
+constexpr ControlLayout item(const char* parent, const char* use, const char* text, const char* msg,
                            const char* icon, StdAction action = StdAction::None) {
   return {.kind = ControlKind::Item, .use = use, .text = text, .parent = parent, .font = kMenuFont,
           .msg = msg, .icon = icon, .std = action};
 }
 
-constexpr ControlSpec separator(const char* parent) {
+constexpr ControlLayout separator(const char* parent) {
   return {.kind = ControlKind::Separator, .parent = parent};
 }
 
-constexpr ControlSpec button(const char* use, int x, const char* tip, const char* icon, unsigned flags) {
+constexpr ControlLayout button(const char* use, int x, const char* tip, const char* icon, unsigned flags) {
   return {.kind = ControlKind::Button, .use = use, .at = {x, 2, 16, 14}, .parent = "?TOOLBAR", .font = kBarFont,
           .tip = tip, .icon = icon, .flags = flag::Flat | flags};
 }
 
-constexpr ControlSpec check(const char* use, int x, int y, int width, const char* text) {
+constexpr ControlLayout check(const char* use, int x, int y, int width, const char* text) {
   return {.kind = ControlKind::Check, .use = use, .at = {x, y, width, 9}, .text = text, .parent = "?TOOLBAR",
           .font = kBarFont};
 }
@@ -39,7 +39,7 @@ constexpr const char* kEdit = "?MENU:EDIT";
 constexpr const char* kForm = "?MENU:FORMA1";
 constexpr const char* kHelp = "?MENU:HELP";
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = ControlKind::MenuBar, .use = "?MENUBAR", .font = kMenuFont},
     menu(kFile, "...&Файл..."),
     item(kFile, "?PRINTSETUP", "&Настройки принтера...", "Настройки принтера...", "PRNFONT.ICO"),
@@ -90,7 +90,7 @@ constexpr int kStatusZones[] = {-1, 136};
 
 }  // namespace
 
-const WindowSpec kMainFrame{
+const WindowLayout kMainFrame{
     .kind = WindowKind::AppFrame,
     .caption = "Таможенный союз. Telvarin",
     .at = {0, 0, 529, 319},

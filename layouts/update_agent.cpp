@@ -8,12 +8,12 @@ using namespace ui;
 
 constexpr const char* kTab = "?TAB:1";
 
-constexpr ControlSpec button(const char* use, int x, const char* text, unsigned flags) {
+constexpr ControlLayout button(const char* use, int x, const char* text, unsigned flags) {
   return {.kind = ControlKind::Button, .use = use, .at = {x, 52, 49, 14}, .text = text, .tip = text,
           .flags = flag::Flat | flags};
 }
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = ControlKind::Sheet, .use = "?CURRENTTAB", .at = {4, 4, 350, 44}},
     {.kind = ControlKind::Tab, .use = kTab, .text = "Форма редактирования", .parent = "?CURRENTTAB"},
     {.kind = ControlKind::Prompt, .use = "?KAG:ID:PROMPT", .at = {8, 20}, .text = "iD контрагента", .parent = kTab,
@@ -33,7 +33,7 @@ constexpr ControlSpec kControls[] = {
 }  // namespace
 
 // The background stays the system's grey face.
-const WindowSpec kUpdateAgent{
+const WindowLayout kUpdateAgent{
     .kind = WindowKind::MdiChild,
     .caption = "Контрагент [в родительном падеже]",
     .at = {0, 0, 358, 70},

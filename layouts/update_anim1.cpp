@@ -6,25 +6,25 @@ namespace {
 
 using namespace ui;
 
-constexpr FontSpec kEntryFont{.face = "Arial CYR", .size = 9, .style = fontstyle::Bold};
+constexpr FontLayout kEntryFont{.face = "Arial CYR", .size = 9, .style = fontstyle::Bold};
 constexpr const char* kCommodity = "?GROUP1";
 constexpr const char* kBreeding = "?GROUP1:2";
 
-constexpr ControlSpec prompt(const char* use, Rect at, const char* text, const char* group) {
+constexpr ControlLayout prompt(const char* use, Rect at, const char* text, const char* group) {
   return {.kind = ControlKind::Prompt, .use = use, .at = at, .text = text, .parent = group};
 }
 
-constexpr ControlSpec entry(const char* use, Rect at, const char* picture, const char* group, unsigned flags = 0) {
+constexpr ControlLayout entry(const char* use, Rect at, const char* picture, const char* group, unsigned flags = 0) {
   return {.kind = ControlKind::Entry, .use = use, .at = at, .parent = group, .font = kEntryFont, .picture = picture,
           .flags = flags};
 }
 
-constexpr ControlSpec group(const char* use, Rect at, const char* title) {
+constexpr ControlLayout group(const char* use, Rect at, const char* title) {
   return {.kind = ControlKind::Group, .use = use, .at = at, .text = title, .parent = "?TAB:1",
           .flags = flag::Boxed | flag::Transparent};
 }
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = ControlKind::Sheet, .use = "?CURRENTTAB", .at = {4, 4, 264, 194}},
     {.kind = ControlKind::Tab, .use = "?TAB:1", .text = "Для описи", .parent = "?CURRENTTAB"},
     group(kCommodity, {11, 21, 249, 82}, "Товарные животные"),
@@ -61,7 +61,7 @@ constexpr ControlSpec kControls[] = {
 }  // namespace
 
 // The background stays the system's grey face; the wallpaper is tiled over it.
-const WindowSpec kUpdateAnim1{
+const WindowLayout kUpdateAnim1{
     .kind = WindowKind::MdiChild,
     .caption = "Информация о животном",
     .at = {0, 0, 273, 225},

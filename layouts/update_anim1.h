@@ -2,10 +2,10 @@
 // The animal form: one animal of a certificate's inventory, the fields of the commodity
 // inventory in the first group and those of the breeding inventory in the second.
 
-#include "platform/ui/window_spec.h"
+#include "platform/ui/window_layout.h"
 
 namespace layouts {
 
-extern const ui::WindowSpec kUpdateAnim1;
+extern const ui::WindowLayout kUpdateAnim1;
 
 }  // namespace layouts

@@ -61,7 +61,7 @@ const Table kImmunisations{kBackTab, 23, {72, 88, 105, 121, 137, 153}, kDatedRow
 const Table kTreatments{kBackTab, 29, {187, 203, 219}, kDatedRowColumns,
                         "Обработка против паразитов: против каких паразитов (препарат) и дата обработки"};
 
-constexpr ControlSpec counter(const char* parent, const char* use, int x, std::int32_t color, const char* tip) {
+constexpr ControlLayout counter(const char* parent, const char* use, int x, std::int32_t color, const char* tip) {
   return {.kind = ControlKind::Entry, .use = use, .at = {x, 241, 19, 11}, .parent = parent,
           .font = {.face = "Arial CYR", .size = 12, .style = fontstyle::Bold, .color = color},
           .color = rgb(255, 255, 172), .picture = "@n2b", .tip = tip, .flags = flag::Skip | flag::Center};
@@ -69,12 +69,12 @@ constexpr ControlSpec counter(const char* parent, const char* use, int x, std::i
 constexpr std::int32_t kCapacityColor = rgb(0, 128, 64);
 constexpr std::int32_t kLeftColor = rgb(0, 128, 192);
 
-constexpr ControlSpec panelButton(const char* use, int x, const char* icon, const char* tip, unsigned flags = 0) {
+constexpr ControlLayout panelButton(const char* use, int x, const char* icon, const char* tip, unsigned flags = 0) {
   return {.kind = ControlKind::Button, .use = use, .at = {x, 45, 19, 14}, .parent = kFrontTab, .tip = tip,
           .icon = icon, .flags = flag::Flat | flags};
 }
 
-constexpr ControlSpec kButtonPanel[] = {
+constexpr ControlLayout kButtonPanel[] = {
     {.kind = ControlKind::Region, .at = {353, 41, 125, 23}, .parent = kFrontTab, .bevel = {1, -1}},
     panelButton("?OK:2", 359, "d_plus.ico", "Сохранить \"Форму №1\" в буфере обмена"),
     panelButton("?OK:3", 384, "WADITTO.ICO", "Заполнить \"Форму №1\" из буфера обмена"),
@@ -82,19 +82,19 @@ constexpr ControlSpec kButtonPanel[] = {
     panelButton("?CANCEL", 454, "EXIT.ICO", "Выйти без сохранения"),
 };
 
-constexpr FontSpec kShiftFont{.face = "Arial CYR", .size = 8};
+constexpr FontLayout kShiftFont{.face = "Arial CYR", .size = 8};
 
-constexpr ControlSpec shiftText(const char* text, int x) {
+constexpr ControlLayout shiftText(const char* text, int x) {
   return {.kind = ControlKind::String, .at = {x, 4, 0, 0}, .text = text, .font = kShiftFont,
           .flags = flag::Transparent};
 }
-constexpr ControlSpec shiftSpin(const char* use, int x) {
+constexpr ControlLayout shiftSpin(const char* use, int x) {
   return {.kind = ControlKind::Spin, .use = use, .at = {x, 3, 36, 10}, .font = kShiftFont,
           .color = rgb(255, 255, 200), .picture = "@n-5.1", .rangeLow = -50, .rangeHigh = 50, .step = 0.1};
 }
 
 // The print shift of the whole printed page, above the sheet.
-constexpr ControlSpec kPrintShift[] = {
+constexpr ControlLayout kPrintShift[] = {
     {.kind = ControlKind::Image, .use = "?IMAGE3", .at = {95, 2, 410, 12}, .icon = "2.jpg"},
     shiftText("[Сместить форму при печати]", 100),
     shiftText("[влево (-) / вправо(+)]", 206),
@@ -108,8 +108,8 @@ constexpr ControlSpec kPrintShift[] = {
 class Builder {
  public:
   explicit Builder(std::deque<std::string>& names) : names_(names) {}
-  void add(std::span<const ControlSpec> specs) { controls_.insert(controls_.end(), specs.begin(), specs.end()); }
-  void add(const ControlSpec& spec) { controls_.push_back(spec); }
+  void add(std::span<const ControlLayout> designs) { controls_.insert(controls_.end(), designs.begin(), designs.end()); }
+  void add(const ControlLayout& design) { controls_.push_back(design); }
 
   // One row of controls per row of the table; a test date gets its date picker.
   void addTable(const Table& table) {
@@ -129,12 +129,12 @@ class Builder {
     }
   }
 
-  std::vector<ControlSpec> take() { return std::move(controls_); }
+  std::vector<ControlLayout> take() { return std::move(controls_); }
 
  private:
   const char* keep(std::string name) { return names_.emplace_back(std::move(name)).c_str(); }
   std::deque<std::string>& names_;
-  std::vector<ControlSpec> controls_;
+  std::vector<ControlLayout> controls_;
 };
 
 struct Layout {
@@ -165,7 +165,7 @@ struct Layout {
 
     b.add(kPrintShift);
     controls = b.take();
-    spec = WindowSpec{
+    design = WindowLayout{
         .kind = WindowKind::MdiChild,
         .caption = "Ветеринарный сертификат Таможенного союза (Форма №1)",
         .at = {20, 0, 516, 615},
@@ -178,15 +178,15 @@ struct Layout {
     };
   }
   std::deque<std::string> names;  // the use names of the generated controls
-  std::vector<ControlSpec> controls;
-  WindowSpec spec;
+  std::vector<ControlLayout> controls;
+  WindowLayout design;
 };
 
 }  // namespace
 
-const WindowSpec& updateForma1() {
+const WindowLayout& updateForma1() {
   static const Layout layout;
-  return layout.spec;
+  return layout.design;
 }
 
 }  // namespace layouts

@@ -22,7 +22,7 @@ constexpr const char* kSpecialMarksTip =
     "и по специальному разрешению (кем оно дано, номер и дата); отметки об осмотре при погрузке, выгрузке и в "
     "пути следования";
 
-constexpr ControlSpec kBackLines[] = {
+constexpr ControlLayout kBackLines[] = {
     line(T, "Упаковочный материал и сопровождающие грузы происходят непосредственно из хозяйства-", 60, 234),
     line(T, "поставщика и не контаминированы возбудителями инфекционных болезней.", 60, 245),
 
@@ -86,6 +86,6 @@ constexpr ControlSpec kBackLines[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> backLines() { return kBackLines; }
+std::span<const ControlLayout> backLines() { return kBackLines; }
 
 }  // namespace layouts::forma1

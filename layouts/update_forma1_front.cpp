@@ -28,7 +28,7 @@ constexpr const char* kTerritoryTip =
 constexpr const char* kQuarantineTip = "Место карантинирования животных перед отправкой и количество дней карантина";
 constexpr const char* kLaboratoryTip = "Наименование лаборатории, в которой исследованы пробы от животных";
 
-constexpr ControlSpec kFrontLines[] = {
+constexpr ControlLayout kFrontLines[] = {
     // Header of the issuing authority; the group's caption becomes the print-font preview.
     {.kind = ControlKind::Group, .use = "?GROUP3", .at = {46, 63, 251, 61}, .text = "Шапка формы №1", .parent = T,
      .font = kServiceCaptionFont, .flags = flag::Boxed},
@@ -128,7 +128,7 @@ constexpr ControlSpec kFrontLines[] = {
     line(T, "и были получены следующие результаты.", 112, 476),
 };
 
-constexpr ControlSpec kTestTableHeads[] = {
+constexpr ControlLayout kTestTableHeads[] = {
     note(T, "Наименование болезни", 54, 490, 108),
     note(T, "Дата исследования", 164, 490, 84),
     note(T, "Метод исследования", 249, 490, 103),
@@ -137,7 +137,7 @@ constexpr ControlSpec kTestTableHeads[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> frontLines() { return kFrontLines; }
-std::span<const ControlSpec> testTableHeads() { return kTestTableHeads; }
+std::span<const ControlLayout> frontLines() { return kFrontLines; }
+std::span<const ControlLayout> testTableHeads() { return kTestTableHeads; }
 
 }  // namespace layouts::forma1

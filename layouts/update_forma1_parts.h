@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "platform/ui/window_spec.h"
+#include "platform/ui/window_layout.h"
 
 namespace layouts::forma1 {
 
@@ -20,50 +20,50 @@ inline constexpr std::int32_t kServiceCaptionColor = rgb(255, 128, 128);
 inline constexpr std::int32_t kDataColor = rgb(255, 219, 219);      // lines printed on the blank
 inline constexpr std::int32_t kServiceColor = rgb(200, 255, 200);   // register data and signatures
 
-inline constexpr FontSpec kLineFont{.face = "Times New Roman CYR", .size = 9, .style = fontstyle::Bold,
+inline constexpr FontLayout kLineFont{.face = "Times New Roman CYR", .size = 9, .style = fontstyle::Bold,
                                     .color = kLineColor};
-inline constexpr FontSpec kNoteFont{.face = "Times New Roman CYR", .size = 7, .style = fontstyle::Normal,
+inline constexpr FontLayout kNoteFont{.face = "Times New Roman CYR", .size = 7, .style = fontstyle::Normal,
                                     .color = kNoteColor};
-inline constexpr FontSpec kServiceCaptionFont{.face = "Arial CYR", .size = 8, .style = fontstyle::Normal,
+inline constexpr FontLayout kServiceCaptionFont{.face = "Arial CYR", .size = 8, .style = fontstyle::Normal,
                                               .color = kServiceCaptionColor};
-inline constexpr FontSpec kDataFont{.face = "Arial CYR", .size = 10, .style = fontstyle::Bold};
-inline constexpr FontSpec kServiceFont{.face = "Arial CYR", .size = 9, .style = fontstyle::Bold};
+inline constexpr FontLayout kDataFont{.face = "Arial CYR", .size = 10, .style = fontstyle::Bold};
+inline constexpr FontLayout kServiceFont{.face = "Arial CYR", .size = 9, .style = fontstyle::Bold};
 
 // A printed line of the blank, at its natural width.
-constexpr ControlSpec line(const char* parent, const char* text, int x, int y) {
+constexpr ControlLayout line(const char* parent, const char* text, int x, int y) {
   return {.kind = ControlKind::String, .at = {x, y, 0, 0}, .text = text, .parent = parent, .font = kLineFont,
           .flags = flag::Transparent};
 }
 // A small explanation under a line, centred over the width of the entry it explains.
-constexpr ControlSpec note(const char* parent, const char* text, int x, int y, int width) {
+constexpr ControlLayout note(const char* parent, const char* text, int x, int y, int width) {
   return {.kind = ControlKind::String, .at = {x, y, width, 0}, .text = text, .parent = parent, .font = kNoteFont,
           .flags = flag::Transparent | flag::Center};
 }
 // A caption of the form's own service groups.
-constexpr ControlSpec serviceCaption(const char* parent, const char* text, int x, int y) {
+constexpr ControlLayout serviceCaption(const char* parent, const char* text, int x, int y) {
   return {.kind = ControlKind::String, .at = {x, y, 0, 0}, .text = text, .parent = parent,
           .font = kServiceCaptionFont, .flags = flag::Transparent};
 }
 // An entry of a line printed on the blank.
-constexpr ControlSpec dataEntry(const char* parent, const char* use, const char* picture, Rect at,
+constexpr ControlLayout dataEntry(const char* parent, const char* use, const char* picture, Rect at,
                                 unsigned flags = 0, const char* tip = "") {
   return {.kind = ControlKind::Entry, .use = use, .at = at, .parent = parent, .font = kDataFont, .color = kDataColor,
           .picture = picture, .tip = tip, .flags = flag::Flat | flags};
 }
 // An entry of the register's own data or of a signature line.
-constexpr ControlSpec serviceEntry(const char* parent, const char* use, const char* picture, Rect at,
+constexpr ControlLayout serviceEntry(const char* parent, const char* use, const char* picture, Rect at,
                                    unsigned flags = 0, const char* tip = "") {
   return {.kind = ControlKind::Entry, .use = use, .at = at, .parent = parent, .font = kServiceFont,
           .color = kServiceColor, .picture = picture, .tip = tip, .flags = flags};
 }
 // A drop list of fixed items on a line of the blank.
-constexpr ControlSpec dataDropList(const char* parent, const char* use, const char* items, Rect at,
+constexpr ControlLayout dataDropList(const char* parent, const char* use, const char* items, Rect at,
                                    const char* tip = "") {
   return {.kind = ControlKind::List, .use = use, .at = at, .parent = parent, .font = kDataFont, .color = kDataColor,
           .tip = tip, .from = items, .drop = 13, .flags = flag::Flat};
 }
 // The button of a date picker after a date entry.
-constexpr ControlSpec calendarButton(const char* parent, const char* use, int x, int y, const char* tip) {
+constexpr ControlLayout calendarButton(const char* parent, const char* use, int x, int y, const char* tip) {
   return {.kind = ControlKind::Button, .use = use, .at = {x, y, 14, 12}, .parent = parent, .tip = tip,
           .icon = "calendarn.ico", .flags = flag::Flat};
 }
@@ -73,10 +73,10 @@ inline constexpr const char* kMonthItems =
     "|января|февраля|марта|апреля|мая|июня|июля|августа|сентября|октября|ноября|декабря";
 
 // The lines of the front from the header to the laboratory, in the order of the blank.
-std::span<const ControlSpec> frontLines();
+std::span<const ControlLayout> frontLines();
 // The heads of the laboratory test table.
-std::span<const ControlSpec> testTableHeads();
+std::span<const ControlLayout> testTableHeads();
 // The lines of the back after the immunisation and treatment rows.
-std::span<const ControlSpec> backLines();
+std::span<const ControlLayout> backLines();
 
 }  // namespace layouts::forma1

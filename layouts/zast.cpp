@@ -7,15 +7,15 @@ namespace {
 using namespace ui;
 
 constexpr std::int32_t kGrey = rgb(128, 128, 128);
-constexpr FontSpec kSmallGrey{.face = "Arial CYR", .size = 7, .color = kGrey};
+constexpr FontLayout kSmallGrey{.face = "Arial CYR", .size = 7, .color = kGrey};
 
-constexpr ControlSpec text(const char* use, Rect at, const char* caption, FontSpec font, int angle = 0,
+constexpr ControlLayout text(const char* use, Rect at, const char* caption, FontLayout font, int angle = 0,
                            const char* parent = "") {
   return {.kind = ControlKind::String, .use = use, .at = at, .text = caption, .parent = parent, .font = font,
           .flags = flag::Transparent, .angle = angle};
 }
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = ControlKind::Region, .use = "?REGION1", .at = {4, 3, 178, 191}, .bevel = {1, -1}},
     {.kind = ControlKind::Image, .use = "?IMAGE1", .at = {33, 27, 18, 16}, .icon = "kestrow.ico"},
     text("?STRING1", {50, 12}, "Рекомендации, заполнение и печать", kSmallGrey),
@@ -38,7 +38,7 @@ constexpr ControlSpec kControls[] = {
 
 }  // namespace
 
-const WindowSpec kZast{
+const WindowLayout kZast{
     .kind = WindowKind::Plain,
     .caption = "",
     .at = {0, 0, 187, 213},

@@ -1,10 +1,10 @@
 #pragma once
 // The about window: a small picture card with the program's name and the form it serves.
 
-#include "platform/ui/window_spec.h"
+#include "platform/ui/window_layout.h"
 
 namespace layouts {
 
-extern const ui::WindowSpec kZast;
+extern const ui::WindowLayout kZast;
 
 }  // namespace layouts

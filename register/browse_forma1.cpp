@@ -35,12 +35,12 @@ constexpr const char* kFuzzyOrder =
     "200-FuzzyMatch(FuzzyQuery12,FRM:nomsv&' '&FRM:datavv&' '&FRM:opis&' '&FRM:f2&' '&FRM:comment&' '&FRM:f49&' '&"
     "FRM:f50)";
 
-struct QueryItemSpec {
+struct QueryItemLayout {
   const char* expression;
   const char* title;
   const char* picture;
 };
-constexpr QueryItemSpec kQueryItems[] = {
+constexpr QueryItemLayout kQueryItems[] = {
     {"UPPER(FRM:nomsv)", "№ формы", "@n_10b"},
     {"UPPER(FRM:opis)", "Описание", "@s25"},
     {"UPPER(FRM:datavv)", "Дата выдачи", "@d6.b"},
@@ -262,7 +262,7 @@ void BrowseForma1Window::setResizer() {
 }
 
 void BrowseForma1Window::addQueryItems() {
-  for (const QueryItemSpec& item : kQueryItems) QBE8.AddItem(item.expression, item.title, item.picture, true);
+  for (const QueryItemLayout& item : kQueryItems) QBE8.AddItem(item.expression, item.title, item.picture, true);
 }
 
 int BrowseForma1Window::Kill() {

@@ -62,7 +62,7 @@ void bindGlobals(ui::Window& window) {
 const std::vector<FormEntry>& certificateEntries() {
   static const std::vector<FormEntry> entries = [] {
     std::vector<FormEntry> found;
-    for (const ui::ControlSpec& c : layouts::updateForma1().controls) {
+    for (const ui::ControlLayout& c : layouts::updateForma1().controls) {
       const std::string_view use = c.use;
       if (use.starts_with(kFieldPrefix))
         found.push_back({c.use, int(Forma1Record::layout().numberOf(use.substr(kFieldPrefix.size())))});
@@ -251,7 +251,7 @@ void ThisWindow::displayAllBut(int typedIn) {
 
 std::string_view ThisWindow::fieldOf(int control) const {
   if (control == 0 || !window().has(control)) return {};
-  const std::string_view use = window().spec().controls[std::size_t(control) - 1].use;
+  const std::string_view use = window().design().controls[std::size_t(control) - 1].use;
   return use.starts_with(kFieldPrefix) ? use.substr(kFieldPrefix.size()) : std::string_view{};
 }
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/core/int_field.h"
-#include "platform/ui/window_spec.h"
+#include "platform/ui/window_layout.h"
 
 class QWidget;
 

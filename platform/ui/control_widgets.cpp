@@ -67,10 +67,10 @@ class Captioned : public ControlWidget {
 // Prompts and strings; a string with a use variable shows it. Turned text is painted.
 class Label final : public Captioned<QLabel> {
  public:
-  Label(const ControlSpec& spec, QWidget* parent)
-      : Captioned(new TurnedLabel(spec.angle, parent)) {
-    w_->setAlignment(alignmentOf(spec.flags));
-    w_->setText(utf8(spec.text));
+  Label(const ControlLayout& design, QWidget* parent)
+      : Captioned(new TurnedLabel(design.angle, parent)) {
+    w_->setAlignment(alignmentOf(design.flags));
+    w_->setText(utf8(design.text));
   }
   void show(const Var& var, const std::optional<core::Picture>& picture) override {
     if (var.bound()) w_->setText(shown(var, picture));
@@ -124,11 +124,11 @@ class ImmediateLineEdit final : public QLineEdit {
 
 class Entry final : public Captioned<QLineEdit> {
  public:
-  Entry(const ControlSpec& spec, QWidget* parent, InputSink sink)
-      : Captioned(spec.flags & flag::Immediate ? new ImmediateLineEdit(parent, sink) : new QLineEdit(parent)) {
-    w_->setAlignment(alignmentOf(spec.flags));
-    if (spec.flags & flag::Flat) w_->setFrame(false);
-    if (const auto picture = core::Picture::parse(spec.picture)) w_->setMaxLength(std::max(1, picture->width()));
+  Entry(const ControlLayout& design, QWidget* parent, InputSink sink)
+      : Captioned(design.flags & flag::Immediate ? new ImmediateLineEdit(parent, sink) : new QLineEdit(parent)) {
+    w_->setAlignment(alignmentOf(design.flags));
+    if (design.flags & flag::Flat) w_->setFrame(false);
+    if (const auto picture = core::Picture::parse(design.picture)) w_->setMaxLength(std::max(1, picture->width()));
     auto* immediate = dynamic_cast<ImmediateLineEdit*>(w_);
     QObject::connect(w_, &QLineEdit::textEdited, w_, [this, immediate, sink] {
       modified_ = true;
@@ -161,12 +161,12 @@ class Entry final : public Captioned<QLineEdit> {
 
 class Spin final : public ControlWidget {
  public:
-  Spin(const ControlSpec& spec, QWidget* parent, InputSink sink) : w_(new QDoubleSpinBox(parent)) {
-    const auto picture = core::Picture::parse(spec.picture);
+  Spin(const ControlLayout& design, QWidget* parent, InputSink sink) : w_(new QDoubleSpinBox(parent)) {
+    const auto picture = core::Picture::parse(design.picture);
     w_->setDecimals(picture ? picture->places() : 0);
-    w_->setRange(spec.rangeLow, spec.rangeHigh);
-    w_->setSingleStep(spec.step);
-    w_->setAlignment(alignmentOf(spec.flags));
+    w_->setRange(design.rangeLow, design.rangeHigh);
+    w_->setSingleStep(design.step);
+    w_->setAlignment(alignmentOf(design.flags));
     QObject::connect(w_, &QDoubleSpinBox::valueChanged, w_, [this, sink] {
       if (showing_) return;
       modified_ = true;
@@ -202,14 +202,14 @@ class Spin final : public ControlWidget {
 };
 
 // The value a check box or radio button stands for: its own value, else "1".
-QString trueValueOf(const ControlSpec& spec) {
-  return *spec.value ? utf8(spec.value) : QStringLiteral("1");
+QString trueValueOf(const ControlLayout& design) {
+  return *design.value ? utf8(design.value) : QStringLiteral("1");
 }
 
 class Check final : public Captioned<QCheckBox> {
  public:
-  Check(const ControlSpec& spec, QWidget* parent, InputSink sink)
-      : Captioned(new QCheckBox(utf8(spec.text), parent)), trueValue_(trueValueOf(spec)) {
+  Check(const ControlLayout& design, QWidget* parent, InputSink sink)
+      : Captioned(new QCheckBox(utf8(design.text), parent)), trueValue_(trueValueOf(design)) {
     QObject::connect(w_, &QCheckBox::clicked, w_, [sink] { sink(Input::Done); });
   }
   void show(const Var& var, const std::optional<core::Picture>&) override {
@@ -234,9 +234,9 @@ class Check final : public Captioned<QCheckBox> {
 // value (a text variable) or its position, from 1 (a number variable).
 class Option final : public Captioned<QGroupBox> {
  public:
-  Option(const ControlSpec& spec, QWidget* parent, InputSink sink)
-      : Captioned(new QGroupBox(utf8(spec.text), parent)), group_(new QButtonGroup(w_)) {
-    if (!(spec.flags & flag::Boxed)) w_->setStyleSheet(QStringLiteral("QGroupBox{border:none}"));
+  Option(const ControlLayout& design, QWidget* parent, InputSink sink)
+      : Captioned(new QGroupBox(utf8(design.text), parent)), group_(new QButtonGroup(w_)) {
+    if (!(design.flags & flag::Boxed)) w_->setStyleSheet(QStringLiteral("QGroupBox{border:none}"));
     QObject::connect(group_, &QButtonGroup::buttonClicked, w_, [sink] { sink(Input::Done); });
   }
   void addRadio(QRadioButton* radio, const QString& value) {
@@ -274,21 +274,21 @@ class Option final : public Captioned<QGroupBox> {
 
 class Radio final : public Captioned<QRadioButton> {
  public:
-  Radio(const ControlSpec& spec, QWidget* parent, ControlWidget* container)
-      : Captioned(new QRadioButton(utf8(spec.text), parent)) {
+  Radio(const ControlLayout& design, QWidget* parent, ControlWidget* container)
+      : Captioned(new QRadioButton(utf8(design.text), parent)) {
     auto* option = dynamic_cast<Option*>(container);
-    if (!option) throw std::invalid_argument(std::string("radio outside an option: ") + spec.use);
-    option->addRadio(w_, *spec.value ? utf8(spec.value) : utf8(spec.text));
+    if (!option) throw std::invalid_argument(std::string("radio outside an option: ") + design.use);
+    option->addRadio(w_, *design.value ? utf8(design.value) : utf8(design.text));
   }
 };
 
 // Drop lists (not editable) and combos (editable); items from the layout.
 class DropDown final : public ControlWidget {
  public:
-  DropDown(const ControlSpec& spec, QWidget* parent, InputSink sink) : w_(new QComboBox(parent)) {
-    w_->setEditable(spec.kind == ControlKind::Combo);
-    if (spec.drop > 0) w_->setMaxVisibleItems(spec.drop);
-    if (*spec.from) w_->addItems(utf8(spec.from).split(QLatin1Char('|')));
+  DropDown(const ControlLayout& design, QWidget* parent, InputSink sink) : w_(new QComboBox(parent)) {
+    w_->setEditable(design.kind == ControlKind::Combo);
+    if (design.drop > 0) w_->setMaxVisibleItems(design.drop);
+    if (*design.from) w_->addItems(utf8(design.from).split(QLatin1Char('|')));
     QObject::connect(w_, &QComboBox::activated, w_, [this, sink] {
       modified_ = true;
       sink(Input::Changed);
@@ -380,9 +380,9 @@ class Sheet final : public ControlWidget {
 
 class Tab final : public ControlWidget {
  public:
-  Tab(const ControlSpec& spec, ControlWidget* container) : sheet_(dynamic_cast<Sheet*>(container)) {
-    if (!sheet_) throw std::invalid_argument(std::string("tab outside a sheet: ") + spec.use);
-    index_ = sheet_->addTab(utf8(spec.text));
+  Tab(const ControlLayout& design, ControlWidget* container) : sheet_(dynamic_cast<Sheet*>(container)) {
+    if (!sheet_) throw std::invalid_argument(std::string("tab outside a sheet: ") + design.use);
+    index_ = sheet_->addTab(utf8(design.text));
   }
   QWidget* widget() const override { return nullptr; }
   void setText(const QString& text) override { sheet_->tabs()->setTabText(index_, text); }
@@ -399,20 +399,20 @@ class Tab final : public ControlWidget {
 
 class Group final : public Captioned<QGroupBox> {
  public:
-  Group(const ControlSpec& spec, QWidget* parent) : Captioned(new QGroupBox(utf8(spec.text), parent)) {
-    if (!(spec.flags & flag::Boxed)) w_->setStyleSheet(QStringLiteral("QGroupBox{border:none}"));
+  Group(const ControlLayout& design, QWidget* parent) : Captioned(new QGroupBox(utf8(design.text), parent)) {
+    if (!(design.flags & flag::Boxed)) w_->setStyleSheet(QStringLiteral("QGroupBox{border:none}"));
     w_->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 };
 
 class Region final : public ControlWidget {
  public:
-  Region(const ControlSpec& spec, QWidget* parent) : w_(new QFrame(parent)) {
-    const int edge = spec.bevel.outer != 0 ? spec.bevel.outer : spec.bevel.inner;
+  Region(const ControlLayout& design, QWidget* parent) : w_(new QFrame(parent)) {
+    const int edge = design.bevel.outer != 0 ? design.bevel.outer : design.bevel.inner;
     if (edge != 0) {
       w_->setFrameShape(QFrame::Panel);
       w_->setFrameShadow(edge > 0 ? QFrame::Raised : QFrame::Sunken);
-      w_->setLineWidth(std::max(1, std::abs(spec.bevel.outer) + std::abs(spec.bevel.inner)));
+      w_->setLineWidth(std::max(1, std::abs(design.bevel.outer) + std::abs(design.bevel.inner)));
     }
   }
   QWidget* widget() const override { return w_; }
@@ -426,9 +426,9 @@ class Region final : public ControlWidget {
 // An image shows the picture named by its text; an empty name shows nothing.
 class Image final : public ControlWidget {
  public:
-  Image(const ControlSpec& spec, QWidget* parent) : w_(new QLabel(parent)) {
-    w_->setScaledContents(spec.at.width > 0 && spec.at.height > 0);
-    setText(utf8(spec.icon));
+  Image(const ControlLayout& design, QWidget* parent) : w_(new QLabel(parent)) {
+    w_->setScaledContents(design.at.width > 0 && design.at.height > 0);
+    setText(utf8(design.icon));
   }
   QWidget* widget() const override { return w_; }
   void setText(const QString& name) override {
@@ -444,20 +444,20 @@ class Image final : public ControlWidget {
 
 class Button final : public ControlWidget {
  public:
-  Button(const ControlSpec& spec, QWidget* parent, InputSink sink) {
+  Button(const ControlLayout& design, QWidget* parent, InputSink sink) {
     QAbstractButton* b;
-    if (spec.flags & flag::Flat) {
+    if (design.flags & flag::Flat) {
       auto* tool = new QToolButton(parent);
       tool->setAutoRaise(true);
-      tool->setToolButtonStyle(*spec.text && *spec.icon ? Qt::ToolButtonTextBesideIcon
-                               : *spec.icon             ? Qt::ToolButtonIconOnly
+      tool->setToolButtonStyle(*design.text && *design.icon ? Qt::ToolButtonTextBesideIcon
+                               : *design.icon             ? Qt::ToolButtonIconOnly
                                                         : Qt::ToolButtonTextOnly);
       b = tool;
     } else {
       b = new QPushButton(parent);
     }
-    b->setText(utf8(spec.text));
-    if (*spec.icon) b->setIcon(pictures().icon(utf8(spec.icon)));
+    b->setText(utf8(design.text));
+    if (*design.icon) b->setIcon(pictures().icon(utf8(design.icon)));
     QObject::connect(b, &QAbstractButton::clicked, b, [sink] { sink(Input::Pressed); });
     w_ = b;
   }
@@ -471,8 +471,8 @@ class Button final : public ControlWidget {
 
 class Progress final : public ControlWidget {
  public:
-  Progress(const ControlSpec& spec, QWidget* parent) : w_(new QProgressBar(parent)) {
-    w_->setRange(int(spec.rangeLow), spec.rangeHigh > spec.rangeLow ? int(spec.rangeHigh) : 100);
+  Progress(const ControlLayout& design, QWidget* parent) : w_(new QProgressBar(parent)) {
+    w_->setRange(int(design.rangeLow), design.rangeHigh > design.rangeLow ? int(design.rangeHigh) : 100);
     w_->setValue(w_->minimum());
   }
   QWidget* widget() const override { return w_; }
@@ -558,15 +558,15 @@ struct MenuParent {
   QMenuBar* bar = nullptr;
   QMenu* menu = nullptr;
 };
-MenuParent menuParentOf(const ControlSpec& spec, ControlWidget* container);
+MenuParent menuParentOf(const ControlLayout& design, ControlWidget* container);
 
 class Menu final : public ActionControl {
  public:
-  Menu(const ControlSpec& spec, ControlWidget* container) {
-    const MenuParent p = menuParentOf(spec, container);
-    menu_ = p.bar ? p.bar->addMenu(utf8(spec.text)) : p.menu->addMenu(utf8(spec.text));
+  Menu(const ControlLayout& design, ControlWidget* container) {
+    const MenuParent p = menuParentOf(design, container);
+    menu_ = p.bar ? p.bar->addMenu(utf8(design.text)) : p.menu->addMenu(utf8(design.text));
     // A menu bar shows a title's icon in place of its text, so only submenus get theirs.
-    if (*spec.icon && p.menu) menu_->setIcon(pictures().icon(utf8(spec.icon)));
+    if (*design.icon && p.menu) menu_->setIcon(pictures().icon(utf8(design.icon)));
     action_ = menu_->menuAction();
   }
   QMenu* menu() const { return menu_; }
@@ -575,22 +575,22 @@ class Menu final : public ActionControl {
   QMenu* menu_;
 };
 
-MenuParent menuParentOf(const ControlSpec& spec, ControlWidget* container) {
+MenuParent menuParentOf(const ControlLayout& design, ControlWidget* container) {
   if (auto* b = dynamic_cast<MenuBar*>(container)) return {b->bar(), nullptr};
   if (auto* m = dynamic_cast<Menu*>(container)) return {nullptr, m->menu()};
-  throw std::invalid_argument(std::string("menu entry outside a menu: ") + spec.use + " " + spec.text);
+  throw std::invalid_argument(std::string("menu entry outside a menu: ") + design.use + " " + design.text);
 }
 
 class Item final : public ActionControl {
  public:
-  Item(const ControlSpec& spec, ControlWidget* container, InputSink sink) {
-    const MenuParent p = menuParentOf(spec, container);
-    if (spec.kind == ControlKind::Separator) {
+  Item(const ControlLayout& design, ControlWidget* container, InputSink sink) {
+    const MenuParent p = menuParentOf(design, container);
+    if (design.kind == ControlKind::Separator) {
       action_ = p.bar ? p.bar->addSeparator() : p.menu->addSeparator();
       return;
     }
-    action_ = p.bar ? p.bar->addAction(utf8(spec.text)) : p.menu->addAction(utf8(spec.text));
-    if (*spec.icon) action_->setIcon(pictures().icon(utf8(spec.icon)));
+    action_ = p.bar ? p.bar->addAction(utf8(design.text)) : p.menu->addAction(utf8(design.text));
+    if (*design.icon) action_->setIcon(pictures().icon(utf8(design.icon)));
     QObject::connect(action_, &QAction::triggered, action_, [sink] { sink(Input::Pressed); });
   }
 };
@@ -619,33 +619,33 @@ void ControlWidget::setTip(const QString& tip) {
   if (widget()) widget()->setToolTip(tip);
 }
 
-std::unique_ptr<ControlWidget> makeControl(const ControlSpec& spec, const Placement& where,
+std::unique_ptr<ControlWidget> makeControl(const ControlLayout& design, const Placement& where,
                                            InputSink sink) {
   QWidget* parent = where.parent;
-  switch (spec.kind) {
+  switch (design.kind) {
     case ControlKind::Prompt:
-    case ControlKind::String: return std::make_unique<Label>(spec, parent);
-    case ControlKind::Entry: return std::make_unique<Entry>(spec, parent, std::move(sink));
-    case ControlKind::Spin: return std::make_unique<Spin>(spec, parent, std::move(sink));
-    case ControlKind::Check: return std::make_unique<Check>(spec, parent, std::move(sink));
-    case ControlKind::Option: return std::make_unique<Option>(spec, parent, std::move(sink));
-    case ControlKind::Radio: return std::make_unique<Radio>(spec, parent, where.container);
+    case ControlKind::String: return std::make_unique<Label>(design, parent);
+    case ControlKind::Entry: return std::make_unique<Entry>(design, parent, std::move(sink));
+    case ControlKind::Spin: return std::make_unique<Spin>(design, parent, std::move(sink));
+    case ControlKind::Check: return std::make_unique<Check>(design, parent, std::move(sink));
+    case ControlKind::Option: return std::make_unique<Option>(design, parent, std::move(sink));
+    case ControlKind::Radio: return std::make_unique<Radio>(design, parent, where.container);
     case ControlKind::List:
-      if (spec.drop <= 0) return std::make_unique<ListView>(parent);
+      if (design.drop <= 0) return std::make_unique<ListView>(parent);
       [[fallthrough]];
-    case ControlKind::Combo: return std::make_unique<DropDown>(spec, parent, std::move(sink));
+    case ControlKind::Combo: return std::make_unique<DropDown>(design, parent, std::move(sink));
     case ControlKind::Sheet: return std::make_unique<Sheet>(parent, std::move(sink));
-    case ControlKind::Tab: return std::make_unique<Tab>(spec, where.container);
-    case ControlKind::Group: return std::make_unique<Group>(spec, parent);
-    case ControlKind::Region: return std::make_unique<Region>(spec, parent);
-    case ControlKind::Image: return std::make_unique<Image>(spec, parent);
-    case ControlKind::Button: return std::make_unique<Button>(spec, parent, std::move(sink));
-    case ControlKind::Progress: return std::make_unique<Progress>(spec, parent);
+    case ControlKind::Tab: return std::make_unique<Tab>(design, where.container);
+    case ControlKind::Group: return std::make_unique<Group>(design, parent);
+    case ControlKind::Region: return std::make_unique<Region>(design, parent);
+    case ControlKind::Image: return std::make_unique<Image>(design, parent);
+    case ControlKind::Button: return std::make_unique<Button>(design, parent, std::move(sink));
+    case ControlKind::Progress: return std::make_unique<Progress>(design, parent);
     case ControlKind::TextBox: return std::make_unique<TextBox>(parent);
     case ControlKind::MenuBar: return std::make_unique<MenuBar>(parent);
-    case ControlKind::Menu: return std::make_unique<Menu>(spec, where.container);
+    case ControlKind::Menu: return std::make_unique<Menu>(design, where.container);
     case ControlKind::Item:
-    case ControlKind::Separator: return std::make_unique<Item>(spec, where.container, std::move(sink));
+    case ControlKind::Separator: return std::make_unique<Item>(design, where.container, std::move(sink));
     case ControlKind::Toolbar: return std::make_unique<ToolbarStrip>(parent);
   }
   throw std::invalid_argument("unknown control kind");

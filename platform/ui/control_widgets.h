@@ -9,7 +9,7 @@
 
 #include "platform/core/picture.h"
 #include "platform/ui/variable.h"
-#include "platform/ui/window_spec.h"
+#include "platform/ui/window_layout.h"
 
 class QAction;
 class QWidget;
@@ -56,7 +56,7 @@ struct Placement {
   ControlWidget* container = nullptr;  // sheet, menu bar, menu or option of the control
 };
 
-std::unique_ptr<ControlWidget> makeControl(const ControlSpec& spec, const Placement& where,
+std::unique_ptr<ControlWidget> makeControl(const ControlLayout& design, const Placement& where,
                                            InputSink sink);
 
 // The QMenuBar of a menu bar control (nullptr for other controls).

@@ -38,13 +38,13 @@ QString mapFontFace(const QString& face) {
   return name;
 }
 
-Font resolveFont(const FontSpec& spec, const Font& base) {
+Font resolveFont(const FontLayout& design, const Font& base) {
   Font f = base;
-  if (spec.face && *spec.face) f.face = QString::fromUtf8(spec.face);
-  if (spec.size > 0) f.size = spec.size;
-  if (spec.style != 0) f.style = spec.style;
-  if (spec.color != kNoColor) f.color = spec.color;
-  if (spec.charset != 0) f.charset = spec.charset;
+  if (design.face && *design.face) f.face = QString::fromUtf8(design.face);
+  if (design.size > 0) f.size = design.size;
+  if (design.style != 0) f.style = design.style;
+  if (design.color != kNoColor) f.color = design.color;
+  if (design.charset != 0) f.charset = design.charset;
   return f;
 }
 

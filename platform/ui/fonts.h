@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/ui/window_spec.h"
+#include "platform/ui/window_layout.h"
 
 namespace ui {
 
@@ -30,8 +30,8 @@ struct Font {
   friend bool operator==(const Font&, const Font&) = default;
 };
 
-// `spec` with its empty parts taken from `base`.
-Font resolveFont(const FontSpec& spec, const Font& base);
+// `design` with its empty parts taken from `base`.
+Font resolveFont(const FontLayout& design, const Font& base);
 QFont toQFont(const Font& font);
 
 QColor toQColor(std::int32_t colorref);  // invalid for kNoColor

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/ui/fonts.h"
-#include "platform/ui/window_spec.h"
+#include "platform/ui/window_layout.h"
 
 namespace ui {
 
@@ -34,7 +34,7 @@ struct ListColumn {
 // A list style: the font and colours of the cells whose style number it is. Empty font
 // parts and -1 colours are the list's own.
 struct ListStyle {
-  FontSpec font{};
+  FontLayout font{};
   std::int32_t text = kNoColor;
   std::int32_t background = kNoColor;
   std::int32_t selectedText = kNoColor;

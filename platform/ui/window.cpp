@@ -104,7 +104,7 @@ int typeOf(ControlKind kind, int drop) {
 
 struct Window::Control {
   int number = 0;
-  const ControlSpec* spec = nullptr;
+  const ControlLayout* design = nullptr;
   Control* parent = nullptr;
   bool inToolbar = false;
   Rect rect;
@@ -174,16 +174,16 @@ class Window::Impl {
 
 // ---- Construction ----
 
-Window::Window(const WindowSpec& spec)
-    : spec_(spec), number_(++lastWindowNumber), thread_(threads::currentThread().number()),
+Window::Window(const WindowLayout& design)
+    : design_(design), number_(++lastWindowNumber), thread_(threads::currentThread().number()),
       impl_(std::make_unique<Impl>()) {
   Impl& d = *impl_;
   tips::install();
   d.filter = std::make_unique<WindowEventFilter>(*this);
-  d.font = resolveFont(spec.font, Font{QStringLiteral("MS Sans Serif"), 8, fontstyle::Normal, kNoColor, 0});
+  d.font = resolveFont(design.font, Font{QStringLiteral("MS Sans Serif"), 8, fontstyle::Normal, kNoColor, 0});
   d.units.emplace(toQFont(d.font));
 
-  if (spec.kind == WindowKind::AppFrame) {
+  if (design.kind == WindowKind::AppFrame) {
     auto* main = new QMainWindow;
     d.mdi = new QMdiArea(main);
     main->setCentralWidget(d.mdi);
@@ -199,23 +199,23 @@ Window::Window(const WindowSpec& spec)
     layout->addWidget(d.client, 1);
   }
   d.top->setFont(toQFont(d.font));
-  d.top->setWindowTitle(utf8(spec.caption));
-  if (*spec.icon) d.top->setWindowIcon(pictures().icon(utf8(spec.icon)));
-  setColor(spec.color);
-  if (*spec.wallpaper) setWallpaper(utf8(spec.wallpaper), spec.flags & wflag::Tiled);
+  d.top->setWindowTitle(utf8(design.caption));
+  if (*design.icon) d.top->setWindowIcon(pictures().icon(utf8(design.icon)));
+  setColor(design.color);
+  if (*design.wallpaper) setWallpaper(utf8(design.wallpaper), design.flags & wflag::Tiled);
 
   // Controls, in layout order; parents come before their children.
-  for (std::size_t i = 0; i < spec.controls.size(); ++i) {
-    const ControlSpec& cs = spec.controls[i];
+  for (std::size_t i = 0; i < design.controls.size(); ++i) {
+    const ControlLayout& cs = design.controls[i];
     auto c = std::make_unique<Control>();
-    c->spec = &cs;
+    c->design = &cs;
     const int standard = toolbar::standardNumber(cs.use);
     c->number = standard ? standard : int(i) + 1;
     if (*cs.parent) {
       const int p = control(cs.parent);
       if (!p) throw std::invalid_argument(std::string("unknown parent ") + cs.parent + " of " + cs.use);
       c->parent = d.byNumber.at(p);
-      c->inToolbar = c->parent->inToolbar || c->parent->spec->kind == ControlKind::Toolbar;
+      c->inToolbar = c->parent->inToolbar || c->parent->design->kind == ControlKind::Toolbar;
     }
     c->rect = cs.at;
     c->tip = utf8(cs.tip);
@@ -274,9 +274,9 @@ Window::Window(const WindowSpec& spec)
     if (c->skip && c->widget() && c->focusPolicy != Qt::NoFocus) c->widget()->setFocusPolicy(Qt::ClickFocus);
   }
 
-  if (!spec.statusZones.empty()) {
+  if (!design.statusZones.empty()) {
     auto* bar = new QStatusBar(d.top);
-    for (int width : spec.statusZones) {
+    for (int width : design.statusZones) {
       auto* label = new QLabel(bar);
       if (width < 0)
         bar->addWidget(label, 1);
@@ -293,7 +293,7 @@ Window::Window(const WindowSpec& spec)
   }
 
   // An MDI child lives inside the application frame when there is one.
-  if (spec.kind == WindowKind::MdiChild && frameWindow) {
+  if (design.kind == WindowKind::MdiChild && frameWindow) {
     d.sub = frameWindow->impl_->mdi->addSubWindow(d.top);
     d.sub->setAttribute(Qt::WA_DeleteOnClose, false);
     QObject::connect(d.sub, &QMdiSubWindow::windowStateChanged, d.sub,
@@ -302,17 +302,17 @@ Window::Window(const WindowSpec& spec)
                        if (was != is) activated(is);
                      });
   }
-  if (!(spec.flags & wflag::Resizable) && !d.sub) d.top->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-  if (!(spec.flags & wflag::Maximize)) d.top->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  if (!(spec.flags & wflag::SystemMenu)) d.top->setWindowFlag(Qt::WindowSystemMenuHint, false);
+  if (!(design.flags & wflag::Resizable) && !d.sub) d.top->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+  if (!(design.flags & wflag::Maximize)) d.top->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  if (!(design.flags & wflag::SystemMenu)) d.top->setWindowFlag(Qt::WindowSystemMenuHint, false);
   d.outer()->installEventFilter(d.filter.get());
   if (d.outer() != d.top) d.top->installEventFilter(d.filter.get());
   d.client->installEventFilter(d.filter.get());
 
   applyVisibility();
-  if (spec.at.width > 0 && spec.at.height > 0) setSize({spec.at.width, spec.at.height});
-  if (spec.flags & wflag::Maximized) setMaximized(true);
-  if (spec.kind == WindowKind::AppFrame) frameWindow = this;
+  if (design.at.width > 0 && design.at.height > 0) setSize({design.at.width, design.at.height});
+  if (design.flags & wflag::Maximized) setMaximized(true);
+  if (design.kind == WindowKind::AppFrame) frameWindow = this;
   registry()[number_] = this;
 }
 
@@ -344,7 +344,7 @@ std::vector<int> Window::controls() const {
   for (const auto& c : impl_->controls) numbers.push_back(c->number);
   return numbers;
 }
-ControlKind Window::kindOf(int control) const { return at(control).spec->kind; }
+ControlKind Window::kindOf(int control) const { return at(control).design->kind; }
 int Window::parentOf(int control) const {
   const Control* p = at(control).parent;
   return p ? p->number : 0;
@@ -371,11 +371,11 @@ std::int32_t Window::get(int control, Prop property) const {
     case Prop::Req: return c.req;
     case Prop::ReadOnly: return c.readOnly;
     case Prop::Skip: return c.skip;
-    case Prop::Type: return typeOf(c.spec->kind, c.drop);
+    case Prop::Type: return typeOf(c.design->kind, c.drop);
     case Prop::Drop: return c.drop;
     case Prop::Selected: return c.w->choice();
-    case Prop::RangeLow: return std::int32_t(c.spec->rangeLow);
-    case Prop::RangeHigh: return std::int32_t(c.spec->rangeHigh);
+    case Prop::RangeLow: return std::int32_t(c.design->rangeLow);
+    case Prop::RangeHigh: return std::int32_t(c.design->rangeHigh);
     case Prop::XPos: return c.rect.x;
     case Prop::YPos: return c.rect.y;
     case Prop::Width: return c.rect.width;
@@ -460,9 +460,9 @@ int Window::update(int control) {
 
 void Window::select(int control) {
   Control& c = at(control);
-  if (c.spec->kind == ControlKind::Tab) {
+  if (c.design->kind == ControlKind::Tab) {
     for (Control* p = c.parent; p; p = p->parent)
-      if (p->spec->kind == ControlKind::Sheet) {
+      if (p->design->kind == ControlKind::Sheet) {
         set(p->number, Prop::Selected, detail::tabIndexOf(c.w.get()) + 1);
         break;
       }
@@ -486,7 +486,7 @@ void Window::applyLook(Control& c) {
   w->setFont(font);
   QPalette palette;
   const QColor background = toQColor(c.color);
-  const bool fill = background.isValid() && !(c.spec->flags & flag::Transparent);
+  const bool fill = background.isValid() && !(c.design->flags & flag::Transparent);
   if (fill)
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, background);
   const QColor text = toQColor(c.font.color);
@@ -498,7 +498,7 @@ void Window::applyLook(Control& c) {
 
 void Window::placeControl(Control& c) {
   QWidget* w = c.widget();
-  if (!w || c.spec->kind == ControlKind::Toolbar) return;
+  if (!w || c.design->kind == ControlKind::Toolbar) return;
   QRect r = impl_->units->toPixels(c.rect);
   if (c.rect.width <= 0 || c.rect.height <= 0) {
     const QSize hint = w->sizeHint();
@@ -515,14 +515,14 @@ void Window::applyVisibility() {
     if (const Control* p = c->parent) {
       visible = visible && state[p].first;
       enabled = enabled && state[p].second;
-      if (p->spec->kind == ControlKind::Tab) {
+      if (p->design->kind == ControlKind::Tab) {
         const Control* sheet = p->parent;
         visible = visible && sheet && sheet->w->choice() == detail::tabIndexOf(p->w.get()) + 1;
       }
     }
     state[c.get()] = {visible, enabled};
     // A tab's own button shows while the tab is not hidden; its controls follow the choice.
-    c->w->setVisible(c->spec->kind == ControlKind::Tab ? !c->hidden : visible);
+    c->w->setVisible(c->design->kind == ControlKind::Tab ? !c->hidden : visible);
     c->w->setEnabled(enabled);
   }
 }
@@ -535,11 +535,11 @@ void Window::open() {
   QWidget* outer = d.outer();
   // A maximized window keeps its place: moving it would take it out of that state.
   const bool maximized = outer->windowState() & Qt::WindowMaximized;
-  if (!maximized && (spec_.flags & wflag::Center)) {
+  if (!maximized && (design_.flags & wflag::Center)) {
     const QRect area = d.sub ? d.mdi->viewport()->rect() : outer->screen()->availableGeometry();
     outer->move(area.center() - QPoint(outer->width() / 2, outer->height() / 2));
   } else if (!maximized) {
-    setPosition({spec_.at.x, spec_.at.y});
+    setPosition({design_.at.x, design_.at.y});
   }
   outer->show();
   opened_ = true;
@@ -567,7 +567,7 @@ QString Window::status(int zone) const {
 
 void Window::activated(bool on) {
   post(on ? EventKind::GainFocus : EventKind::LoseFocus);
-  if (on && *spec_.msg) setStatus(utf8(spec_.msg));
+  if (on && *design_.msg) setStatus(utf8(design_.msg));
 }
 
 void Window::setWallpaper(const QString& name, bool tiled) {
@@ -619,7 +619,7 @@ bool Window::alerted(int key, int control) const {
 
 // ---- Geometry ----
 
-bool Window::resizable() const { return spec_.flags & wflag::Resizable; }
+bool Window::resizable() const { return design_.flags & wflag::Resizable; }
 bool Window::maximized() const { return impl_->outer()->windowState() & Qt::WindowMaximized; }
 bool Window::minimized() const { return impl_->outer()->windowState() & Qt::WindowMinimized; }
 
@@ -715,7 +715,7 @@ bool Window::takeDefault(const Event& event) {
   switch (event.kind) {
     case EventKind::CloseWindow:
     case EventKind::CloseDown:
-      if (spec_.kind == WindowKind::AppFrame)
+      if (design_.kind == WindowKind::AppFrame)
         for (Window* w : all())
           if (w != this) w->post(EventKind::CloseDown);
       return true;
@@ -725,7 +725,7 @@ bool Window::takeDefault(const Event& event) {
       return false;
     case EventKind::Accepted: {
       if (!has(event.control)) return false;
-      const StdAction action = at(event.control).spec->std;
+      const StdAction action = at(event.control).design->std;
       if (action == StdAction::Close) {
         post(EventKind::CloseWindow);
       } else if (action != StdAction::None) {
@@ -772,7 +772,7 @@ Window::ModalScope::~ModalScope() {
 
 void Window::userInput(Control& c, int input) {
   Impl& d = *impl_;
-  if (c.spec->kind == ControlKind::Sheet) applyVisibility();
+  if (c.design->kind == ControlKind::Sheet) applyVisibility();
   if (d.quiet > 0) return;
   switch (Input(input)) {
     case Input::Changed: post(EventKind::NewSelection, c.number, d.lastKey); break;
@@ -787,7 +787,7 @@ void Window::enterControl(Control& c) {
   Impl& d = *impl_;
   if (d.focused == c.number) return;
   d.focused = c.number;
-  const char* msg = *c.spec->msg ? c.spec->msg : spec_.msg;
+  const char* msg = *c.design->msg ? c.design->msg : design_.msg;
   if (*msg) setStatus(utf8(msg));
   post(EventKind::Selected, c.number);
 }

@@ -22,7 +22,7 @@
 #include "platform/ui/event.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/variable.h"
-#include "platform/ui/window_spec.h"
+#include "platform/ui/window_layout.h"
 
 class QLabel;
 class QMdiArea;
@@ -62,15 +62,15 @@ class Window {
  public:
   // Builds the widgets on the calling program thread, which then owns the window.
   // Throws std::invalid_argument for a structure that names an unknown parent.
-  explicit Window(const WindowSpec& spec);
+  explicit Window(const WindowLayout& design);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   int number() const { return number_; }  // unique in the process, never 0
   int threadNumber() const { return thread_; }
-  WindowKind kind() const { return spec_.kind; }
-  const WindowSpec& spec() const { return spec_; }
+  WindowKind kind() const { return design_.kind; }
+  const WindowLayout& design() const { return design_; }
 
   // ---- Controls ----
   int control(std::string_view use) const;  // the number of a use name; 0 when none
@@ -186,7 +186,7 @@ class Window {
   void activated(bool on);  // GainFocus or LoseFocus, and the window's message when active
   QLabel* statusZone(int zone) const;
 
-  WindowSpec spec_;
+  WindowLayout design_;
   int number_;
   int thread_;
   bool opened_ = false;

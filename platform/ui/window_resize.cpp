@@ -42,7 +42,7 @@ std::pair<int, int> axis(int start, int length, int design, int now, Anchor anch
 
 void WindowResizeClass::Init(Window& window, int appStrategy, bool setWindowMinSize, bool setWindowMaxSize) {
   window_ = &window;
-  const Rect at = window.spec().at;
+  const Rect at = window.design().at;
   design_ = QSize(at.width, at.height);
   if (design_.isEmpty()) design_ = window.size();
   switch (AppStrategy(appStrategy)) {

@@ -229,7 +229,7 @@ class RegisterTest : public reg::testing::FormTest {
 
   static ui::Window* openRegister() {
     for (ui::Window* w : ui::Window::all())
-      if (w->spec().controls.data() == layouts::kBrowseForma1.controls.data() && w->isOpen()) return w;
+      if (w->design().controls.data() == layouts::kBrowseForma1.controls.data() && w->isOpen()) return w;
     return nullptr;
   }
 };

@@ -154,7 +154,7 @@ class FormTest : public ::testing::Test {
   // Calls the form `name` for `request` as the register does; `user` plays the user's
   // part once the form's window (built on `layout`) is open. A form that stays open
   // after the user's last step is closed as a failure.
-  FormCall call(const char* name, std::uint8_t request, const ui::WindowSpec& layout,
+  FormCall call(const char* name, std::uint8_t request, const ui::WindowLayout& layout,
                 const std::function<void(FormDriver&)>& user = {}) {
     FormCall result;
     bool returned = false, userDone = false;
@@ -199,9 +199,9 @@ class FormTest : public ::testing::Test {
   ui::ScriptedMessages messages;
 
  private:
-  static ui::Window* openWindow(const ui::WindowSpec& layout) {
+  static ui::Window* openWindow(const ui::WindowLayout& layout) {
     for (ui::Window* w : ui::Window::all())
-      if (w->spec().controls.data() == layout.controls.data() && w->isOpen()) return w;
+      if (w->design().controls.data() == layout.controls.data() && w->isOpen()) return w;
     return nullptr;
   }
 

@@ -52,7 +52,7 @@ inline bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
 // The open certificate form, if any.
 inline ui::Window* openForm() {
   for (ui::Window* w : ui::Window::all())
-    if (w->spec().controls.data() == layouts::updateForma1().controls.data() && w->isOpen()) return w;
+    if (w->design().controls.data() == layouts::updateForma1().controls.data() && w->isOpen()) return w;
   return nullptr;
 }
 

@@ -85,7 +85,7 @@ std::vector<Typed> backInTabOrder() {
 }
 
 std::string useOf(const ui::Window& form, int control) {
-  return control ? form.spec().controls[std::size_t(control) - 1].use : "";
+  return control ? form.design().controls[std::size_t(control) - 1].use : "";
 }
 
 // The field's stored value as the table writes it: a text as UTF-8, a number's digits.

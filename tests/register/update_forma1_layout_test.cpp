@@ -15,7 +15,7 @@ namespace reg::forma1_testing {
 namespace {
 
 using ui::ControlKind;
-using ui::ControlSpec;
+using ui::ControlLayout;
 using ui::Rect;
 
 bool inside(const Rect& inner, const Rect& outer) {
@@ -31,7 +31,7 @@ TEST(CertificateFormLayout, EveryFieldHasOneEntryOnItsSideOfTheBlankAndNoneCover
   const std::map<std::string, Rect> pictures{{"?TAB:1", {9, 26, 496, 577}}, {"?TAB:2", {11, 24, 493, 579}}};
   std::set<std::string> fields;
   std::map<std::string, std::vector<std::pair<std::string, Rect>>> entriesBySide;
-  for (const ControlSpec& c : layouts::updateForma1().controls) {
+  for (const ControlLayout& c : layouts::updateForma1().controls) {
     const std::string use = c.use;
     if (!use.starts_with("?FRM:")) continue;
     EXPECT_TRUE(fields.insert(use).second) << use;

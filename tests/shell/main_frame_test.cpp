@@ -29,10 +29,10 @@ using ui::Window;
 using ui::testing::takeQueued;
 
 // A window of another thread inside the frame, for the frame to act on.
-constexpr ui::ControlSpec kProbeControls[] = {
+constexpr ui::ControlLayout kProbeControls[] = {
     {.kind = ui::ControlKind::Entry, .use = "?ENTRY", .at = {4, 4, 80, 10}, .tip = "Поле"},
 };
-constexpr ui::WindowSpec kProbe{
+constexpr ui::WindowLayout kProbe{
     .kind = ui::WindowKind::MdiChild, .caption = "Проба", .at = {0, 0, 100, 30}, .controls = kProbeControls};
 
 QStringList titles(const QList<QAction*>& actions) {

@@ -51,7 +51,7 @@ inline void settle() {
 inline std::vector<ui::Window*> aboutWindows() {
   std::vector<ui::Window*> found;
   for (ui::Window* w : ui::Window::all())
-    if (w->spec().controls.data() == layouts::kZast.controls.data() && w->isOpen()) found.push_back(w);
+    if (w->design().controls.data() == layouts::kZast.controls.data() && w->isOpen()) found.push_back(w);
   return found;
 }
 

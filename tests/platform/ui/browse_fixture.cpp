@@ -20,7 +20,7 @@ const files::KeyDesc* const certKeys[] = {&CRT_K1, &CRT_K2};
 const files::FileDesc PARTIES{"PARTIES", &Party::layout, partyKeys};
 const files::FileDesc CERTS{"CERTS", &Cert::layout, certKeys};
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = ControlKind::List, .use = "?PARTIES", .at = {4, 4, 100, 80}},
     {.kind = ControlKind::Button, .use = "?INSERT:2", .at = {4, 90, 30, 12}, .text = "Добавить"},
     {.kind = ControlKind::Button, .use = "?CHANGE:2", .at = {36, 90, 30, 12}, .text = "Изменить"},
@@ -32,7 +32,7 @@ constexpr ControlSpec kControls[] = {
     {.kind = ControlKind::Button, .use = "?PRINT", .at = {206, 90, 30, 12}, .text = "P"},
     {.kind = ControlKind::Button, .use = "?QUERY", .at = {238, 90, 30, 12}, .text = "Q"},
 };
-constexpr WindowSpec kScreen{
+constexpr WindowLayout kScreen{
     .kind = WindowKind::Plain,
     .caption = "Списки",
     .at = {0, 0, 320, 110},

@@ -7,7 +7,7 @@
 namespace ui::testing {
 namespace {
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = ControlKind::Entry, .use = "?REQ", .at = {4, 4, 40, 10}, .font = {.style = 0x1000 | 400},
      .color = rgb(255, 219, 219), .flags = flag::Req},
     {.kind = ControlKind::Entry, .use = "?PLAIN", .at = {4, 18, 40, 10}},
@@ -17,7 +17,7 @@ constexpr ControlSpec kControls[] = {
     {.kind = ControlKind::Button, .use = "?BUTTON", .at = {4, 46, 40, 14}, .text = "b"},
     {.kind = ControlKind::Entry, .use = "?OFF", .at = {4, 62, 40, 10}, .flags = flag::Disable},
 };
-constexpr WindowSpec kWindow{.at = {0, 0, 100, 80}, .controls = kControls};
+constexpr WindowLayout kWindow{.at = {0, 0, 100, 80}, .controls = kControls};
 
 class FocusHighlightTest : public ::testing::Test {
  protected:

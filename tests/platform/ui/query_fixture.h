@@ -18,13 +18,13 @@
 
 namespace ui::testing {
 
-struct ItemSpec {
+struct ItemLayout {
   const char* expression;
   const char* title;
   const char* picture;
 };
 
-inline constexpr ItemSpec kRegisterItems[] = {
+inline constexpr ItemLayout kRegisterItems[] = {
     {"UPPER(FRM:nomsv)", "№ формы", "@n_10b"},
     {"UPPER(FRM:opis)", "Описание", "@s25"},
     {"UPPER(FRM:datavv)", "Дата выдачи", "@d6.b"},
@@ -41,7 +41,7 @@ inline constexpr ItemSpec kRegisterItems[] = {
 enum Row : int { kNumber = 0, kDescription = 1, kIssued = 2, kIssuedFrom = 3, kIssuedTo = 4, kRecipient = 5 };
 
 inline void addRegisterItems(QueryClass& query) {
-  for (const ItemSpec& item : kRegisterItems) ASSERT_TRUE(query.AddItem(item.expression, item.title, item.picture, true));
+  for (const ItemLayout& item : kRegisterItems) ASSERT_TRUE(query.AddItem(item.expression, item.title, item.picture, true));
 }
 
 // A query of the family "BrowseForma_1" on a Kestrow.INI of its own.

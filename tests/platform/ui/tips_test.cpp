@@ -9,10 +9,10 @@
 namespace ui::testing {
 namespace {
 
-constexpr ControlSpec kTipped[] = {
+constexpr ControlLayout kTipped[] = {
     {.kind = ControlKind::Button, .use = "?B", .at = {4, 4, 40, 14}, .text = "b", .tip = "Подсказка"},
 };
-constexpr WindowSpec kWindow{.at = {0, 0, 60, 30}, .controls = kTipped};
+constexpr WindowLayout kWindow{.at = {0, 0, 60, 30}, .controls = kTipped};
 
 // Gives the button a new tip and asks for it as hovering does; true when it shows.
 bool tipShows(Window& w) {

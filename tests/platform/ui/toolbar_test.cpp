@@ -12,15 +12,15 @@
 namespace ui::testing {
 namespace {
 
-constexpr ControlSpec kFrameControls[] = {
+constexpr ControlLayout kFrameControls[] = {
     {.kind = ControlKind::Toolbar, .use = "?TOOLBAR", .at = {0, 0, 200, 20}},
     {.kind = ControlKind::Button, .use = "?TOOLBAR:TOP", .at = {4, 2, 16, 14}, .parent = "?TOOLBAR"},
     {.kind = ControlKind::Button, .use = "?TOOLBAR:INSERT", .at = {20, 2, 16, 14}, .parent = "?TOOLBAR"},
     {.kind = ControlKind::Button, .use = "?TOOLBAR:HISTORY", .at = {36, 2, 16, 14}, .parent = "?TOOLBAR"},
 };
-constexpr WindowSpec kFrame{.kind = WindowKind::AppFrame, .caption = "Рамка", .at = {0, 0, 400, 250},
+constexpr WindowLayout kFrame{.kind = WindowKind::AppFrame, .caption = "Рамка", .at = {0, 0, 400, 250},
                             .controls = kFrameControls};
-constexpr WindowSpec kChild{.kind = WindowKind::MdiChild, .caption = "Список", .at = {0, 0, 210, 90},
+constexpr WindowLayout kChild{.kind = WindowKind::MdiChild, .caption = "Список", .at = {0, 0, 210, 90},
                             .controls = kFormControls};
 
 // A list-like target that applies to Insert only and notes what it was given.

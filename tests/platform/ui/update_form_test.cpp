@@ -70,7 +70,7 @@ struct PetStation {
   files::RelationManager relate;
 };
 
-constexpr ControlSpec kPetControls[] = {
+constexpr ControlLayout kPetControls[] = {
     {.kind = ControlKind::Prompt, .use = "?PET:ID:PROMPT", .at = {4, 4, 40, 10}, .text = "Номер:"},
     {.kind = ControlKind::Entry, .use = "?PET:ID", .at = {50, 4, 40, 10}, .picture = "@n_4b",
      .flags = flag::ReadOnly | flag::Skip},
@@ -79,7 +79,7 @@ constexpr ControlSpec kPetControls[] = {
     {.kind = ControlKind::Button, .use = "?OK", .at = {50, 50, 40, 14}, .text = "Сохранить", .flags = flag::Default},
     {.kind = ControlKind::Button, .use = "?CANCEL", .at = {100, 50, 40, 14}, .text = "Отменить"},
 };
-constexpr WindowSpec kPetWindow{
+constexpr WindowLayout kPetWindow{
     .kind = WindowKind::Plain,
     .caption = "Питомец",
     .at = {10, 10, 150, 70},

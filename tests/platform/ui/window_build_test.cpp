@@ -12,7 +12,7 @@
 namespace ui::testing {
 namespace {
 
-constexpr ControlSpec kNested[] = {
+constexpr ControlLayout kNested[] = {
     {.kind = ControlKind::Toolbar, .use = "?TOOLBAR", .at = {0, 0, 200, 20}},
     {.kind = ControlKind::Button, .use = "?TOOLBAR:INSERT", .at = {4, 2, 16, 14}, .parent = "?TOOLBAR",
      .flags = flag::Flat | flag::Disable},
@@ -30,7 +30,7 @@ constexpr ControlSpec kNested[] = {
     {.kind = ControlKind::Radio, .use = "?R2", .at = {124, 126, 40, 10}, .text = "Нет", .parent = "?OPT"},
     {.kind = ControlKind::TextBox, .use = "?TEXT", .at = {10, 130, 100, 20}},
 };
-constexpr WindowSpec kNestedWindow{.caption = "Вложенные", .at = {0, 0, 200, 160}, .controls = kNested};
+constexpr WindowLayout kNestedWindow{.caption = "Вложенные", .at = {0, 0, 200, 160}, .controls = kNested};
 
 TEST(WindowBuild, NumbersControlsInLayoutOrderAndKeepsTheStandardToolbarNumbers) {
   onMainThread([] {
@@ -50,8 +50,8 @@ TEST(WindowBuild, NumbersControlsInLayoutOrderAndKeepsTheStandardToolbarNumbers)
 }
 
 TEST(WindowBuild, RejectsALayoutThatNamesAnUnknownParent) {
-  static constexpr ControlSpec bad[] = {{.kind = ControlKind::Entry, .use = "?A", .parent = "?MISSING"}};
-  onMainThread([] { EXPECT_THROW(Window(WindowSpec{.controls = bad}), std::invalid_argument); });
+  static constexpr ControlLayout bad[] = {{.kind = ControlKind::Entry, .use = "?A", .parent = "?MISSING"}};
+  onMainThread([] { EXPECT_THROW(Window(WindowLayout{.controls = bad}), std::invalid_argument); });
 }
 
 TEST(WindowBuild, TypePropertyNumbersTheKinds) {

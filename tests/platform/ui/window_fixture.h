@@ -17,7 +17,7 @@ namespace ui::testing {
 
 using namespace ui;
 
-inline constexpr ControlSpec kFormControls[] = {
+inline constexpr ControlLayout kFormControls[] = {
     {.kind = ControlKind::Prompt, .use = "?NAME:PROMPT", .at = {4, 4, 40, 10}, .text = "Имя:"},
     {.kind = ControlKind::Entry, .use = "?NAME", .at = {50, 4, 80, 10}, .picture = "@s20", .flags = flag::Req},
     {.kind = ControlKind::Entry, .use = "?DATE", .at = {50, 20, 60, 10}, .picture = "@d06.b"},
@@ -29,7 +29,7 @@ inline constexpr ControlSpec kFormControls[] = {
     {.kind = ControlKind::Button, .use = "?CANCEL", .at = {100, 70, 40, 14}, .text = "Отмена"},
 };
 
-inline constexpr WindowSpec kForm{
+inline constexpr WindowLayout kForm{
     .kind = WindowKind::Plain,
     .caption = "Форма",
     .at = {10, 10, 210, 90},

@@ -149,12 +149,12 @@ TEST(WindowInput, F1ArrivesAsTheHelpKeyWhileAliased) {
 }
 
 TEST(WindowInput, EnterPressesTheDefaultButton) {
-  static constexpr ControlSpec controls[] = {
+  static constexpr ControlLayout controls[] = {
       {.kind = ControlKind::Entry, .use = "?E", .at = {4, 4, 40, 10}},
       {.kind = ControlKind::Button, .use = "?GO", .at = {50, 4, 40, 14}, .text = "Go", .flags = flag::Default},
   };
   onMainThread([] {
-    Window w(WindowSpec{.at = {0, 0, 100, 30}, .controls = controls});
+    Window w(WindowLayout{.at = {0, 0, 100, 30}, .controls = controls});
     activate(w);
     w.select(w.control("?E"));
     takeQueued(w);

@@ -7,13 +7,13 @@
 namespace ui::testing {
 namespace {
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {.kind = ControlKind::List, .use = "?LIST", .at = {10, 10, 100, 50}},
     {.kind = ControlKind::Button, .use = "?OK", .at = {150, 70, 40, 14}, .text = "OK"},
     {.kind = ControlKind::Group, .use = "?GROUP", .at = {120, 10, 60, 40}, .text = "g"},
     {.kind = ControlKind::Entry, .use = "?IN", .at = {125, 20, 40, 10}, .parent = "?GROUP"},
 };
-constexpr WindowSpec kWindow{.at = {0, 0, 200, 100}, .flags = wflag::Resizable, .controls = kControls};
+constexpr WindowLayout kWindow{.at = {0, 0, 200, 100}, .flags = wflag::Resizable, .controls = kControls};
 
 Rect rectOf(const Window& w, const char* use) {
   const int c = w.control(use);

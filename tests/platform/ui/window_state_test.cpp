@@ -27,7 +27,7 @@ class WindowStateTest : public ::testing::Test {
   std::optional<std::string> entry(const char* name) { return ini.TryFetch("Proc", name); }
 
   services::INIClass ini;
-  static constexpr WindowSpec kFixed{.at = {10, 10, 120, 60}, .controls = kFormControls};
+  static constexpr WindowLayout kFixed{.at = {10, 10, 120, 60}, .controls = kFormControls};
 
  private:
   QTemporaryDir dir_;

@@ -85,7 +85,7 @@ TEST_F(WindowVariables, AValueThatIsNoDateIsRefusedAndTheVariableKept) {
 }
 
 TEST(WindowVariablesKinds, SpinOptionAndTextBoxWriteTheirVariables) {
-  static constexpr ControlSpec controls[] = {
+  static constexpr ControlLayout controls[] = {
       {.kind = ControlKind::Spin, .use = "?AX", .at = {4, 4, 36, 10}, .picture = "n-5.1", .rangeLow = -50,
        .rangeHigh = 50, .step = 0.1},
       {.kind = ControlKind::Option, .use = "?OPT", .at = {4, 20, 80, 30}},
@@ -98,7 +98,7 @@ TEST(WindowVariablesKinds, SpinOptionAndTextBoxWriteTheirVariables) {
   core::Text<3> answer(core::toCp1251(QStringLiteral("Нет")));
   core::Text<40> note;
   onMainThread([&] {
-    Window w(WindowSpec{.at = {0, 0, 120, 90}, .controls = controls});
+    Window w(WindowLayout{.at = {0, 0, 120, 90}, .controls = controls});
     w.bind(w.control("?AX"), Var::of(ax));
     w.bind(w.control("?OPT"), Var::of(answer));
     w.bind(w.control("?NOTE"), Var::of(note));

@@ -36,7 +36,7 @@ inline constexpr std::int32_t rgb(int red, int green, int blue) {
 
 // A font; each empty part (nullptr face, size 0, style 0, colour -1, charset 0) is
 // taken from the window's font.
-struct FontSpec {
+struct FontLayout {
   const char* face = nullptr;
   int size = 0;  // points
   int style = 0;
@@ -95,13 +95,13 @@ struct Bevel {
   int outer = 0, inner = 0;
 };
 
-struct ControlSpec {
+struct ControlLayout {
   ControlKind kind = ControlKind::String;
   const char* use = "";     // use name, "?FRM:NOMSV"; empty when code never names it
   Rect at{};
   const char* text = "";    // caption, prompt, button or item text, group or tab title
   const char* parent = "";  // use name of the sheet, tab, group, option, menu or toolbar
-  FontSpec font{};
+  FontLayout font{};
   std::int32_t color = kNoColor;  // background
   const char* picture = "";       // display picture of the use variable ("@n_8b")
   const char* tip = "";
@@ -129,18 +129,18 @@ inline constexpr unsigned Maximized = 1u << 4;    // opens maximized
 inline constexpr unsigned Tiled = 1u << 5;        // the wallpaper is tiled
 }  // namespace wflag
 
-struct WindowSpec {
+struct WindowLayout {
   WindowKind kind = WindowKind::Plain;
   const char* caption = "";
   Rect at{};
-  FontSpec font{};
+  FontLayout font{};
   std::int32_t color = kNoColor;
   unsigned flags = 0;
   const char* icon = "";
   const char* wallpaper = "";
   const char* msg = "";                     // status-bar text of the window
   std::span<const int> statusZones = {};   // widths in dialog units, -1 stretches
-  std::span<const ControlSpec> controls = {};
+  std::span<const ControlLayout> controls = {};
 };
 
 }  // namespace ui
