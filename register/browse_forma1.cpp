@@ -109,11 +109,8 @@ int BrowseForma1Window::Init() {
   thread.GlobalResponse = 0;
   AddItem(Toolbar);
 
-  // The certificate and counterparty files open through the relations; the lists read
-  // them through views, so each is put to use at once.
+  // The certificate and counterparty files open through the relations.
   Relate_ANIM->Open();
-  Access_FORMA1->UseFile();
-  Access_KAGENT->UseFile();
   FilesOpened = 1;
   BRW1.Init(c_.certificates, *certificateView_, Queue_Browse_1, *Relate_FORMA1, *this);
   attachButtons(BRW1, "?INSERT:3", "?CHANGE:3", "?DELETE:3", kCertificateForm);

@@ -146,6 +146,11 @@ void BrowseClass::openView(Order& order) {
   std::vector<const core::FieldDesc*> wanted;
   for (const FieldPair& p : fields_) wanted.push_back(p.record);
   view_->setFields(std::move(wanted));
+  // A file opened through a relation is opened physically at its first use: this one.
+  if (relation_->Me->UseFile() != 0) {
+    opened_ = false;
+    return;
+  }
   const views::OpenResult result = view_->open(FileLoaded ? views::View::Reading::Whole : views::View::Reading::Batches);
   opened_ = !result.file;
   if (result.file) {
