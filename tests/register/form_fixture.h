@@ -5,6 +5,7 @@
 // user's part played by a driver on a program thread of its own; and reading back what
 // the data files hold.
 
+#include "tests/support/wait_for.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -63,16 +64,7 @@ inline Rows storedRows(const char* path, const char* columns) {
   return out;
 }
 
-// Waits, letting the other threads and Qt run, until `condition` holds or `ms` have
-// passed; returns whether it holds. Must run on a program thread.
-inline bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  QTimer tick;  // its timeouts make the wait look again
-  tick.start(5);
-  threads::waitUntil([&] { return condition() || clock.hasExpired(ms); });
-  return condition();
-}
+using testing_support::waitFor;
 
 // The user's side of an open form, as seen from the driver's thread.
 class FormDriver {

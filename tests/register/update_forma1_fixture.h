@@ -4,6 +4,7 @@
 // form run on the main program thread for a request while a driver thread works it
 // through its widgets (keys and clicks), and reading back the stored certificates.
 
+#include "tests/support/wait_for.h"
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -38,16 +39,7 @@ std::string utf8(const core::Text<N>& text) {
   return core::cp1251ToUtf8(text.view());
 }
 
-// Waits, letting the other threads and Qt run, until `condition` holds or `ms` have
-// passed; returns whether it holds. Runs on a program thread.
-inline bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  QTimer tick;  // its timeouts make the wait look again
-  tick.start(5);
-  threads::waitUntil([&] { return condition() || clock.hasExpired(ms); });
-  return condition();
-}
+using testing_support::waitFor;
 
 // The open certificate form, if any.
 inline ui::Window* openForm() {

@@ -3,6 +3,7 @@
 // with the INI manager open on it, the compiled-in resources, and a way to drive the
 // running frame from a program thread of its own.
 
+#include "tests/support/wait_for.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -31,16 +32,7 @@
 
 namespace shell::testing {
 
-// Waits, letting every other thread and Qt run, until `condition` holds or `ms` have
-// passed; returns whether it holds. Must run on a program thread.
-inline bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  QTimer tick;  // its timeouts make the wait look again
-  tick.start(5);
-  threads::waitUntil([&] { return condition() || clock.hasExpired(ms); });
-  return condition();
-}
+using testing_support::waitFor;
 
 // Lets the other threads and Qt run a few rounds.
 inline void settle() {
