@@ -119,7 +119,10 @@ std::optional<std::string> BrowseClass::rangeValue(const Order& order) const {
 int BrowseClass::SetSort(int order, bool force) {
   if (order < 1 || order > Orders()) return 0;
   const std::optional<std::string> range = rangeValue(orders_[std::size_t(order - 1)]);
-  if (!force && order == current_ && opened_ && range == appliedRange_) return 0;
+  // Nothing changed: no refill. A list whose view failed to open is tried again only
+  // when forced or changed, never on every reset (each refill announces a new
+  // selection, which resets the window again).
+  if (!force && order == current_ && range == appliedRange_) return 0;
   const bool sameRows = order == current_ && range == appliedRange_;
   const long row = CurrentRow();
   std::optional<std::int64_t> keep;
