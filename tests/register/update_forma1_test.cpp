@@ -100,6 +100,9 @@ struct Switches {
   const char* wallpaperShown;
 };
 
+// Names the case in test output: "BLANK=1 WP=0".
+void PrintTo(const Switches& s, std::ostream* out) { *out << "BLANK=" << int(s.blank) << " WP=" << int(s.wallpaper); }
+
 class BlankSwitches : public FormTest, public ::testing::WithParamInterface<Switches> {};
 
 TEST_P(BlankSwitches, DecideThePicturesAndTheWallpaper) {
