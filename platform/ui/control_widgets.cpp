@@ -18,10 +18,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -353,9 +357,47 @@ class ListView final : public ControlWidget {
   QTableView* w_;
 };
 
+// A tab bar that paints each tab on its own background colour (a tab's Color).
+class ColoredTabBar final : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+  void setTabBackground(int index, const QColor& color) {
+    backgrounds_[index] = color;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    const auto draw = [&](int i) {
+      QStyleOptionTab option;
+      initStyleOption(&option, i);
+      painter.drawControl(QStyle::CE_TabBarTabShape, option);
+      if (const auto it = backgrounds_.find(i); it != backgrounds_.end() && it->second.isValid())
+        painter.fillRect(option.rect.adjusted(2, 2, -2, -1), it->second);  // inside the tab's outline
+      painter.drawControl(QStyle::CE_TabBarTabLabel, option);
+    };
+    for (int i = 0; i < count(); ++i)
+      if (isTabVisible(i) && i != currentIndex()) draw(i);
+    if (currentIndex() >= 0) draw(currentIndex());  // the chosen tab overlaps its neighbours
+  }
+
+ private:
+  std::map<int, QColor> backgrounds_;
+};
+
+class SheetWidget final : public QTabWidget {
+ public:
+  explicit SheetWidget(QWidget* parent) : QTabWidget(parent), bar_(new ColoredTabBar(this)) { setTabBar(bar_); }
+  ColoredTabBar* bar() const { return bar_; }
+
+ private:
+  ColoredTabBar* bar_;
+};
+
 class Sheet final : public ControlWidget {
  public:
-  Sheet(QWidget* parent, InputSink sink) : w_(new QTabWidget(parent)) {
+  Sheet(QWidget* parent, InputSink sink) : w_(new SheetWidget(parent)) {
     QObject::connect(w_, &QTabWidget::currentChanged, w_, [this, sink] {
       if (!building_) sink(Input::Changed);
     });
@@ -371,10 +413,10 @@ class Sheet final : public ControlWidget {
     building_ = false;
     return i;
   }
-  QTabWidget* tabs() const { return w_; }
+  SheetWidget* tabs() const { return w_; }
 
  private:
-  QTabWidget* w_;
+  SheetWidget* w_;
   bool building_ = false;
 };
 
@@ -390,6 +432,7 @@ class Tab final : public ControlWidget {
   void setVisible(bool on) override { sheet_->tabs()->setTabVisible(index_, on); }
   void setEnabled(bool on) override { sheet_->tabs()->setTabEnabled(index_, on); }
   void setTip(const QString& tip) override { sheet_->tabs()->setTabToolTip(index_, tip); }
+  void setBackground(const QColor& color) override { sheet_->tabs()->bar()->setTabBackground(index_, color); }
   int index() const { return index_; }
 
  private:

@@ -2,6 +2,7 @@
 // The Qt side of each kind of control: which widget shows it, how it shows and takes
 // back its use variable, and which user input it reports. Internal to Window.
 
+#include <QColor>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ class ControlWidget {
   virtual void setVisible(bool on);
   virtual void setEnabled(bool on);
   virtual void setTip(const QString& tip);
+  // Controls without a widget of their own (tabs) paint their background themselves.
+  virtual void setBackground(const QColor&) {}
   // Drop lists and sheets: the 1-based choice, 0 none.
   virtual int choice() const { return 0; }
   virtual void setChoice(int) {}

@@ -482,7 +482,10 @@ void Window::applyLook(Control& c) {
   const QFont font = toQFont(c.font);
   if (QAction* action = detail::actionOf(c.w.get())) action->setFont(font);
   QWidget* w = c.widget();
-  if (!w) return;
+  if (!w) {
+    c.w->setBackground(toQColor(c.color));
+    return;
+  }
   w->setFont(font);
   QPalette palette;
   const QColor background = toQColor(c.color);

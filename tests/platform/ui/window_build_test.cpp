@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "platform/core/field.h"
@@ -84,6 +85,29 @@ TEST(WindowBuild, ControlsOfATabShowOnlyWhileTheirTabIsChosen) {
     // Hiding the tab hides its controls whatever the choice.
     w.set(w.control("?TAB2"), Prop::Hide, 1);
     EXPECT_FALSE(w.widget(in2)->isVisible());
+  });
+}
+
+TEST(WindowBuild, ATabIsPaintedOnItsOwnColour) {
+  onMainThread([] {
+    Window w(kNestedWindow);
+    w.open();
+    const int tab2 = w.control("?TAB2");
+    w.set(tab2, Prop::Color, rgb(0xFF, 0xDD, 0xDD));
+    EXPECT_EQ(w.get(tab2, Prop::Color), rgb(0xFF, 0xDD, 0xDD));
+    auto* sheet = static_cast<QTabWidget*>(w.widget(w.control("?SHEET")));
+    QTabBar* bar = sheet->tabBar();
+    const QImage shot = bar->grab().toImage();
+    const auto countOf = [&](QRect r, QColor colour) {
+      int n = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+          if (shot.pixelColor(x, y) == colour) ++n;
+      return n;
+    };
+    const QColor pink(0xFF, 0xDD, 0xDD);
+    EXPECT_GT(countOf(bar->tabRect(1), pink), bar->tabRect(1).width()) << "the second tab's background";
+    EXPECT_EQ(countOf(bar->tabRect(0), pink), 0) << "the first tab keeps its own";
   });
 }
 
