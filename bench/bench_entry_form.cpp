@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "bench/first_paint.h"
 #include "data/globals.h"
 #include "data/thread_data.h"
 #include "layouts/update_forma1.h"
@@ -20,28 +21,6 @@
 #include "shell/program.h"
 
 namespace {
-
-// Notes the first paint of the certificate form and closes it.
-class FirstPaint final : public QObject {
- public:
-  explicit FirstPaint(const QElapsedTimer& clock) : clock_(clock) {}
-  qint64 nanoseconds = -1;
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (nanoseconds >= 0 || event->type() != QEvent::Paint) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget) return false;
-    for (ui::Window* w : ui::Window::all())
-      if (w->design().controls.data() == layouts::updateForma1().controls.data() && widget->window() == w->host()) {
-        nanoseconds = clock_.nsecsElapsed();
-        w->post(ui::EventKind::CloseWindow);
-      }
-    return false;
-  }
-
- private:
-  const QElapsedTimer& clock_;
-};
 
 void OpenEntryForm(benchmark::State& state) {
   QTemporaryDir dir;
@@ -55,7 +34,9 @@ void OpenEntryForm(benchmark::State& state) {
   data::BLANK = 1;
   for (auto _ : state) {
     QElapsedTimer clock;
-    FirstPaint watch(clock);
+    FirstPaint watch(clock, [](const ui::Window& w) {
+      return w.design().controls.data() == layouts::updateForma1().controls.data();
+    });
     qApp->installEventFilter(&watch);
     threads::runMain([&] {
       FRM = data::Forma1Record{};

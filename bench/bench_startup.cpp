@@ -10,32 +10,13 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "bench/first_paint.h"
 #include "platform/services/ini_class.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/window.h"
 #include "shell/program.h"
 
 namespace {
-
-// Notes the first paint of the frame and closes it.
-class FirstPaint final : public QObject {
- public:
-  explicit FirstPaint(const QElapsedTimer& clock) : clock_(clock) {}
-  qint64 nanoseconds = -1;
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (nanoseconds >= 0 || event->type() != QEvent::Paint) return false;
-    ui::Window* frame = ui::Window::appFrame();
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!frame || !widget || widget->window() != frame->host()) return false;
-    nanoseconds = clock_.nsecsElapsed();
-    frame->post(ui::EventKind::CloseWindow);
-    return false;
-  }
-
- private:
-  const QElapsedTimer& clock_;
-};
 
 void StartupToFirstPaint(benchmark::State& state) {
   QTemporaryDir dir;
@@ -44,7 +25,7 @@ void StartupToFirstPaint(benchmark::State& state) {
   services::setProfileDirectory(dir.path().toStdString());
   for (auto _ : state) {
     QElapsedTimer clock;
-    FirstPaint watch(clock);
+    FirstPaint watch(clock, [](const ui::Window& w) { return &w == ui::Window::appFrame(); });
     qApp->installEventFilter(&watch);
     clock.start();
     shell::startProcess();
