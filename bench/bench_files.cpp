@@ -10,12 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "bench/sample_certificates.h"
 #include "data/thread_data.h"
 #include "platform/core/codepage.h"
 
 namespace {
 
-constexpr int kCertificates = 50000;
+using sample::kCertificates;
 constexpr int kPerRecordInserts = 300;  // each one commits with a full sync
 
 // One program thread with its dictionary, in a directory of its own.
@@ -37,20 +38,11 @@ struct Thread {
   std::unique_ptr<threads::ThreadContext::Scope> scope;
 };
 
-// A certificate with every text filled to about two thirds of its width.
+// A worked certificate in the thread's buffer, numbered `number`.
 void fillCertificate(int number) {
-  static const std::string words = core::utf8ToCp1251(
-      "Ветеринарное управление Белгородской области, крупный рогатый скот «молочный» ");
-  const core::RecordLayout& layout = data::Forma1Record::layout();
   Access_FORMA1->PrimeRecord();
-  for (std::size_t i = 0; i < layout.count; ++i) {
-    const core::FieldDesc& f = layout.fields[i];
-    if (f.type == core::FieldType::kText)
-      core::textAt(&FRM, f).assign(words.substr(number % 7, f.size * 2 / 3));
-  }
+  sample::fillCertificate(FRM, number);
   FRM.NOMSV = number;
-  FRM.DATAVV = 78000 + number % 3000;
-  FRM.F2 = core::utf8ToCp1251("Контрагент №" + std::to_string(number % 500));
 }
 
 void insertAll(int count) {

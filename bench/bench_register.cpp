@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "bench/sample_certificates.h"
 #include "data/files.h"
 #include "data/globals.h"
 #include "data/thread_data.h"
@@ -37,41 +38,11 @@
 
 namespace {
 
-constexpr int kCertificates = 50000;
-constexpr int kCounterparties = 2000;
-
-std::string cp(const std::string& utf8) { return core::utf8ToCp1251(utf8); }
-
-std::string counterpartyName(int i) {
-  static const char* const forms[] = {"ООО \"", "ИП ", "ЗАО \"", "СПК \"", "КФХ ", "АО \""};
-  static const char* const names[] = {"Агрофирма Заречье", "Смирнов Алексей Петрович", "Птицефабрика Северная",
-                                      "Колхоз Рассвет", "Кузнецова Мария Ивановна", "Мясокомбинат Волжский",
-                                      "Племзавод Калининский", "Тверской бекон"};
-  const bool quoted = i % 6 != 1 && i % 6 != 4;
-  return cp(std::string(forms[i % 6]) + names[(i / 6) % 8] + (quoted ? "\" " : " ") + std::to_string(i / 48 + 1));
-}
-
-// A worked certificate: every line of the blank filled with its usual wording.
-void fillCertificate(data::Forma1Record& r, int i) {
-  static const char* const kinds[] = {"крупный рогатый скот", "свиньи на убой", "овцы романовские", "лошади верховые",
-                                      "козы зааненские", "телята молочные", "куры-несушки"};
-  static const char* const statuses[] = {"Выдано", "Испорчено", "Образец"};
-  const core::RecordLayout& layout = data::Forma1Record::layout();
-  const std::string words =
-      cp("животные клинически здоровы, происходят из местности благополучной по заразным болезням животных, "
-         "исследованы и обработаны в установленном порядке ");
-  for (std::size_t f = 0; f < layout.count; ++f) {
-    const core::FieldDesc& d = layout.fields[f];
-    if (d.type == core::FieldType::kText) core::textAt(&r, d).assign(words.substr((std::size_t(i) + f) % 17, d.size * 3 / 4));
-  }
-  r.NOMSV = 1000000 + i;
-  r.DATAVV = core::dateFromYmd(2015 + i % 10, 1 + i % 12, 1 + i % 28);
-  r.COMMENT = cp(statuses[i % 9 == 0 ? 1 + i % 2 : 0]);
-  r.OPIS = cp(kinds[i % 7]);
-  r.F2 = counterpartyName((i * 7) % kCounterparties);
-  r.F49 = cp(i % 3 ? "Ветеринарный врач" : "Главный ветеринарный врач");
-  r.F50 = cp(i % 2 ? "Соколов Дмитрий Андреевич" : "Волкова Вера Викторовна");
-}
+using sample::cp;
+using sample::counterpartyName;
+using sample::fillCertificate;
+using sample::kCertificates;
+using sample::kCounterparties;
 
 // The data files, made once in the working directory.
 void makeData() {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "bench/sample_certificates.h"
 #include "data/files.h"
 #include "data/records.h"
 #include "platform/core/casefold.h"
@@ -27,36 +28,11 @@
 
 namespace {
 
-constexpr int kCertificates = 50000;
-constexpr int kCounterparties = 2000;
-
-std::string cp(const std::string& utf8) { return core::utf8ToCp1251(utf8); }
-
-std::string counterpartyName(int i) {
-  const char* const forms[] = {"ООО ", "ИП ", "ЗАО ", "СПК ", "КФХ ", "ОАО "};
-  const char* const names[] = {"Агрофирма Иванов", "Петров Пётр Петрович", "Птицефабрика Северная", "Колхоз Рассвет",
-                               "Сидорова Анна", "Мясокомбинат Ивановский", "Кузнецов", "Племзавод Заря"};
-  return cp(std::string(forms[i % 6]) + names[(i / 6) % 8] + " " + std::to_string(i));
-}
-
-// Fills every text of a certificate to most of its width, as a filled-in blank is.
-void fillCertificate(data::Forma1Record& r, int i) {
-  const core::RecordLayout& layout = data::Forma1Record::layout();
-  const std::string words = cp("Ветеринарное свидетельство выдано на основании осмотра животных и исследований ");
-  for (std::size_t f = 0; f < layout.count; ++f) {
-    const core::FieldDesc& d = layout.fields[f];
-    if (d.type == core::FieldType::kText) core::textAt(&r, d).assign(words.substr(std::size_t(i + int(f)) % 11, d.size * 3 / 4));
-  }
-  const char* const kinds[] = {"КРС", "Свиньи", "Овцы", "Лошади", "Куры несушки"};
-  const char* const statuses[] = {"Выдано", "Испорчено", "Образец"};
-  r.NOMSV = 100000 + i;
-  r.DATAVV = 79000 + i % 1500;
-  r.COMMENT = cp(statuses[i % 7 == 0 ? 1 + i % 2 : 0]);
-  r.OPIS = cp(kinds[i % 5]);
-  r.F2 = counterpartyName((i * 7) % kCounterparties);
-  r.F49 = cp("Ветеринарный врач");
-  r.F50 = cp(i % 2 ? "Смирнов С.С." : "Волкова В.В.");
-}
+using sample::cp;
+using sample::counterpartyName;
+using sample::fillCertificate;
+using sample::kCertificates;
+using sample::kCounterparties;
 
 // One thread's files, buffers and expression context over the data files made once.
 struct Register {
@@ -172,13 +148,14 @@ void BM_CertificateList_K1_QueryFilter(benchmark::State& state) {
   views::View view(r.certificates, r.context);
   view.setKey(&data::FRM_K1);
   view.setFields(r.columns());
-  view.setFilter(cp("INSTRING('ИВАНОВ',UPPER(FRM:f2),1,1) <> 0 AND (UPPER(FRM:datavv) >= 79500) AND (UPPER(FRM:opis) <> 'ОВЦЫ')"));
+  view.setFilter(cp("INSTRING('КАЛИНИНСКИЙ',UPPER(FRM:f2),1,1) <> 0 AND (UPPER(FRM:datavv) >= " +
+                       std::to_string(core::dateFromYmd(2020, 1, 1)) + ") AND (UPPER(FRM:opis) <> 'ОВЦЫ РОМАНОВСКИЕ')"));
   compare(state, view, views::View::Reading::Whole, [] { return plainRead("WHERE key_K1 IS NOT NULL", "key_K1,rowid"); });
 }
 
 void BM_CertificateList_Fuzzy(benchmark::State& state) {
   Register& r = reg();
-  r.fuzzyQuery = cp("иванов агрофирма");
+  r.fuzzyQuery = cp("племзавод калининский");
   views::View view(r.certificates, r.context);
   view.setFields(r.columns());
   view.setOrder("200-FuzzyMatch(FuzzyQuery12,FRM:nomsv&' '&FRM:datavv&' '&FRM:opis&' '&FRM:f2&' '&FRM:comment&' '&FRM:f49&' '&FRM:f50)");
