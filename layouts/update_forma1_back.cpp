@@ -35,7 +35,7 @@ constexpr ControlLayout kBackLines[] = {
     dataEntry(T, "?FRM:F34", "@s35", {310, 288, 166, 9}, flag::Immediate, kDocumentTip),
     line(T, "от", 292, 303),
     dataEntry(T, "?FRM:F35", "@P##Pb", {307, 303, 19, 9}, flag::Center),
-    dataDropList(T, "?FRM:F351", "|января|февраля|марта|апреля|мая|июня|июля|августа|сентября|октября|ноября|декабря|",
+    dataDropList(T, "?FRM:F351", KESTROW_MONTH_ITEMS "|",  // and a second empty choice
                  {336, 302, 83, 10}),
     dataEntry(T, "?FRM:F352", "@s4", {429, 303, 32, 9}, flag::Center),
     line(T, "г.", 464, 303),

@@ -69,8 +69,8 @@ constexpr ControlLayout calendarButton(const char* parent, const char* use, int 
 }
 
 // The month names of a drop list: an empty choice, then the twelve genitive names.
-inline constexpr const char* kMonthItems =
-    "|января|февраля|марта|апреля|мая|июня|июля|августа|сентября|октября|ноября|декабря";
+#define KESTROW_MONTH_ITEMS "|января|февраля|марта|апреля|мая|июня|июля|августа|сентября|октября|ноября|декабря"
+inline constexpr const char* kMonthItems = KESTROW_MONTH_ITEMS;
 
 // The lines of the front from the header to the laboratory, in the order of the blank.
 std::span<const ControlLayout> frontLines();
