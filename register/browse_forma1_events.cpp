@@ -117,7 +117,6 @@ int BrowseForma1Window::TakeSelected() {
 int BrowseForma1Window::TakeNewSelection() {
   const int result = WindowManager::TakeNewSelection();
   if (field() == c_.sheet) {
-    Reset();
     window().set(c_.insertCertificate, ui::Prop::Disable, chosenTab() != 1 || BRW1.InsertControl == 0);
   }
   return result;

@@ -152,7 +152,11 @@ int WindowManager::TakeCompleted() {
 
 int WindowManager::TakeCloseEvent() { return Benign; }
 int WindowManager::TakeFieldEvent() { return Benign; }
-int WindowManager::TakeNewSelection() { return Benign; }
+// A new tab chosen on a sheet resets the window, so its lists follow the tab.
+int WindowManager::TakeNewSelection() {
+  if (field() != 0 && window_.kindOf(field()) == ControlKind::Sheet) Reset();
+  return Benign;
+}
 int WindowManager::TakeRejected() { return Benign; }
 int WindowManager::TakeDisableButton() { return Benign; }
 void WindowManager::PrimeFields() {}

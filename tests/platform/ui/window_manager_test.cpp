@@ -229,6 +229,27 @@ TEST(WindowManagerDispatch, OpenWindowOpensOnceAndSelectsTheFirstField) {
   });
 }
 
+TEST(WindowManagerDispatch, ANewTabChosenResetsTheWindowOtherSelectionsDoNot) {
+  static constexpr ControlLayout kControls[] = {
+      {.kind = ControlKind::Sheet, .use = "?SHEET", .at = {4, 4, 150, 60}},
+      {.kind = ControlKind::Tab, .use = "?TAB1", .text = "Первая", .parent = "?SHEET"},
+      {.kind = ControlKind::Entry, .use = "?IN", .at = {10, 24, 50, 10}, .parent = "?TAB1"},
+      {.kind = ControlKind::Tab, .use = "?TAB2", .text = "Вторая", .parent = "?SHEET"},
+  };
+  static constexpr WindowLayout kSheetWindow{.caption = "Лист", .at = {0, 0, 160, 70}, .controls = kControls};
+  onMainThread([] {
+    Window w(kSheetWindow);
+    RecordingManager m(w);
+    m.Init();
+    w.post(EventKind::NewSelection, w.control("?SHEET"));
+    w.post(EventKind::NewSelection, w.control("?IN"));
+    w.post(EventKind::CloseWindow);
+    m.Ask();
+    EXPECT_EQ(dispatchOf(m.log, 0), (Log{"TakeNewSelection", "Reset", "TakeFieldEvent"}));
+    EXPECT_EQ(dispatchOf(m.log, 1), (Log{"TakeNewSelection", "TakeFieldEvent"}));
+  });
+}
+
 TEST(WindowManagerResponse, AResponseButtonAnswersAndCloses) {
   struct Form : RecordingManager {
     using RecordingManager::RecordingManager;
