@@ -7,9 +7,7 @@
 
 #include "platform/threads/program_thread.h"
 #include "platform/ui/message_box.h"
-#include "register/browse_forma1.h"
-#include "register/small_forms.h"
-#include "register/update_forma1.h"
+#include "register/procedures.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
@@ -21,9 +19,7 @@ int main(int argc, char** argv) {
   ui::installMessageBoxes();
   shell::startProcess();
   // The windows the frame and the register find by name.
-  reg::registerRegisterProcedures();
-  reg::registerCertificateForm();
-  reg::registerSmallForms();
+  reg::registerProcedures();
   threads::runMain(shell::_main);
   return 0;
 }

@@ -539,7 +539,7 @@ void Window::open() {
   // A maximized window keeps its place: moving it would take it out of that state.
   const bool maximized = outer->windowState() & Qt::WindowMaximized;
   if (!maximized && (design_.flags & wflag::Center)) {
-    const QRect area = d.sub ? d.mdi->viewport()->rect() : outer->screen()->availableGeometry();
+    const QRect area = d.sub ? d.sub->mdiArea()->viewport()->rect() : outer->screen()->availableGeometry();
     outer->move(area.center() - QPoint(outer->width() / 2, outer->height() / 2));
   } else if (!maximized) {
     setPosition({design_.at.x, design_.at.y});
