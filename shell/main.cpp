@@ -12,6 +12,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The name the settings folder is kept under (~/.config/Kestrow).
+  QApplication::setApplicationName(QStringLiteral("Kestrow"));
   // Qt's own dialogs and buttons in Russian, like the rest of the program.
   QTranslator qtTexts;
   if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,5 +1,6 @@
 #include "platform/services/ini_class.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +47,9 @@ void setProfileDirectory(std::string path) { profileDirectoryOverride() = std::m
 
 std::string profileDirectory() {
   if (!profileDirectoryOverride().empty()) return profileDirectoryOverride();
-  return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Kestrow").toStdString();
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+      .filePath(QCoreApplication::applicationName())
+      .toStdString();
 }
 
 void INIClass::Init(std::string_view fileName, int /*kind*/, int /*extra*/) {

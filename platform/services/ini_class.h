@@ -14,11 +14,10 @@
 namespace services {
 
 // Where a profile file named without a directory is kept, our stand-in for the
-// Windows directory: the per-user generic configuration directory plus "/Kestrow"
-// (~/.config/Kestrow on Linux). The generic location is used rather than the
-// application one so that the place does not depend on the application and
-// organisation names set on QCoreApplication. Tests point it at a temporary
-// directory; an empty path restores the default.
+// Windows directory: the per-user generic configuration directory plus the
+// application name set on QCoreApplication (~/.config/Kestrow on Linux). The
+// organisation name plays no part. Tests point it at a temporary directory; an empty
+// path restores the default.
 void setProfileDirectory(std::string path);
 std::string profileDirectory();
 
