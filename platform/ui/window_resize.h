@@ -48,8 +48,9 @@ class WindowResizeClass : public WindowComponent {
   void SetStrategy(int control, ResizeStrategy strategy);
   // Places every control for the window's current size.
   void Resize();
-  // Places the controls again (after the window took a restored size).
-  void Reset() { Resize(); }
+  // Places the controls again (after the window took a restored size, and whenever
+  // the window manager resets its components).
+  void Reset(bool /*force*/ = false) override { Resize(); }
 
   int TakeEvent(const Event& event) override;
   void Kill() override { window_ = nullptr; }

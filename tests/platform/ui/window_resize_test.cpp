@@ -49,6 +49,19 @@ TEST(WindowResize, StrategiesPlaceTheControlsForTheNewSize) {
   });
 }
 
+TEST(WindowResize, AResetThroughTheComponentPlacesTheControls) {
+  onMainThread([] {
+    Window w(kWindow);
+    WindowResizeClass resizer;
+    resizer.Init(w, int(AppStrategy::Resize));
+    resizer.SetStrategy(w.control("?LIST"), {Anchor::Near, Anchor::Near, Stretch::Follow, Stretch::Follow});
+    w.setSize({300, 150});
+    WindowComponent& component = resizer;
+    component.Reset(false);
+    expectRect(rectOf(w, "?LIST"), {10, 10, 200, 100}, "follows the window");
+  });
+}
+
 TEST(WindowResize, TheDesignSizeCanBeTheWindowsLimits) {
   onMainThread([] {
     Window w(kWindow);
