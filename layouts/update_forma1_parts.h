@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "layouts/month_names.h"
 #include "platform/ui/window_layout.h"
 
 namespace layouts::forma1 {
@@ -67,10 +68,6 @@ constexpr ControlLayout calendarButton(const char* parent, const char* use, int 
   return {.kind = ControlKind::Button, .use = use, .at = {x, y, 14, 12}, .parent = parent, .tip = tip,
           .icon = "calendarn.ico", .flags = flag::Flat};
 }
-
-// The month names of a drop list: an empty choice, then the twelve genitive names.
-#define KESTROW_MONTH_ITEMS "|января|февраля|марта|апреля|мая|июня|июля|августа|сентября|октября|ноября|декабря"
-inline constexpr const char* kMonthItems = KESTROW_MONTH_ITEMS;
 
 // The lines of the front from the header to the laboratory, in the order of the blank.
 std::span<const ControlLayout> frontLines();

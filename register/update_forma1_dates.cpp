@@ -1,15 +1,12 @@
 #include "register/update_forma1_dates.h"
 
+#include "layouts/month_names.h"
 #include "platform/core/codepage.h"
 #include "platform/core/date.h"
 
 namespace reg {
 
 namespace {
-
-// Month names in the genitive case, January first.
-constexpr const char* kMonthNames[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
-                                       "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
 
 constexpr core::Date kFirstIssueDate = 4;  // 1 January 1801
 
@@ -25,7 +22,7 @@ void deriveDateLine(data::Forma1Record& certificate) {
   const core::Ymd date = core::ymdOf(issued);
   certificate.DAY = date.day;
   certificate.GOD = date.year;  // the packed field keeps the low-order digits
-  certificate.MES = core::utf8ToCp1251(kMonthNames[date.month - 1]);
+  certificate.MES = core::utf8ToCp1251(layouts::monthName(date.month));
 }
 
 }  // namespace reg
