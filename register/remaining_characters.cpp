@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/globals.h"
+#include "platform/ui/keys.h"
 
 namespace reg {
 
@@ -23,14 +24,8 @@ struct BaseException {
 };
 constexpr BaseException kBaseExceptions[] = {{"F38", 83}, {"F49", 39}, {"F50", 39}};
 
-namespace keycode {
-constexpr int Mask = 0x7FF;
-constexpr int MouseLeft = 0x01;
-constexpr int Backspace = 0x08;
-constexpr int Left = 0x25;
-constexpr int Right = 0x27;
-constexpr int Delete = 0x2E;
-}  // namespace keycode
+// The bits of a key code: the key and its Shift, Ctrl and Alt.
+constexpr int kKeyCodeBits = 0x7FF;
 
 bool covered(std::string_view field) { return std::find(kCovered.begin(), kCovered.end(), field) != kCovered.end(); }
 
@@ -56,12 +51,12 @@ bool RemainingCharsCounter::Selected(std::string_view field, const data::Forma1R
 
 bool RemainingCharsCounter::Key(std::string_view field, int keyCode) {
   if (!covered(field)) return false;
-  switch (keyCode & keycode::Mask) {
-    case keycode::MouseLeft:
-    case keycode::Left:
-    case keycode::Right: break;
-    case keycode::Delete:
-    case keycode::Backspace: data::KOL_SIM = data::KOL_SIM.toInt() + 1; break;
+  switch (keyCode & kKeyCodeBits) {
+    case ui::key::MouseLeft:
+    case ui::key::Left:
+    case ui::key::Right: break;
+    case ui::key::Delete:
+    case ui::key::Backspace: data::KOL_SIM = data::KOL_SIM.toInt() + 1; break;
     default: data::KOL_SIM = data::KOL_SIM.toInt() - 1; break;
   }
   data::VS_SIM = Capacity(field);

@@ -22,6 +22,7 @@ inline constexpr int MouseLeft2 = 0x05;   // double click
 inline constexpr int MouseRight2 = 0x06;
 inline constexpr int MouseCenter2 = 0x07;
 
+inline constexpr int Backspace = 0x08;
 inline constexpr int Tab = 0x09;
 inline constexpr int Enter = 0x0D;
 inline constexpr int Esc = 0x1B;
@@ -30,6 +31,8 @@ inline constexpr int F12 = 0x7B;
 inline constexpr int CtrlH = Ctrl | 0x48;
 inline constexpr int Insert = 0x2D;
 inline constexpr int Delete = 0x2E;
+inline constexpr int Left = 0x25;
+inline constexpr int Right = 0x27;
 inline constexpr int CtrlEnter = Ctrl | Enter;
 inline constexpr int CtrlMouseLeft = Ctrl | MouseLeft;    // 0x201
 inline constexpr int CtrlMouseRight = Ctrl | MouseRight;  // 0x202
