@@ -5,99 +5,44 @@
 // Relate_FORMA1 and their like (data/thread_data.h).
 
 #include <memory>
+#include <vector>
 
 #include "platform/files/relation_manager.h"
 
 namespace data {
 
 struct ThreadData;
+// What the dictionary sets up for one data file: a row of its table of files.
+struct DictionaryFile;
 
-class Hide_Access_FORMA1 : public files::FileManager {
+// The file manager of a data file (Hide_Access_FORMA1 and its like of the design):
+// one class, the file's own values coming from its row of the table.
+class Hide_Access : public files::FileManager {
  public:
-  explicit Hide_Access_FORMA1(ThreadData& thread) : thread_(thread) {}
+  Hide_Access(ThreadData& thread, const DictionaryFile& file) : thread_(thread), file_(file) {}
+  // Opens on the thread's instance of the file with its keys; sets the thread's reference.
   void Init();
   void Kill() override;
-  void PrimeFields() override;  // a new certificate is "Выдано"
+  void PrimeFields() override;  // the file's own new-record values, if any (a new certificate is "Выдано")
 
  private:
   ThreadData& thread_;
+  const DictionaryFile& file_;
 };
 
-class Hide_Access_ANIM : public files::FileManager {
+// The relation manager of a data file (Hide_Relate_FORMA1 and its like of the design).
+class Hide_Relate : public files::RelationManager {
  public:
-  explicit Hide_Access_ANIM(ThreadData& thread) : thread_(thread) {}
+  Hide_Relate(ThreadData& thread, const DictionaryFile& file, Hide_Access& access)
+      : thread_(thread), file_(file), access_(access) {}
+  // Initialises the file manager, then itself on it, then adds the file's relations.
   void Init();
   void Kill() override;
 
  private:
   ThreadData& thread_;
-};
-
-class Hide_Access_KAGENT : public files::FileManager {
- public:
-  explicit Hide_Access_KAGENT(ThreadData& thread) : thread_(thread) {}
-  void Init();
-  void Kill() override;
-
- private:
-  ThreadData& thread_;
-};
-
-class Hide_Access_LAST : public files::FileManager {
- public:
-  explicit Hide_Access_LAST(ThreadData& thread) : thread_(thread) {}
-  void Init();
-  void Kill() override;
-
- private:
-  ThreadData& thread_;
-};
-
-class Hide_Relate_FORMA1 : public files::RelationManager {
- public:
-  Hide_Relate_FORMA1(ThreadData& thread, Hide_Access_FORMA1& access) : thread_(thread), access_(access) {}
-  void Init();
-  void Kill() override;
-
- private:
-  void AddRelations_1();
-  ThreadData& thread_;
-  Hide_Access_FORMA1& access_;
-};
-
-class Hide_Relate_ANIM : public files::RelationManager {
- public:
-  Hide_Relate_ANIM(ThreadData& thread, Hide_Access_ANIM& access) : thread_(thread), access_(access) {}
-  void Init();
-  void Kill() override;
-
- private:
-  void AddRelations_1();
-  ThreadData& thread_;
-  Hide_Access_ANIM& access_;
-};
-
-class Hide_Relate_KAGENT : public files::RelationManager {
- public:
-  Hide_Relate_KAGENT(ThreadData& thread, Hide_Access_KAGENT& access) : thread_(thread), access_(access) {}
-  void Init();
-  void Kill() override;
-
- private:
-  void AddRelations_1();
-  ThreadData& thread_;
-  Hide_Access_KAGENT& access_;
-};
-
-class Hide_Relate_LAST : public files::RelationManager {
- public:
-  Hide_Relate_LAST(ThreadData& thread, Hide_Access_LAST& access) : thread_(thread), access_(access) {}
-  void Init();
-  void Kill() override;
-
- private:
-  ThreadData& thread_;
-  Hide_Access_LAST& access_;
+  const DictionaryFile& file_;
+  Hide_Access& access_;
 };
 
 // Built with the thread's data: construction runs DctInit, destruction DctKill.
@@ -113,15 +58,12 @@ class Dictionary {
   void DctKill();
   void FilesInit();
 
+  struct Managers {
+    std::unique_ptr<Hide_Access> access;
+    std::unique_ptr<Hide_Relate> relate;
+  };
   ThreadData& thread_;
-  std::unique_ptr<Hide_Access_KAGENT> accessKAGENT_;
-  std::unique_ptr<Hide_Relate_KAGENT> relateKAGENT_;
-  std::unique_ptr<Hide_Access_LAST> accessLAST_;
-  std::unique_ptr<Hide_Relate_LAST> relateLAST_;
-  std::unique_ptr<Hide_Access_ANIM> accessANIM_;
-  std::unique_ptr<Hide_Relate_ANIM> relateANIM_;
-  std::unique_ptr<Hide_Access_FORMA1> accessFORMA1_;
-  std::unique_ptr<Hide_Relate_FORMA1> relateFORMA1_;
+  std::vector<Managers> files_;  // in the order of the table of files
 };
 
 }  // namespace data
