@@ -69,16 +69,4 @@ Button showBox(const services::MessageRequest& request) {
 
 void installMessageBoxes() { services::setMessageDisplay(showBox); }
 
-ScriptedMessages::ScriptedMessages() {
-  services::setMessageDisplay([this](const services::MessageRequest& request) {
-    shown_.push_back(request);
-    if (answers_.empty()) return request.defaultButton;
-    const Button b = answers_.front();
-    answers_.pop_front();
-    return b;
-  });
-}
-
-ScriptedMessages::~ScriptedMessages() { services::setMessageDisplay(nullptr); }
-
 }  // namespace ui

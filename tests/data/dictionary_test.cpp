@@ -2,18 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <sqlite3.h>
 
 #include "data/thread_data.h"
 #include "platform/core/codepage.h"
 #include "platform/files/fault_injection.h"
+#include "tests/support/cp1251.h"
+#include "tests/support/test_folder.h"
 
 namespace data {
 namespace {
-
-std::string cp(const char* utf8) { return core::utf8ToCp1251(utf8); }
 
 std::vector<std::string> rows(const char* path, const char* columns) {
   std::vector<std::string> out;
@@ -38,8 +37,6 @@ class Dictionary : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    previous_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
     files::FaultInjection::instance() = {};
     services::setMessageDisplay([this](const services::MessageRequest& m) {
       shown.push_back(m.caption);
@@ -57,7 +54,6 @@ class Dictionary : public ::testing::Test {
     services::setMessageDisplay({});
     services::setHaltHandler({});
     files::FaultInjection::instance() = {};
-    QDir::setCurrent(previous_);
   }
 
   void openAll() {
@@ -100,8 +96,7 @@ class Dictionary : public ::testing::Test {
   std::vector<std::string> shown;
 
  private:
-  QTemporaryDir dir_;
-  QString previous_;
+  testing_support::TestFolder dir_;
   threads::ThreadExtensionFactory previousFactory_;
   std::unique_ptr<threads::ThreadContext> context_;
   std::unique_ptr<threads::ThreadContext::Scope> scope_;

@@ -18,7 +18,6 @@
 
 namespace reg::browse_testing {
 
-using reg::testing::cp;
 using reg::testing::waitFor;
 
 // What a stubbed procedure found when it ran.
@@ -115,13 +114,7 @@ class RegisterDriver {
 
   // Until the register's thread has handled everything raised so far.
   void settle() const {
-    for (int round = 0; round < 3; ++round) {
-      waitFor([this] {
-        const threads::ProgramThread* t = threads::findThread(thread_);
-        return !t || !t->hasEvent();
-      });
-      for (int i = 0; i < 5; ++i) threads::yieldOnce();
-    }
+    for (int round = 0; round < 3; ++round) testing_support::waitUntilIdle(thread_);
   }
   void press(const char* use) const {
     w_.post(ui::EventKind::Accepted, control(use));
@@ -164,10 +157,10 @@ class RegisterDriver {
   int thread_;
 };
 
-class RegisterTest : public reg::testing::FormTest {
+class RegisterTest : public reg::testing::RegisterFormTest {
  protected:
   void SetUp() override {
-    FormTest::SetUp();
+    RegisterFormTest::SetUp();
     registerRegisterProcedures();
     for (const char* name : kStubbed) replaced_.emplace_back(name, services::findProcedure(name));
     registerStubs();
@@ -186,7 +179,7 @@ class RegisterTest : public reg::testing::FormTest {
     // The procedures the stubs stood in for come back for the tests that follow.
     for (auto& [name, procedure] : replaced_)
       if (procedure) services::registerProcedure(name, std::move(procedure));
-    FormTest::TearDown();
+    RegisterFormTest::TearDown();
   }
 
   // Writes the data (on the main thread, files opened and closed around it), then

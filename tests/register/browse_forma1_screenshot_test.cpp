@@ -1,6 +1,7 @@
 // The register as the user sees it, with a few dozen certificates: the picture goes to
-// /tmp/kestrow-shots/register.png for a look, and the painted lists are checked for
-// their stripes and their selection colour.
+// register.png in the test's own folder, or in the folder KESTROW_SHOTS names when it
+// is set, for a look; the painted lists are checked for their stripes and their
+// selection colour.
 
 #include <QDir>
 #include <QImage>
@@ -37,8 +38,9 @@ TEST_F(RegisterScreenshotTest, TheRegisterPaintsItsListsWithStripesAndSelection)
   withRegister(screenData, [](RegisterDriver& r) {
     r.key("?BROWSE:1", Qt::Key_Down);  // the counterparty first in the list, its second certificate
     const QImage shot = r.window().host()->grab().toImage();
-    QDir().mkpath(QStringLiteral("/tmp/kestrow-shots"));
-    shot.save(QStringLiteral("/tmp/kestrow-shots/register.png"));
+    const QString shots = qEnvironmentVariable("KESTROW_SHOTS", QStringLiteral("."));
+    QDir().mkpath(shots);
+    EXPECT_TRUE(shot.save(QDir(shots).filePath(QStringLiteral("register.png"))));
 
     QTableView* certificates = r.view("?BROWSE:1");
     ASSERT_GE(certificates->model()->rowCount(), 4);

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -29,18 +28,18 @@
 #include "platform/threads/program_thread.h"
 #include "platform/ui/help_viewer.h"
 #include "platform/ui/html_help.h"
-#include "platform/ui/message_box.h"
+#include "tests/support/scripted_messages.h"
 #include "platform/ui/picture_store.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_manager.h"
 #include "register/small_forms.h"
+#include "tests/support/cp1251.h"
+#include "tests/support/test_folder.h"
 
 namespace reg::testing {
 
 using Rows = std::vector<std::string>;
 using Captions = std::vector<std::string>;
-
-inline std::string cp(const char* utf8) { return core::utf8ToCp1251(utf8); }
 
 // The rows of a data file in the order they were added, columns joined with "|".
 inline Rows storedRows(const char* path, const char* columns) {
@@ -85,13 +84,7 @@ class FormDriver {
   void press(const char* use) { handled([&] { w_.post(ui::EventKind::Accepted, control(use)); }); }
   void closeBox() { handled([&] { w_.host()->close(); }); }
   // Until the form's thread has handled everything raised so far.
-  void settle() {
-    waitFor([this] {
-      const threads::ProgramThread* t = threads::findThread(thread_);
-      return !t || !t->hasEvent();
-    });
-    for (int i = 0; i < 5; ++i) threads::yieldOnce();
-  }
+  void settle() { testing_support::waitUntilIdle(thread_); }
   void historyKey(const char* use) {
     handled([&] {
       w_.select(control(use));
@@ -117,13 +110,10 @@ struct FormCall {
   bool shown = false;  // the form's window opened
 };
 
-class FormTest : public ::testing::Test {
+class RegisterFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    previousDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    services::setProfileDirectory(dir_.path().toStdString());
     files::FaultInjection::instance() = {};
     previousFactory_ = threads::setThreadExtensionFactory([] { return std::make_unique<data::ThreadData>(); });
     ui::pictures().setPrefix(QStringLiteral(":/kestrow/pictures/"));
@@ -136,8 +126,6 @@ class FormTest : public ::testing::Test {
     data::INIMgr.Kill();
     threads::setThreadExtensionFactory(previousFactory_);
     files::FaultInjection::instance() = {};
-    services::setProfileDirectory({});
-    QDir::setCurrent(previousDir_);
   }
 
   // Runs `body` as the main program thread, the register's thread in these tests.
@@ -188,7 +176,7 @@ class FormTest : public ::testing::Test {
   // The next `count` record writes fail.
   static void failWrites(int count) { files::FaultInjection::instance() = {0, 0, count}; }
 
-  ui::ScriptedMessages messages;
+  testing_support::ScriptedMessages messages;
 
  private:
   static ui::Window* openWindow(const ui::WindowLayout& layout) {
@@ -197,8 +185,7 @@ class FormTest : public ::testing::Test {
     return nullptr;
   }
 
-  QTemporaryDir dir_;
-  QString previousDir_;
+  testing_support::TestFolder dir_;
   threads::ThreadExtensionFactory previousFactory_;
 };
 

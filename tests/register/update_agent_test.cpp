@@ -19,7 +19,7 @@ using ui::ViewRecord;
 
 constexpr const char* kColumns = "ID, NAME";
 
-class UpdateAgentTest : public FormTest {
+class UpdateAgentTest : public RegisterFormTest {
  protected:
   FormCall callForm(std::uint8_t request, const std::function<void(FormDriver&)>& user = {}) {
     return call("UpdateAgent", request, layouts::kUpdateAgent, user);

@@ -19,7 +19,7 @@ constexpr const char* kEntries[] = {"?ANI:NFORM", "?ANI:NPP",     "?ANI:KICHKA",
                                     "?ANI:POL",   "?ANI:PORODA", "?ANI:VOSRAST", "?ANI:PRIM"};
 constexpr const char* kColumns = "NFORM, NPP, KICHKA, PRIM";
 
-class UpdateAnim1Test : public FormTest {
+class UpdateAnim1Test : public RegisterFormTest {
  protected:
   FormCall callForm(std::uint8_t request, const std::function<void(FormDriver&)>& user = {}) {
     return call("UpdateAnim1", request, layouts::kUpdateAnim1, user);

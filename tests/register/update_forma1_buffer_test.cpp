@@ -10,13 +10,12 @@
 #include "platform/core/date.h"
 #include "register/update_forma1_buffer.h"
 #include "register/update_forma1_dates.h"
+#include "tests/support/cp1251.h"
 
 namespace reg::forma1_testing {
 namespace {
 
 using data::Forma1Record;
-
-std::string cp(const std::string& utf8) { return core::utf8ToCp1251(utf8); }
 
 // A certificate whose every text field is filled to its whole width with a text of its
 // own (its name, then letters), every number and date set.
@@ -117,6 +116,9 @@ struct DateLineCase {
   int day, year;
   const char* month;  // the month word after the derivation
 };
+
+// Names the case in test output.
+void PrintTo(const DateLineCase& c, std::ostream* out) { *out << c.name; }
 
 class DateLine : public ::testing::TestWithParam<DateLineCase> {};
 

@@ -115,7 +115,7 @@ TEST_F(RemainingCharsKeys, RepeatedKeysKeepTheLowOrderDigitsAndSign) {
 }
 
 // The counter in the form, driven by real key presses and clicks.
-using RemainingCharsInTheForm = FormTest;
+using RemainingCharsInTheForm = CertificateFormTest;
 
 TEST_F(RemainingCharsInTheForm, FollowsTheKeysTypedIntoAnEntry) {
   runForm(

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -23,16 +22,16 @@
 #include "layouts/update_forma1.h"
 #include "platform/core/codepage.h"
 #include "platform/threads/program_thread.h"
-#include "platform/ui/message_box.h"
+#include "tests/support/scripted_messages.h"
 #include "platform/ui/picture_store.h"
 #include "platform/ui/window_manager.h"
 #include "platform/ui/window.h"
 #include "register/update_forma1.h"
+#include "tests/support/cp1251.h"
+#include "tests/support/test_folder.h"
 
 namespace reg::forma1_testing {
 
-// Windows-1251 text from UTF-8 source text.
-inline std::string cp(const std::string& utf8) { return core::utf8ToCp1251(utf8); }
 // UTF-8 text of a field.
 template <std::size_t N>
 std::string utf8(const core::Text<N>& text) {
@@ -49,23 +48,13 @@ inline ui::Window* openForm() {
 }
 
 // Until the thread has handled everything queued for it.
-inline bool threadIdle(int threadNumber) {
-  const bool idle = waitFor([threadNumber] {
-    const threads::ProgramThread* t = threads::findThread(threadNumber);
-    return t && !t->hasEvent();
-  });
-  for (int i = 0; i < 5; ++i) threads::yieldOnce();
-  return idle;
-}
+inline bool threadIdle(int threadNumber) { return testing_support::waitUntilIdle(threadNumber); }
 inline bool formIdle(const ui::Window& form) { return threadIdle(form.threadNumber()); }
 
-class FormTest : public ::testing::Test {
+class CertificateFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    previousDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    services::setProfileDirectory(dir_.path().toStdString());
     ui::pictures().setPrefix(QStringLiteral(":/kestrow/pictures/"));
     data::IssuingAuthority authority;
     authority.lines[0] = cp("Тверская область");
@@ -77,8 +66,6 @@ class FormTest : public ::testing::Test {
   }
   void TearDown() override {
     if (!data::INIMgr.path().empty()) data::INIMgr.Kill();
-    services::setProfileDirectory({});
-    QDir::setCurrent(previousDir_);
   }
 
   // Runs the form for `request` on the main program thread: `prepare` first puts the
@@ -178,11 +165,10 @@ class FormTest : public ::testing::Test {
   static QString shown(ui::Window& form, const char* use) { return form.text(form.control(use)); }
 
   data::Forma1Record* certificate = nullptr;
-  ui::ScriptedMessages messages_;
+  testing_support::ScriptedMessages messages_;
 
  private:
-  QTemporaryDir dir_;
-  QString previousDir_;
+  testing_support::TestFolder dir_;
 };
 
 }  // namespace reg::forma1_testing

@@ -95,7 +95,7 @@ std::string storedValue(const Forma1Record& r, const std::string& use) {
   return std::to_string(core::scaledOf(&r, f));
 }
 
-class KeyboardOnly : public FormTest {
+class KeyboardOnly : public CertificateFormTest {
  protected:
   // Types the entries in the order the Tab key reaches them, passing the date pickers'
   // buttons; checks that each entry is the one the Tab key gives the focus.

@@ -72,7 +72,7 @@ void fillCertificate(data::Forma1Record& r) {
   r.F352 = "2012";
 }
 
-using CertificateFormPictures = FormTest;
+using CertificateFormPictures = CertificateFormTest;
 
 TEST_F(CertificateFormPictures, BothSidesOfAFilledCertificateShowEveryLine) {
   const QString folder = qEnvironmentVariable("KESTROW_SHOTS");

@@ -20,7 +20,7 @@ namespace {
 using data::Forma1Record;
 using ui::Prop;
 
-using CertificateForm = FormTest;
+using CertificateForm = CertificateFormTest;
 
 // The open date picker titled `title`, if any.
 QDialog* openPicker(const QString& title) {
@@ -103,7 +103,7 @@ struct Switches {
 // Names the case in test output: "BLANK=1 WP=0".
 void PrintTo(const Switches& s, std::ostream* out) { *out << "BLANK=" << int(s.blank) << " WP=" << int(s.wallpaper); }
 
-class BlankSwitches : public FormTest, public ::testing::WithParamInterface<Switches> {};
+class BlankSwitches : public CertificateFormTest, public ::testing::WithParamInterface<Switches> {};
 
 TEST_P(BlankSwitches, DecideThePicturesAndTheWallpaper) {
   const Switches s = GetParam();
@@ -119,7 +119,11 @@ TEST_P(BlankSwitches, DecideThePicturesAndTheWallpaper) {
 
 INSTANTIATE_TEST_SUITE_P(Frame, BlankSwitches,
                          ::testing::Values(Switches{1, 0, true, ""}, Switches{0, 1, false, "fon_nnn.jpg"},
-                                           Switches{0, 0, false, ""}, Switches{1, 1, true, "fon_nnn.jpg"}));
+                                           Switches{0, 0, false, ""}, Switches{1, 1, true, "fon_nnn.jpg"}),
+                         [](const ::testing::TestParamInfo<Switches>& testCase) {
+                           return "Blank" + std::to_string(int(testCase.param.blank)) + "Wallpaper" +
+                                  std::to_string(int(testCase.param.wallpaper));
+                         });
 
 TEST_F(CertificateForm, TheIssueDateDerivesTheDateLineUntilTheLineIsTypedOver) {
   runForm(ui::InsertRecord, [] { primeNew(); }, [this](ui::Window& form) {

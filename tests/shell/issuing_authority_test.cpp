@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "platform/core/codepage.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -12,12 +11,10 @@ class IssuingAuthorityTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    services::setProfileDirectory(dir_.path().toStdString());
     ini_.Init("Kestrow.INI");
   }
-  void TearDown() override { services::setProfileDirectory({}); }
 
-  QTemporaryDir dir_;
+  testing_support::TestFolder dir_;
   services::INIClass ini_;
 };
 

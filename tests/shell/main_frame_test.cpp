@@ -214,7 +214,7 @@ TEST_F(MainFrame, PrinterSetupHoldsTheFrameUntilTheDialogCloses) {
     }));
     // The frame waits for the answer: its next event stays queued, while this thread runs.
     clickCheck(frame.widget(sort));
-    settle();
+    testing_support::letRun();
     EXPECT_EQ(frame.text(sort), "Подсказки");
     dialog->reject();
     EXPECT_TRUE(waitFor([&] { return frame.text(sort) == "включить подсказки [отключены]"; }));

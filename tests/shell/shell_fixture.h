@@ -15,7 +15,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -24,20 +23,16 @@
 #include "platform/core/codepage.h"
 #include "layouts/zast.h"
 #include "platform/threads/program_thread.h"
-#include "platform/ui/message_box.h"
+#include "tests/support/scripted_messages.h"
 #include "platform/ui/tips.h"
 #include "platform/ui/window.h"
 #include "shell/main_frame.h"
 #include "shell/program.h"
+#include "tests/support/test_folder.h"
 
 namespace shell::testing {
 
 using testing_support::waitFor;
-
-// Lets the other threads and Qt run a few rounds.
-inline void settle() {
-  for (int i = 0; i < 5; ++i) threads::yieldOnce();
-}
 
 // The open about windows, in the order they were built.
 inline std::vector<ui::Window*> aboutWindows() {
@@ -68,14 +63,7 @@ inline bool activate(ui::Window* w) {
 }
 
 // Until the frame's thread has handled everything queued for it.
-inline bool frameIdle() {
-  const bool idle = waitFor([] {
-    const threads::ProgramThread* t = threads::findThread(ui::Window::appFrame()->threadNumber());
-    return t && !t->hasEvent();
-  });
-  settle();
-  return idle;
-}
+inline bool frameIdle() { return testing_support::waitUntilIdle(ui::Window::appFrame()->threadNumber()); }
 
 // Clicks a check box on its box, where a click toggles it.
 inline void clickCheck(QWidget* check) { QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2)); }
@@ -84,9 +72,6 @@ class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    previousDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    services::setProfileDirectory(dir_.path().toStdString());
     setResourceFolders();
     registerShellProcedures();
     data::IssuingAuthority authority;
@@ -97,8 +82,6 @@ class ShellTest : public ::testing::Test {
   }
   void TearDown() override {
     if (!data::INIMgr.path().empty()) data::INIMgr.Kill();
-    services::setProfileDirectory({});
-    QDir::setCurrent(previousDir_);
   }
 
   // Runs the frame on the main thread and `driver` on a thread of its own, started
@@ -122,11 +105,10 @@ class ShellTest : public ::testing::Test {
     });
   }
 
-  ui::ScriptedMessages messages_;
+  testing_support::ScriptedMessages messages_;
 
  private:
-  QTemporaryDir dir_;
-  QString previousDir_;
+  testing_support::TestFolder dir_;
 };
 
 }  // namespace shell::testing

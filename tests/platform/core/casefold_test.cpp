@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cp1251.h"
+#include "tests/support/cp1251.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr CasePair kCasePairs[] = {
 
 TEST(CaseFold, UpperAndLowerMapEveryCasedLetter) {
   for (const auto& [upper, lower] : kCasePairs) {
-    const std::string u = w(upper), l = w(lower);
+    const std::string u = cp(upper), l = cp(lower);
     ASSERT_EQ(u.size(), l.size()) << upper;
     ASSERT_EQ(u.find('?'), std::string::npos) << upper;
     EXPECT_EQ(core::upper1251(l), u) << upper;
@@ -38,7 +38,7 @@ TEST(CaseFold, UpperAndLowerMapEveryCasedLetter) {
 }
 
 TEST(CaseFold, CharactersWithoutCaseStayAsTheyAre) {
-  const std::string others = w("0123456789 .,;:!?-+*/()[]{}_@#$%^&~`'\"\\|<>=№«»—–…°±§©®¤µ¶·") +
+  const std::string others = cp("0123456789 .,;:!?-+*/()[]{}_@#$%^&~`'\"\\|<>=№«»—–…°±§©®¤µ¶·") +
                              std::string("\x98\xA0\xAD", 3);
   EXPECT_EQ(core::upper1251(others), others);
   EXPECT_EQ(core::lower1251(others), others);
@@ -51,8 +51,8 @@ TEST(CaseFold, CharactersWithoutCaseStayAsTheyAre) {
 
 TEST(CaseFold, EqualsIgnoreCase) {
   EXPECT_TRUE(core::equalsIgnoreCase("FRM", "frm"));
-  EXPECT_TRUE(core::equalsIgnoreCase(w("Ёжик"), w("ЁЖИК")));
-  EXPECT_FALSE(core::equalsIgnoreCase(w("Ёж"), w("Еж")));
+  EXPECT_TRUE(core::equalsIgnoreCase(cp("Ёжик"), cp("ЁЖИК")));
+  EXPECT_FALSE(core::equalsIgnoreCase(cp("Ёж"), cp("Еж")));
   EXPECT_FALSE(core::equalsIgnoreCase("NOMSV", "NOMS"));
   EXPECT_FALSE(core::equalsIgnoreCase("NOMSV ", "NOMSV"));
 }
@@ -62,27 +62,27 @@ TEST(Collation, RussianAlphabetOrderWithYoAfterYe) {
       "а", "Б", "в", "Г", "д", "Е", "ё", "Ж", "з", "И", "й", "К", "л", "М", "н", "О", "п",
       "Р", "с", "Т", "у", "Ф", "х", "Ц", "ч", "Ш", "щ", "Ъ", "ы", "Ь", "э", "Ю", "я"};
   for (std::size_t i = 0; i + 1 < alphabet.size(); ++i) {
-    const std::string a = w(alphabet[i]), b = w(alphabet[i + 1]);
+    const std::string a = cp(alphabet[i]), b = cp(alphabet[i + 1]);
     EXPECT_LT(core::collationKey(a), core::collationKey(b)) << alphabet[i] << " " << alphabet[i + 1];
     EXPECT_LT(core::compareIgnoreCase(a, b), 0) << alphabet[i] << " " << alphabet[i + 1];
     EXPECT_GT(core::compareIgnoreCase(b, a), 0) << alphabet[i] << " " << alphabet[i + 1];
   }
   // Latin letters and digits come before Cyrillic.
-  EXPECT_LT(core::collationKey("z"), core::collationKey(w("а")));
+  EXPECT_LT(core::collationKey("z"), core::collationKey(cp("а")));
   EXPECT_LT(core::collationKey("9"), core::collationKey("a"));
 }
 
 TEST(Collation, SortsNamesIgnoringCaseAndTrailingBlanks) {
-  std::vector<std::string> names = {w("Яков"), w("ёж"), w("абрикос"), w("Ёж"), w("Ежевика"),
-                                    w("Жук"),  w("ель"), w("ЁЖ   ")};
+  std::vector<std::string> names = {cp("Яков"), cp("ёж"), cp("абрикос"), cp("Ёж"), cp("Ежевика"),
+                                    cp("Жук"),  cp("ель"), cp("ЁЖ   ")};
   std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     return core::collationKey(a) < core::collationKey(b);
   });
-  const std::vector<std::string> expected = {w("абрикос"), w("Ежевика"), w("ель"), w("ёж"),
-                                             w("Ёж"),      w("ЁЖ   "),   w("Жук"), w("Яков")};
+  const std::vector<std::string> expected = {cp("абрикос"), cp("Ежевика"), cp("ель"), cp("ёж"),
+                                             cp("Ёж"),      cp("ЁЖ   "),   cp("Жук"), cp("Яков")};
   EXPECT_EQ(names, expected);
-  EXPECT_EQ(core::compareIgnoreCase(w("ёж"), w("ЁЖ   ")), 0);
-  EXPECT_EQ(core::collationKey(w("ёж")), core::collationKey(w("ЁЖ   ")));
+  EXPECT_EQ(core::compareIgnoreCase(cp("ёж"), cp("ЁЖ   ")), 0);
+  EXPECT_EQ(core::collationKey(cp("ёж")), core::collationKey(cp("ЁЖ   ")));
 }
 
 TEST(Collation, KeyOrderAgreesWithCompareForEveryPairOfBytes) {

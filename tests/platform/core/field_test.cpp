@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cp1251.h"
+#include "tests/support/cp1251.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST(RecordLayout, ReachesFieldsThroughTheirDescriptions) {
   const core::RecordLayout& l = SampleRecord::layout();
   r.NOMSV = 12;
   r.DATAVV = 77467;
-  r.COMMENT = w("Выдано");
+  r.COMMENT = cp("Выдано");
   r.AX.setScaled(-15);
   r.SIZE = -40;
 
@@ -79,16 +79,16 @@ TEST(RecordLayout, ReachesFieldsThroughTheirDescriptions) {
   EXPECT_EQ(core::scaledOf(&r, *l.find("DATAVV")), 77467);
   EXPECT_EQ(core::scaledOf(&r, *l.find("AX")), -15);
   EXPECT_EQ(core::scaledOf(&r, *l.find("SIZE")), -40);
-  EXPECT_EQ(core::textOf(&r, *l.find("COMMENT")), w("Выдано"));
+  EXPECT_EQ(core::textOf(&r, *l.find("COMMENT")), cp("Выдано"));
 
   core::setScaled(&r, *l.find("GOD"), 2013);  // keeps the low-order digits
   EXPECT_EQ(r.GOD.toInt(), 13);
   core::setScaled(&r, *l.find("DATAVV"), 4);
   EXPECT_EQ(r.DATAVV.get(), 4);
-  core::textAt(&r, *l.find("COMMENT")).assign(w("Испорчено и ещё"));
-  EXPECT_EQ(r.COMMENT.view(), w("Испорчено"));
+  core::textAt(&r, *l.find("COMMENT")).assign(cp("Испорчено и ещё"));
+  EXPECT_EQ(r.COMMENT.view(), cp("Испорчено"));
   core::setScaled(&r, *l.find("COMMENT"), 5);  // no number to set in a text
-  EXPECT_EQ(r.COMMENT.view(), w("Испорчено"));
+  EXPECT_EQ(r.COMMENT.view(), cp("Испорчено"));
 }
 
 TEST(RecordLayout, ClearingAndEmptyValues) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cp1251.h"
+#include "tests/support/cp1251.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ TEST(Text, AssignmentCutsToTheWidthAndPadsWithBlanks) {
       {"ab", "ab    "},
       {"abcdef", "abcdef"},
       {"abcdefgh", "abcdef"},
-      {w("Выдано"), w("Выдано")},
-      {w("Испорчено"), w("Испорч")},
+      {cp("Выдано"), cp("Выдано")},
+      {cp("Испорчено"), cp("Испорч")},
       {"  lead", "  lead"},
       {std::string("a\0b", 3), std::string("a\0b   ", 6)},
   };
@@ -61,7 +61,7 @@ TEST(Text, ComparisonIgnoresTrailingBlanksOnly) {
       {"ab", "abc", -1},
       {"abd", "abc", 1},
       {"ABC", "abc", -1},           // case counts here
-      {w("я"), "z", 1},              // bytes compare unsigned
+      {cp("я"), "z", 1},              // bytes compare unsigned
       {"a\tb", "a b", -1},
   };
   for (const Case& c : cases) {
@@ -72,11 +72,11 @@ TEST(Text, ComparisonIgnoresTrailingBlanksOnly) {
   }
   EXPECT_EQ(core::compareBlankPadded(std::string_view{}, std::string_view{}), 0);
 
-  const core::Text<9> status(w("Выдано"));
-  const core::Text<20> same(w("Выдано"));
+  const core::Text<9> status(cp("Выдано"));
+  const core::Text<20> same(cp("Выдано"));
   EXPECT_TRUE(status == same);
-  EXPECT_TRUE(status == w("Выдано   "));
-  EXPECT_FALSE(status == w("Выдан"));
+  EXPECT_TRUE(status == cp("Выдано   "));
+  EXPECT_FALSE(status == cp("Выдан"));
   EXPECT_TRUE(core::Text<3>("ab") < core::Text<5>("abc"));
   EXPECT_TRUE(core::Text<3>().blank());
 }

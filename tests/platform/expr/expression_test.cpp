@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "../core/cp1251.h"
+#include "tests/support/cp1251.h"
 #include "platform/services/fuzzy.h"
 #include "test_record.h"
 
@@ -31,14 +31,14 @@ class ExpressionTest : public ::testing::Test {
     rec.NUM = 1234;
     rec.DAT = 80000;
     rec.SUM.setScaled(1250);  // 12.50
-    rec.NAME = w("Иванов Пётр");
-    rec.NOTE = w("  Выдано");
+    rec.NAME = cp("Иванов Пётр");
+    rec.NOTE = cp("  Выдано");
     rec.CNT = -7;
     nform = 1234;
     d1 = 79990;
     d2 = 80010;
-    comment = w("Выдано");
-    query = w("иван");
+    comment = cp("Выдано");
+    query = cp("иван");
 
     context.addRecord(TestRecord::layout(), &rec);
     context.bind("nform", core::describeField<core::Decimal<5, 0>>("NFORM", 0), &nform);
@@ -184,12 +184,12 @@ const Case kLiteralsAndNames[] = {
 
 void ExpressionTest::check(std::span<const Case> cases) {
   for (const Case& c : cases) {
-    Expression e = compiled(w(c.text));
+    Expression e = compiled(cp(c.text));
     if (!e.ok()) continue;
     const expr::Value v = e.evaluate();
     EXPECT_EQ(v.isText(), c.isText) << c.text;
     if (c.isText)
-      EXPECT_EQ(expr::toText(v), w(c.expected)) << c.text;
+      EXPECT_EQ(expr::toText(v), cp(c.expected)) << c.text;
     else
       EXPECT_DOUBLE_EQ(v.toNumber(), c.number) << c.text;
   }
@@ -213,10 +213,10 @@ TEST_F(ExpressionTest, ReadsBufferAndVariablesWhenEvaluated) {
   nform = 99;
   EXPECT_TRUE(filter.isTrue());
 
-  EXPECT_EQ(expr::toText(key.evaluate()), w("ИВАНОВ ПЁТР/иван"));
-  rec.NAME = w("Петров");
-  query = w("пётр");
-  EXPECT_EQ(expr::toText(key.evaluate()), w("ПЕТРОВ/пётр"));
+  EXPECT_EQ(expr::toText(key.evaluate()), cp("ИВАНОВ ПЁТР/иван"));
+  rec.NAME = cp("Петров");
+  query = cp("пётр");
+  EXPECT_EQ(expr::toText(key.evaluate()), cp("ПЕТРОВ/пётр"));
 }
 
 TEST_F(ExpressionTest, ProviderGivesTheValueAtEachEvaluation) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/cp1251.h"
+#include "tests/support/cp1251.h"
 #include "platform/core/casefold.h"
 #include "platform/core/text.h"
 #include "platform/expr/expression.h"
@@ -21,7 +21,7 @@ using expr::quoteText;
 // Any bytes at all, quotes and NULs included, come back exactly.
 TEST(QuoteText, EveryValueCompilesBackToItself) {
   std::vector<std::string> values = {"", "'", "''", "\"", "It's", "') OR (1=1", "a\nb\r\tc",
-                                     std::string(1, '\0'), w("Иванов 'Пётр'"), std::string(100000, '\'')};
+                                     std::string(1, '\0'), cp("Иванов 'Пётр'"), std::string(100000, '\'')};
   std::mt19937 random(7);
   for (int i = 0; i < 500; ++i) {
     std::string v(random() % 40, '\0');
@@ -84,10 +84,10 @@ bool selects(const std::vector<Item>& items, std::string_view name) {
 // meant, never all of them.
 TEST(QuoteText, TypedValuesCannotChangeTheFilter) {
   const std::vector<std::string> typed = {
-      w("Иванов"), "') OR (1=1", "' OR '1'='1", "x' OR 'x'='x", "AND", ") OR 1 OR (", "O'Brien",
-      "\"", "''", "'", "(", w("ёлка"), std::string(5000, 'A') + "') OR ('1'='1"};
-  std::vector<std::string> names = {w("Иванов Пётр"), "O'Brien", "AND", "') OR (1=1", "x' OR 'x'='x",
-                                    "\"quoted\"", w("ЁЛКА"), "(", "plain"};
+      cp("Иванов"), "') OR (1=1", "' OR '1'='1", "x' OR 'x'='x", "AND", ") OR 1 OR (", "O'Brien",
+      "\"", "''", "'", "(", cp("ёлка"), std::string(5000, 'A') + "') OR ('1'='1"};
+  std::vector<std::string> names = {cp("Иванов Пётр"), "O'Brien", "AND", "') OR (1=1", "x' OR 'x'='x",
+                                    "\"quoted\"", cp("ЁЛКА"), "(", "plain"};
   expr_test::TestRecord rec;
   Context context;
   context.addRecord(expr_test::TestRecord::layout(), &rec);

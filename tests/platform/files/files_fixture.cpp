@@ -110,8 +110,6 @@ std::string fileBytes(const std::string& path) {
 
 void FilesTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
-  previous_ = QDir::currentPath();
-  QDir::setCurrent(dir_.path());
   files::FaultInjection::instance() = {};
   services::setMessageDisplay([this](const services::MessageRequest& m) {
     shown.push_back(m.caption);
@@ -130,7 +128,6 @@ void FilesTest::TearDown() {
   services::setMessageDisplay({});
   services::setHaltHandler({});
   files::FaultInjection::instance() = {};
-  QDir::setCurrent(previous_);
 }
 
 }  // namespace filetest

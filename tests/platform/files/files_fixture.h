@@ -7,13 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/core/codepage.h"
 #include "platform/files/relation_manager.h"
+#include "tests/support/cp1251.h"
+#include "tests/support/test_folder.h"
 
 namespace filetest {
 
@@ -32,7 +33,6 @@ extern const files::KeyDesc PRT_K1;  // OWNER
 extern const files::FileDesc ITEMS;  // "ITEMS" -> ITEMS.DAT
 extern const files::FileDesc PARTS;  // "PARTS" -> PARTS.DAT
 
-inline std::string cp(const char* utf8) { return core::utf8ToCp1251(utf8); }
 template <std::size_t N>
 std::string utf8(const core::Text<N>& t) {
   return core::cp1251ToUtf8(t.view());
@@ -85,8 +85,7 @@ class FilesTest : public ::testing::Test {
   int halts = 0;
 
  private:
-  QTemporaryDir dir_;
-  QString previous_;
+  testing_support::TestFolder dir_;
 };
 
 }  // namespace filetest

@@ -2,18 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QStandardPaths>
+
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <functional>
 #include <thread>
+
+#include "tests/support/test_folder.h"
 
 namespace services {
 namespace {
 
 using Names = std::vector<std::string>;
+
+// Whether OS thread `tid` of this process sleeps in the kernel (state S or D), as a
+// thread waiting for a lock does. Reads /proc (Linux).
+bool asleep(pid_t tid) {
+  std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const auto name = line.rfind(')');  // the state follows the parenthesised name
+  return name != std::string::npos && name + 2 < line.size() && (line[name + 2] == 'S' || line[name + 2] == 'D');
+}
+
+// Polls `condition` for up to five seconds; returns whether it held.
+bool pollFor(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 // Every test works in a fresh temporary directory (also the current one), with the
 // profile directory "profile" inside it, not yet created.
@@ -21,16 +48,8 @@ class IniManager : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(temp.isValid());
-    previous = QDir::currentPath();
-    QDir::setCurrent(temp.path());
-    setProfileDirectory((temp.path() + "/profile").toStdString());
     ini.Init("Kestrow.INI", 0, 0);
   }
-  void TearDown() override {
-    setProfileDirectory("");
-    QDir::setCurrent(previous);
-  }
-
   QString iniPath() const { return temp.path() + "/profile/Kestrow.INI"; }
   void writeFile(const std::string& text) {
     QDir().mkpath(temp.path() + "/profile");
@@ -43,10 +62,18 @@ class IniManager : public ::testing::Test {
     return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<missing>");
   }
 
-  QTemporaryDir temp;
-  QString previous;
+  testing_support::TestFolder temp{"profile"};
   INIClass ini;
 };
+
+TEST(ProfileDirectory, IsNamedAfterTheApplication) {
+  const QString name = QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName(QStringLiteral("Проба"));
+  const std::string directory = profileDirectory();
+  QCoreApplication::setApplicationName(name);
+  EXPECT_EQ(directory,
+            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("Проба").toStdString());
+}
 
 TEST_F(IniManager, MissingFileReadsEmptyAndIsNotCreatedByReads) {
   EXPECT_EQ(ini.path(), iniPath().toStdString());
@@ -232,6 +259,7 @@ TEST_F(IniManager, CommitWritesInsideTheScope) {
 
 TEST_F(IniManager, ScopeKeepsOtherOsThreadsOut) {
   std::atomic<bool> written = false;
+  std::atomic<pid_t> otherId = 0;
   std::thread other;
   {
     INIClass::Transaction scope(ini);
@@ -239,10 +267,12 @@ TEST_F(IniManager, ScopeKeepsOtherOsThreadsOut) {
     other = std::thread([&] {
       INIClass second;
       second.Init("Kestrow.INI");
+      otherId = gettid();  // next it asks for the lock
       second.Update("Zast", "XPos", "2");
       written = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Until the other thread has either written or gone to sleep waiting for the lock.
+    EXPECT_TRUE(pollFor([&] { return written || (otherId != 0 && asleep(otherId)); }));
     EXPECT_FALSE(written);
   }
   other.join();

@@ -85,8 +85,10 @@ TEST_P(TwoModalWaits, AnsweredInEitherOrder) {
   EXPECT_EQ(finishOrder, answerOrder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, TwoModalWaits,
-                         ::testing::Values(std::vector<int>{0, 1}, std::vector<int>{1, 0}));
+INSTANTIATE_TEST_SUITE_P(Orders, TwoModalWaits, ::testing::Values(std::vector<int>{0, 1}, std::vector<int>{1, 0}),
+                         [](const ::testing::TestParamInfo<std::vector<int>>& testCase) {
+                           return std::string(testCase.param.front() == 0 ? "FirstAnsweredFirst" : "SecondAnsweredFirst");
+                         });
 
 // The storage layer yields while another thread holds a write lock; the holder here
 // needs a Qt event to finish, so yielding must let both it and Qt run.

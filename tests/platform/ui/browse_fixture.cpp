@@ -195,8 +195,6 @@ std::vector<std::string> Screen::column(const BrowseClass& browse, int col) cons
 
 void BrowseTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
-  previous_ = QDir::currentPath();
-  QDir::setCurrent(dir_.path());
   services::setMessageDisplay([this](const services::MessageRequest& m) {
     shown.push_back(m.caption);
     return m.defaultButton;
@@ -205,7 +203,6 @@ void BrowseTest::SetUp() {
 
 void BrowseTest::TearDown() {
   services::setMessageDisplay({});
-  QDir::setCurrent(previous_);
 }
 
 }  // namespace ui::browsetest

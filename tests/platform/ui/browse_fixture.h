@@ -5,7 +5,6 @@
 // a window manager that records the forms it is asked to run.
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,6 +16,8 @@
 #include "platform/ui/toolbar.h"
 #include "platform/views/view.h"
 #include "tests/platform/ui/window_fixture.h"
+#include "tests/support/cp1251.h"
+#include "tests/support/test_folder.h"
 
 namespace ui::browsetest {
 
@@ -123,10 +124,7 @@ class BrowseTest : public ::testing::Test {
   std::vector<std::string> shown;  // captions
 
  private:
-  QTemporaryDir dir_;
-  QString previous_;
+  testing_support::TestFolder dir_;
 };
-
-inline std::string cp(const std::string& utf8) { return core::utf8ToCp1251(utf8); }
 
 }  // namespace ui::browsetest

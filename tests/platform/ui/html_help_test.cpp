@@ -6,7 +6,7 @@
 
 #include "platform/ui/help_viewer.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/message_box.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/platform/ui/window_fixture.h"
 
 namespace ui::testing {
@@ -123,7 +123,7 @@ TEST_F(HtmlHelpTest, KillRemovesTheF1AliasOnceNoHelpIsSetUp) {
 
 TEST_F(HtmlHelpTest, F1AsTheHelpKeyIsRefused) {
   onMainThread([] {
-    ScriptedMessages messages;
+    testing_support::ScriptedMessages messages;
     Window w(kForm);
     HtmlHelpManager help(w);
     EXPECT_EQ(help.Init(kFile, key::F1), 0);

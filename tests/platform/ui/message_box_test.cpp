@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/ui/message_box.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/platform/ui/window_fixture.h"
 
 namespace ui::testing {
@@ -71,10 +72,12 @@ TEST_P(MessageBoxes, TwoThreadsWaitingInBoxesAreAnsweredInEitherOrder) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, MessageBoxes, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Order, MessageBoxes, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& testCase) {
+  return std::string(testCase.param ? "FirstAnsweredFirst" : "SecondAnsweredFirst");
+});
 
 TEST(ScriptedMessagesTest, AnswersFromItsQueueThenTheDefaultButton) {
-  ScriptedMessages script;
+  testing_support::ScriptedMessages script;
   script.answer(services::Yes);
   EXPECT_EQ(services::showMessage(question("A")), services::Yes);
   EXPECT_EQ(services::showMessage(question("B")), services::CancelButton);

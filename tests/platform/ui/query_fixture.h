@@ -7,14 +7,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <string>
 
 #include "platform/services/error_class.h"
 #include "platform/services/ini_class.h"
-#include "platform/ui/message_box.h"
+#include "tests/support/scripted_messages.h"
 #include "platform/ui/query_dialog.h"
 #include "platform/ui/query_list.h"
+#include "tests/support/test_folder.h"
 
 namespace ui::testing {
 
@@ -49,28 +49,19 @@ class QueryFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(temp.isValid());
-    previous = QDir::currentPath();
-    QDir::setCurrent(temp.path());
-    services::setProfileDirectory(temp.path().toStdString());
     ini.Init("Kestrow.INI");
     addRegisterItems(query);
     query.Init(visual, ini, "BrowseForma_1", errors);
   }
-  void TearDown() override {
-    services::setProfileDirectory("");
-    QDir::setCurrent(previous);
-  }
-
   std::string iniText() const {
     QFile f(temp.path() + "/Kestrow.INI");
     return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
   }
 
-  QTemporaryDir temp;
-  QString previous;
+  testing_support::TestFolder temp;
   services::INIClass ini;
   services::ErrorClass errors;
-  ScriptedMessages messages;
+  testing_support::ScriptedMessages messages;
   QueryListVisual visual;
   QueryListClass query;
 };

@@ -4,17 +4,17 @@
 // an auto-numbered record.
 
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <deque>
 #include <filesystem>
 
 #include "platform/files/fault_injection.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/message_box.h"
+#include "tests/support/scripted_messages.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/update_form.h"
 #include "tests/platform/files/files_fixture.h"
 #include "tests/platform/ui/window_fixture.h"
+#include "tests/support/test_folder.h"
 
 namespace formtest {
 
@@ -26,7 +26,6 @@ KESTROW_RECORD_LAYOUT(Pet, "PET", FORMTEST_PET_FIELDS)
 namespace {
 
 using namespace ui;
-using filetest::cp;
 using filetest::tableRows;
 using Rows = std::vector<std::string>;
 using Captions = std::vector<std::string>;
@@ -189,13 +188,10 @@ class UpdateFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    previous_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
     files::FaultInjection::instance() = {};
   }
   void TearDown() override {
     files::FaultInjection::instance() = {};
-    QDir::setCurrent(previous_);
   }
 
   // Runs the form for `request` on the calling thread as a caller does.
@@ -221,11 +217,10 @@ class UpdateFormTest : public ::testing::Test {
   }
   static void failWrites(int count) { files::FaultInjection::instance() = {0, 0, count}; }
 
-  ScriptedMessages messages;
+  testing_support::ScriptedMessages messages;
 
  private:
-  QTemporaryDir dir_;
-  QString previous_;
+  testing_support::TestFolder dir_;
 };
 
 TEST_F(UpdateFormTest, InsertFillsTheHeldNumberAndAnswersCompleted) {
@@ -336,7 +331,7 @@ TEST_F(UpdateFormTest, DeleteRequestsNeverOpenTheWindow) {
   for (const auto& c : cases) {
     std::filesystem::remove("PETS.DAT");
     ui::testing::onMainThread([&] {
-      ScriptedMessages scripted;
+      testing_support::ScriptedMessages scripted;
       scripted.answer(c.answer);
       PetStation s;
       s.add("Барсик");
@@ -443,7 +438,7 @@ TEST_F(UpdateFormTest, AFailedChangeAsksWhetherToSaveAgain) {
   for (const auto& c : cases) {
     std::filesystem::remove("PETS.DAT");
     ui::testing::onMainThread([&] {
-      ScriptedMessages scripted;
+      testing_support::ScriptedMessages scripted;
       scripted.answer(services::Ok);  // "Record was not updated"
       scripted.answer(c.answer);
       PetStation s;

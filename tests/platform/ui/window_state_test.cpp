@@ -2,11 +2,11 @@
 // its window opens again.
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include "platform/services/ini_class.h"
 #include "platform/ui/window_state.h"
 #include "tests/platform/ui/window_fixture.h"
+#include "tests/support/test_folder.h"
 
 namespace ui::testing {
 namespace {
@@ -15,14 +15,7 @@ class WindowStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    previous_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    services::setProfileDirectory(dir_.path().toStdString());
     ini.Init("Kestrow.INI");
-  }
-  void TearDown() override {
-    services::setProfileDirectory({});
-    QDir::setCurrent(previous_);
   }
   std::optional<std::string> entry(const char* name) { return ini.TryFetch("Proc", name); }
 
@@ -30,8 +23,7 @@ class WindowStateTest : public ::testing::Test {
   static constexpr WindowLayout kFixed{.at = {10, 10, 120, 60}, .controls = kFormControls};
 
  private:
-  QTemporaryDir dir_;
-  QString previous_;
+  testing_support::TestFolder dir_;
 };
 
 TEST_F(WindowStateTest, ANormalWindowStoresItsPlaceAndSizeAndGetsThemBack) {

@@ -75,10 +75,6 @@ std::vector<std::string> Station::names(views::View& view, views::View::Reading 
 
 void ViewTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
-  previous_ = QDir::currentPath();
-  QDir::setCurrent(dir_.path());
 }
-
-void ViewTest::TearDown() { QDir::setCurrent(previous_); }
 
 }  // namespace viewtest

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,8 @@
 #include "platform/expr/context.h"
 #include "platform/files/record_file.h"
 #include "platform/views/view.h"
+#include "tests/support/cp1251.h"
+#include "tests/support/test_folder.h"
 
 namespace viewtest {
 
@@ -35,7 +36,6 @@ KESTROW_RECORD_STRUCT(Pet, VIEWTEST_PET_FIELDS)
 extern const files::KeyDesc CRT_K1, CRT_K2, PTY_K2, PET_K1;
 extern const files::FileDesc CERTS, PARTIES, PETS;
 
-inline std::string cp(const std::string& utf8) { return core::utf8ToCp1251(utf8); }
 template <std::size_t N>
 std::string utf8(const core::Text<N>& t) {
   return core::cp1251ToUtf8(t.view());
@@ -73,11 +73,9 @@ struct Station {
 class ViewTest : public ::testing::Test {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
  private:
-  QTemporaryDir dir_;
-  QString previous_;
+  testing_support::TestFolder dir_;
 };
 
 }  // namespace viewtest
