@@ -74,12 +74,12 @@ TEST_F(QueryDialog, ShowsItsTextsTheItemsAndTheQuerySoFar) {
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Сохранить запрос"));
 
     QTableWidget* table = grid();
-    ASSERT_EQ(table->rowCount(), int(std::size(kRegisterItems)));
+    ASSERT_EQ(table->rowCount(), int(std::size(kQueryItems)));
     EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Поле"));
     EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("Оператор"));
     EXPECT_EQ(table->horizontalHeaderItem(2)->text(), QStringLiteral("Значение"));
     for (int row = 0; row < table->rowCount(); ++row) {
-      EXPECT_EQ(table->item(row, 0)->text(), QString::fromUtf8(kRegisterItems[row].title));
+      EXPECT_EQ(table->item(row, 0)->text(), QString::fromUtf8(kQueryItems[row].title));
       auto* box = qobject_cast<QComboBox*>(table->cellWidget(row, 1));
       ASSERT_NE(box, nullptr);
       QStringList offered;

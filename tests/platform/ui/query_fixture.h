@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the query tests: the register's eleven query items, and a fixture
+// Shared pieces of the query tests: a few query items, and a fixture
 // that works in a fresh temporary directory with its own Kestrow.INI, an error
 // reporter and scripted message boxes.
 
@@ -24,24 +24,21 @@ struct ItemLayout {
   const char* picture;
 };
 
-inline constexpr ItemLayout kRegisterItems[] = {
-    {"UPPER(FRM:nomsv)", "№ формы", "@n_10b"},
+// The fixture's own query items on its test record: a number, a text, a date offered
+// three ways (on its own, as the lower and as the upper bound), and a second text.
+inline constexpr ItemLayout kQueryItems[] = {
+    {"UPPER(FRM:nomsv)", "Номер", "@n_10b"},
     {"UPPER(FRM:opis)", "Описание", "@s25"},
     {"UPPER(FRM:datavv)", "Дата выдачи", "@d6.b"},
     {"UPPER(FRM:datavv)", "Дата выдачи [с]", "@d6.b"},
     {"UPPER(FRM:datavv)", "Дата выдачи [по]", "@d6.b"},
     {"UPPER(FRM:f2)", "Кому выдано", "@s72"},
-    {"UPPER(FRM:f4)", "Вид живот.[био.объект][1]", "@s27"},
-    {"UPPER(FRM:f5)", "Вид живот.[био.объект][2]", "@s26"},
-    {"UPPER(FRM:f6)", "Отправитель[1]", "@s25"},
-    {"UPPER(FRM:f7)", "Отправитель[2]", "@s61"},
-    {"UPPER(FRM:f8)", "Отправитель[3]", "@s84"},
 };
 // Rows of the items above.
 enum Row : int { kNumber = 0, kDescription = 1, kIssued = 2, kIssuedFrom = 3, kIssuedTo = 4, kRecipient = 5 };
 
-inline void addRegisterItems(QueryClass& query) {
-  for (const ItemLayout& item : kRegisterItems) ASSERT_TRUE(query.AddItem(item.expression, item.title, item.picture, true));
+inline void addQueryItems(QueryClass& query) {
+  for (const ItemLayout& item : kQueryItems) ASSERT_TRUE(query.AddItem(item.expression, item.title, item.picture, true));
 }
 
 // A query of the family "BrowseForma_1" on a Kestrow.INI of its own.
@@ -50,7 +47,7 @@ class QueryFixture : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(temp.isValid());
     ini.Init("Kestrow.INI");
-    addRegisterItems(query);
+    addQueryItems(query);
     query.Init(visual, ini, "BrowseForma_1", errors);
   }
   std::string iniText() const {

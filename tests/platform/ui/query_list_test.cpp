@@ -29,7 +29,7 @@ constexpr core::Date k31Jan2013 = 77466, k1Feb2013 = 77467, k28Feb2013 = 77494, 
 
 class QueryFilter : public ::testing::Test {
  protected:
-  void SetUp() override { addRegisterItems(query); }
+  void SetUp() override { addQueryItems(query); }
   QueryClass query;
 };
 
@@ -272,7 +272,7 @@ TEST_F(SavedQueriesTest, RoundTripThroughKestrowIni) {
   otherIni.Init("Kestrow.INI");
   QueryListVisual otherVisual;
   QueryListClass other;
-  addRegisterItems(other);
+  addQueryItems(other);
   other.Init(otherVisual, otherIni, "BrowseForma_1", errors);
   EXPECT_EQ(other.loadQuery("коровы за март"), saved);
   EXPECT_TRUE(messages.shown().empty());
