@@ -36,10 +36,10 @@ TEST_F(FileOpen, OpeningCreatesTheOwnerAtOnceAndARelatedFileAtItsFirstUse) {
   Station s(files::RI_Cascade, false);
   EXPECT_EQ(s.relItems.Open(), 0);
   EXPECT_TRUE(std::filesystem::exists("ITEMS.DAT"));
-  EXPECT_FALSE(std::filesystem::exists("PARTS.DAT"));
-  EXPECT_TRUE(s.parts.Opened());
-  EXPECT_EQ(s.parts.Records(), 0);
-  EXPECT_TRUE(std::filesystem::exists("PARTS.DAT"));
+  EXPECT_FALSE(std::filesystem::exists("COMPONENTS.DAT"));
+  EXPECT_TRUE(s.components.Opened());
+  EXPECT_EQ(s.components.Records(), 0);
+  EXPECT_TRUE(std::filesystem::exists("COMPONENTS.DAT"));
   EXPECT_TRUE(shown.empty());
 }
 

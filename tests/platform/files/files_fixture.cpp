@@ -10,52 +10,52 @@
 namespace filetest {
 
 KESTROW_RECORD_LAYOUT(Item, "ITM", FILETEST_ITEM_FIELDS)
-KESTROW_RECORD_LAYOUT(Part, "PRT", FILETEST_PART_FIELDS)
+KESTROW_RECORD_LAYOUT(Component, "CMP", FILETEST_COMPONENT_FIELDS)
 
 const files::KeyDesc ITM_K1{"K1", "NUM"};
 const files::KeyDesc ITM_K2{"K2", "NAME"};
-const files::KeyDesc PRT_K1{"K1", "OWNER"};
+const files::KeyDesc CMP_K1{"K1", "OWNER"};
 namespace {
 const files::KeyDesc* const itemKeys[] = {&ITM_K1, &ITM_K2};
-const files::KeyDesc* const partKeys[] = {&PRT_K1};
+const files::KeyDesc* const componentKeys[] = {&CMP_K1};
 }  // namespace
 const files::FileDesc ITEMS{"ITEMS", &Item::layout, itemKeys};
-const files::FileDesc PARTS{"PARTS", &Part::layout, partKeys};
+const files::FileDesc COMPONENTS{"COMPONENTS", &Component::layout, componentKeys};
 
 Station::Station(int deleteMode, bool open) {
   items.Init(itemFile, errors);
   items.SetName("items");
   items.AddKey(ITM_K1, "itm:k1", true);
   items.AddKey(ITM_K2, "itm:k2");
-  parts.Init(partFile, errors);
-  parts.SetName("parts");
-  parts.AddKey(PRT_K1, "prt:k1");
+  components.Init(componentFile, errors);
+  components.SetName("components");
+  components.AddKey(CMP_K1, "cmp:k1");
   relItems.Init(items, 1);
-  relItems.AddRelation(relParts, files::RI_Cascade, deleteMode, PRT_K1);
-  relItems.AddRelationLink(item.NUM, part.OWNER);
-  relParts.Init(parts, 1);
-  relParts.AddRelation(relItems);
+  relItems.AddRelation(relComponents, files::RI_Cascade, deleteMode, CMP_K1);
+  relItems.AddRelationLink(item.NUM, component.OWNER);
+  relComponents.Init(components, 1);
+  relComponents.AddRelation(relItems);
   if (open) relItems.Open();
 }
 
 Station::~Station() {
   relItems.Close();
-  relParts.Kill();
+  relComponents.Kill();
   relItems.Kill();
-  parts.Kill();
+  components.Kill();
   items.Kill();
 }
 
-void Station::addItem(int num, const char* name, std::vector<const char*> partLabels) {
+void Station::addItem(int num, const char* name, std::vector<const char*> componentLabels) {
   core::clearRecord(&item, Item::layout());
   item.NUM = num;
   item.NAME = cp(name);
   ASSERT_EQ(items.TryInsert(), 0);
-  for (const char* label : partLabels) {
-    core::clearRecord(&part, Part::layout());
-    part.OWNER = num;
-    part.LABEL = cp(label);
-    ASSERT_EQ(parts.TryInsert(), 0);
+  for (const char* label : componentLabels) {
+    core::clearRecord(&component, Component::layout());
+    component.OWNER = num;
+    component.LABEL = cp(label);
+    ASSERT_EQ(components.TryInsert(), 0);
   }
 }
 
@@ -71,10 +71,10 @@ std::vector<std::string> Station::namesInOrder(const files::KeyDesc& key) {
   return names;
 }
 
-std::vector<int> Station::partOwnersInOrder() {
+std::vector<int> Station::componentOwnersInOrder() {
   std::vector<int> owners;
-  parts.Set(PRT_K1);
-  while (parts.TryNext() == 0) owners.push_back(int(part.OWNER.toInt()));
+  components.Set(CMP_K1);
+  while (components.TryNext() == 0) owners.push_back(int(component.OWNER.toInt()));
   return owners;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Support for the record-file tests: a small item record with its parts, a "station"
+// Support for the record-file tests: a small item record with its components, a "station"
 // (one connection with its file instances and managers, as one program thread or one
 // program instance has), a fresh temporary directory per test, and a recorder of the
 // messages shown.
@@ -24,14 +24,14 @@ using Dec4_2 = core::Decimal<4, 2>;
 #define FILETEST_ITEM_FIELDS(X) \
   X(NUM, Dec3_0) X(NAME, core::Text<20>) X(PRICE, Dec4_2) X(DAY, core::DateField)
 KESTROW_RECORD_STRUCT(Item, FILETEST_ITEM_FIELDS)
-#define FILETEST_PART_FIELDS(X) X(OWNER, Dec4_0) X(LABEL, core::Text<10>)
-KESTROW_RECORD_STRUCT(Part, FILETEST_PART_FIELDS)
+#define FILETEST_COMPONENT_FIELDS(X) X(OWNER, Dec4_0) X(LABEL, core::Text<10>)
+KESTROW_RECORD_STRUCT(Component, FILETEST_COMPONENT_FIELDS)
 
 extern const files::KeyDesc ITM_K1;  // NUM, numbered automatically
 extern const files::KeyDesc ITM_K2;  // NAME
-extern const files::KeyDesc PRT_K1;  // OWNER
+extern const files::KeyDesc CMP_K1;  // OWNER
 extern const files::FileDesc ITEMS;  // "ITEMS" -> ITEMS.DAT
-extern const files::FileDesc PARTS;  // "PARTS" -> PARTS.DAT
+extern const files::FileDesc COMPONENTS;  // "COMPONENTS" -> COMPONENTS.DAT
 
 template <std::size_t N>
 std::string utf8(const core::Text<N>& t) {
@@ -39,29 +39,29 @@ std::string utf8(const core::Text<N>& t) {
 }
 
 // One program instance (or thread) on the files: its connection, buffers and managers.
-// Items own parts by number: updates cascade; deletes act by `deleteMode`.
+// Items own components by number: updates cascade; deletes act by `deleteMode`.
 struct Station {
   // Opens the items through their relations unless told not to.
   explicit Station(int deleteMode = files::RI_Cascade, bool open = true);
   ~Station();
 
-  // Adds an item (and its parts) directly, without numbering.
-  void addItem(int num, const char* name, std::vector<const char*> parts = {});
+  // Adds an item (and its components) directly, without numbering.
+  void addItem(int num, const char* name, std::vector<const char*> components = {});
   // Reads the first item with this number into the buffer; false when there is none.
   bool findItem(int num);
   std::vector<std::string> namesInOrder(const files::KeyDesc& key);
-  std::vector<int> partOwnersInOrder();
+  std::vector<int> componentOwnersInOrder();
 
   files::Connection connection;
   Item item;
-  Part part;
+  Component component;
   files::RecordFile itemFile{connection, ITEMS, &item};
-  files::RecordFile partFile{connection, PARTS, &part};
+  files::RecordFile componentFile{connection, COMPONENTS, &component};
   services::ErrorClass errors;
   files::FileManager items;
-  files::FileManager parts;
+  files::FileManager components;
   files::RelationManager relItems;
-  files::RelationManager relParts;
+  files::RelationManager relComponents;
 };
 
 // Every row of a file's table as text, in record order, read with SQLite directly.

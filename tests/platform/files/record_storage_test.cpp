@@ -96,7 +96,7 @@ TEST_F(RecordStorage, FetchFindsTheFirstRecordWithTheValueAndNothingForAnEmptyOn
 TEST_F(RecordStorage, EveryFileUsesARollbackJournalWithFullSync) {
   Station s;
   s.addItem(1, "a", {"p"});
-  for (const char* schema : {"main", "f_PARTS"}) {
+  for (const char* schema : {"main", "f_COMPONENTS"}) {
     sqlite3_stmt* stmt = nullptr;
     for (const std::string pragma : {"journal_mode", "synchronous"}) {
       const std::string sql = "PRAGMA \"" + std::string(schema) + "\"." + pragma;

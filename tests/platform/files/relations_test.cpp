@@ -9,7 +9,7 @@ namespace {
 
 class Relations : public FilesTest {
  protected:
-  std::vector<std::string> parts() { return tableRows("PARTS.DAT", "OWNER, LABEL"); }
+  std::vector<std::string> components() { return tableRows("COMPONENTS.DAT", "OWNER, LABEL"); }
   std::vector<std::string> items() { return tableRows("ITEMS.DAT", "NUM, NAME"); }
 };
 
@@ -21,22 +21,22 @@ TEST_F(Relations, ChangingTheLinkCarriesItToEveryRelatedRecord) {
   s.relItems.Save();
   s.item.NUM = 16;
   ASSERT_EQ(s.relItems.Update(), 0);
-  EXPECT_EQ(parts(), (std::vector<std::string>{"16|p1", "16|p2", "16|q1"}));
-  EXPECT_EQ(s.partOwnersInOrder(), (std::vector<int>{16, 16, 16}));
+  EXPECT_EQ(components(), (std::vector<std::string>{"16|p1", "16|p2", "16|q1"}));
+  EXPECT_EQ(s.componentOwnersInOrder(), (std::vector<int>{16, 16, 16}));
 }
 
 TEST_F(Relations, DeletingCascadesRestrictsOrClears) {
   struct Case {
     int mode;
     int result;
-    std::vector<std::string> messages, items, parts;
+    std::vector<std::string> messages, items, components;
   };
   for (const Case& c : {Case{files::RI_Cascade, 0, {}, {"2|b"}, {"2|q"}},
                         Case{files::RI_Restrict, 5, {"Ошибка удаления. Контрагент получал документы."}, {"1|a", "2|b"}, {"1|p1", "1|p2", "2|q"}},
                         Case{files::RI_Clear, 0, {}, {"2|b"}, {"0|p1", "0|p2", "2|q"}}}) {
     SCOPED_TRACE(c.mode);
     std::filesystem::remove("ITEMS.DAT");
-    std::filesystem::remove("PARTS.DAT");
+    std::filesystem::remove("COMPONENTS.DAT");
     shown.clear();
     Station s(c.mode);
     watched = {&s.connection};
@@ -47,7 +47,7 @@ TEST_F(Relations, DeletingCascadesRestrictsOrClears) {
     EXPECT_EQ(shown, c.messages);
     EXPECT_FALSE(messageInTransaction);
     EXPECT_EQ(items(), c.items);
-    EXPECT_EQ(parts(), c.parts);
+    EXPECT_EQ(components(), c.components);
   }
 }
 
@@ -57,8 +57,8 @@ TEST_F(Relations, AnEmptyLinkHasNoRelatedRecords) {
   ASSERT_TRUE(s.namesInOrder(ITM_K1).empty());
   s.items.Set(ITM_K2);
   ASSERT_EQ(s.items.TryNext(), 0);
-  EXPECT_EQ(s.relItems.Delete(false), 0) << "parts with owner 0 do not restrict";
-  EXPECT_EQ(parts(), (std::vector<std::string>{"0|p"}));
+  EXPECT_EQ(s.relItems.Delete(false), 0) << "components with owner 0 do not restrict";
+  EXPECT_EQ(components(), (std::vector<std::string>{"0|p"}));
 }
 
 TEST_F(Relations, AFailureHalfwayLeavesEveryFileAsItWas) {
@@ -70,7 +70,7 @@ TEST_F(Relations, AFailureHalfwayLeavesEveryFileAsItWas) {
   for (int failAt : {1, 2, 4, 5}) {
     SCOPED_TRACE(failAt);
     shown.clear();
-    const std::string itemBytes = fileBytes("ITEMS.DAT"), partBytes = fileBytes("PARTS.DAT");
+    const std::string itemBytes = fileBytes("ITEMS.DAT"), componentBytes = fileBytes("COMPONENTS.DAT");
     Station s;
     watched = {&s.connection};
     ASSERT_TRUE(s.findItem(1));
@@ -81,9 +81,9 @@ TEST_F(Relations, AFailureHalfwayLeavesEveryFileAsItWas) {
     EXPECT_EQ(shown, (std::vector<std::string>{"Record was not updated"}));
     EXPECT_FALSE(messageInTransaction) << "messages come after the rollback";
     EXPECT_EQ(items(), (std::vector<std::string>{"1|a", "2|b"}));
-    EXPECT_EQ(parts(), (std::vector<std::string>{"1|p1", "1|p2", "1|p3", "1|p4", "2|q"}));
+    EXPECT_EQ(components(), (std::vector<std::string>{"1|p1", "1|p2", "1|p3", "1|p4", "2|q"}));
     EXPECT_TRUE(fileBytes("ITEMS.DAT") == itemBytes);
-    EXPECT_TRUE(fileBytes("PARTS.DAT") == partBytes);
+    EXPECT_TRUE(fileBytes("COMPONENTS.DAT") == componentBytes);
     // The failed update left the record as read: trying again succeeds.
     files::FaultInjection::instance() = {};
     EXPECT_EQ(s.item.NUM.toInt(), 3);
@@ -97,13 +97,13 @@ TEST_F(Relations, AFailedDeleteOfTheOwnerAsksToTryAgain) {
   Station s;
   s.addItem(1, "a", {"p1", "p2"});
   ASSERT_TRUE(s.findItem(1));
-  // The parts go, then the item's own delete (the third write) fails.
+  // The components go, then the item's own delete (the third write) fails.
   files::FaultInjection::instance() = {0, 2, 1};
   answers = {services::Yes, services::Yes};
   EXPECT_EQ(s.relItems.Delete(true), 0);
   EXPECT_EQ(shown, (std::vector<std::string>{"Confirm Delete", "Record was not deleted", "Record Delete Error"}));
   EXPECT_TRUE(items().empty());
-  EXPECT_TRUE(parts().empty());
+  EXPECT_TRUE(components().empty());
 }
 
 TEST_F(Relations, AFailedDeleteGivenUpWritesNothingAndNoCancelsFirst) {
@@ -119,7 +119,7 @@ TEST_F(Relations, AFailedDeleteGivenUpWritesNothingAndNoCancelsFirst) {
   EXPECT_EQ(s.relItems.Delete(false), 5);
   EXPECT_EQ(shown, (std::vector<std::string>{"Record was not deleted", "Record Delete Error"}));
   EXPECT_EQ(items(), (std::vector<std::string>{"1|a"}));
-  EXPECT_EQ(parts(), (std::vector<std::string>{"1|p1"}));
+  EXPECT_EQ(components(), (std::vector<std::string>{"1|p1"}));
 }
 
 }  // namespace

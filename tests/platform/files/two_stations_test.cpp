@@ -69,7 +69,7 @@ TEST_F(TwoStations, ATransactionThatCannotStartWritesNothing) {
   Station a, b;
   a.addItem(1, "first", {"p"});
   b.findItem(1);
-  b.parts.LockRecover = 0;
+  b.components.LockRecover = 0;
   b.connection.setLockRecovery(0);
   files::Transaction held(a.connection);
   ASSERT_FALSE(held.start());
@@ -79,7 +79,7 @@ TEST_F(TwoStations, ATransactionThatCannotStartWritesNothing) {
   EXPECT_EQ(shown, (std::vector<std::string>{"Transaction cancelled"}));
   held.commit();
   EXPECT_EQ(tableRows("ITEMS.DAT", "NUM"), (std::vector<std::string>{"1"}));
-  EXPECT_EQ(tableRows("PARTS.DAT", "OWNER"), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(tableRows("COMPONENTS.DAT", "OWNER"), (std::vector<std::string>{"1"}));
 }
 
 }  // namespace
