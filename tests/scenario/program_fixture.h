@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -28,6 +27,7 @@
 #include "platform/ui/window.h"
 #include "register/procedures.h"
 #include "shell/program.h"
+#include "tests/support/test_folder.h"
 
 namespace scenario {
 
@@ -54,7 +54,7 @@ inline void settle() {
           return false;
       return true;
     });
-    for (int i = 0; i < 5; ++i) threads::yieldOnce();
+    testing_support::letRun();
   }
 }
 
@@ -103,9 +103,6 @@ class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    previousDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    services::setProfileDirectory(dir_.path().toStdString());
     files::FaultInjection::instance() = {};
     previousFactory_ = threads::setThreadExtensionFactory(nullptr);
     ui::installMessageBoxes();
@@ -113,8 +110,6 @@ class ProgramTest : public ::testing::Test {
   void TearDown() override {
     services::setMessageDisplay(nullptr);
     threads::setThreadExtensionFactory(previousFactory_);
-    services::setProfileDirectory({});
-    QDir::setCurrent(previousDir_);
   }
 
   // Starts the program as its entry does and plays `user` once the frame is up; the
@@ -143,8 +138,7 @@ class ProgramTest : public ::testing::Test {
   QString path(const char* file) const { return dir_.filePath(QString::fromUtf8(file)); }
 
  private:
-  QTemporaryDir dir_;
-  QString previousDir_;
+  testing_support::TestFolder dir_;
   threads::ThreadExtensionFactory previousFactory_;
 };
 
