@@ -6,21 +6,15 @@
 #include <QPrinter>
 #include <memory>
 
+#include "platform/report/printer.h"
 #include "platform/threads/program_thread.h"
 
 namespace shell {
 
-QPrinter& setupPrinter() {
-  // Lives to the end of the process: a QPrinter must not outlive the application
-  // object, which static destruction would let it do.
-  static QPrinter* printer = new QPrinter;
-  return *printer;
-}
-
 void printerSetup(QWidget* owner) {
   // The print dialog without page ranges: the printer, its paper and its properties.
   // (Qt's page-setup dialog refuses to work where no system printer is installed.)
-  auto* dialog = new QPrintDialog(&setupPrinter(), owner);
+  auto* dialog = new QPrintDialog(&report::chosenPrinter(), owner);
   dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   dialog->setWindowTitle(QString::fromUtf8("Настройки принтера"));
   // It sets the printer up and prints nothing, so its button says OK.

@@ -81,6 +81,7 @@ class RecordFile {
   FileError previous() { return step(-1); }
   // A quick scan reads in large batches from the first row on.
   void setQuickScan(bool on) { quickScan_ = on; }
+  bool quickScan() const { return quickScan_; }
 
  private:
   enum StatementId { Insert, Update, Erase, ById, VersionOf, Count, SelectAll, SetKeys, FileStatements };

@@ -150,6 +150,20 @@ void RelationManager::closeTree(Visited& visited) {
   for (Relation& r : relations_) r.related->closeTree(visited);
 }
 
+void RelationManager::SetQuickScan(bool on, int propagation) {
+  if (propagation != 1) return Me->SetQuickScan(on);
+  Visited visited;
+  quickScanTree(on, visited);
+}
+
+void RelationManager::quickScanTree(bool on, Visited& visited) {
+  if (std::find(visited.begin(), visited.end(), this) != visited.end()) return;
+  visited.push_back(this);
+  Me->SetQuickScan(on);
+  for (Relation& r : relations_)
+    if (!r.key) r.related->quickScanTree(on, visited);
+}
+
 // The files an update or delete reaches through relations that act.
 void RelationManager::collect(bool deleting, Visited& visited) {
   if (std::find(visited.begin(), visited.end(), this) != visited.end()) return;

@@ -50,7 +50,9 @@ class RelationManager {
   int Delete(bool askFirst = true);
   // Deletes the record held for an automatic number, if any.
   int CancelAutoInc();
-  void SetQuickScan(bool on) { Me->SetQuickScan(on); }
+  // Quick scan of this file and, with propagation 1, of every file this one reaches
+  // through look-up relations (relations without a key of the related file), each once.
+  void SetQuickScan(bool on, int propagation = 0);
   // The field of `related`'s record that a relation between the two files (declared
   // on either of them) links to `field` of this file's record; nullptr when none does.
   const core::FieldDesc* LinkedField(RelationManager& related, const core::FieldDesc& field);
@@ -85,6 +87,7 @@ class RelationManager {
   void resolve(Relation& r);
   int openTree(Visited& visited, bool owner);
   void closeTree(Visited& visited);
+  void quickScanTree(bool on, Visited& visited);
   void collect(bool deleting, Visited& visited);
   int useParticipants(bool deleting);
   std::vector<char> record() const;

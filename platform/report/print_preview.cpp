@@ -1,0 +1,143 @@
+#include "platform/report/print_preview.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScreen>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <memory>
+
+#include "platform/report/page_model.h"
+#include "platform/report/printer.h"
+#include "platform/report/renderer.h"
+#include "platform/services/error_class.h"
+#include "platform/threads/program_thread.h"
+#include "platform/ui/modal_wait.h"
+
+namespace report {
+
+namespace {
+
+QPointer<QWidget> latest;
+
+// The window: closing it in any way leaves the preview.
+class PreviewWindow final : public QWidget {
+ public:
+  explicit PreviewWindow(bool& closed) : closed_(closed) {}
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    closed_ = true;
+    e->accept();
+  }
+
+ private:
+  bool& closed_;
+};
+
+void restorePlace(services::INIClass* ini, QWidget& w) {
+  if (!ini) return;
+  const std::string s = PrintPreviewClass::kSection;
+  const int width = ini->FetchInt(s, "Width", 0), height = ini->FetchInt(s, "Height", 0);
+  if (width > 0 && height > 0) {
+    w.move(ini->FetchInt(s, "XPos", 0), ini->FetchInt(s, "YPos", 0));
+    w.resize(width, height);
+  }
+}
+
+void storePlace(services::INIClass* ini, const QWidget& w) {
+  if (!ini) return;
+  const std::string s = PrintPreviewClass::kSection;
+  const bool maximized = w.isMaximized();
+  ini->Update(s, "Maximize", maximized ? "Yes" : "No");
+  if (maximized) return;  // the place it is restored to keeps its last normal value
+  const QRect r = w.normalGeometry().isValid() ? w.normalGeometry() : w.geometry();
+  ini->Update(s, "XPos", std::to_string(r.x()));
+  ini->Update(s, "YPos", std::to_string(r.y()));
+  ini->Update(s, "Width", std::to_string(r.width()));
+  ini->Update(s, "Height", std::to_string(r.height()));
+}
+
+}  // namespace
+
+QWidget* PrintPreviewClass::shown() { return latest; }
+
+bool PrintPreviewClass::Display(const Document& document, QPrinter& printer) {
+  bool closed = false, printed = false, printRequested = false;
+  auto window = std::make_unique<PreviewWindow>(closed);
+  window->setObjectName(QStringLiteral("PreviewWindow"));
+  window->setWindowTitle(QString::fromUtf8("Просмотр: ") + document.title);
+  window->resize(900, 700);
+
+  // The preview paints on a printer of its own with the same paper.
+  QPrinter previewPrinter(QPrinter::HighResolution);
+  prepare(previewPrinter, document);
+  auto* view = new QPrintPreviewWidget(&previewPrinter, window.get());
+  QObject::connect(view, &QPrintPreviewWidget::paintRequested, view, [&document](QPrinter* p) {
+    QPainter painter(p);
+    for (std::size_t i = 0; i < document.pages.size(); ++i) {
+      if (i > 0) p->newPage();
+      paintPage(painter, document.pages[i]);
+    }
+  });
+  view->setViewMode(QPrintPreviewWidget::SinglePageView);
+
+  auto* bar = new QToolBar(window.get());
+  const auto command = [&](const char* name, const char* text, auto slot) {
+    QAction* a = bar->addAction(QString::fromUtf8(text));
+    a->setObjectName(QString::fromLatin1(name));
+    QObject::connect(a, &QAction::triggered, window.get(), slot);
+    return a;
+  };
+  command("print", "Печать", [&] { printRequested = true; window->close(); });
+  bar->addSeparator();
+  if (AllowUserZoom) {
+    command("zoomIn", "Крупнее", [view] { view->zoomIn(); });
+    command("zoomOut", "Мельче", [view] { view->zoomOut(); });
+    command("zoom100", "100%", [view] { view->setZoomMode(QPrintPreviewWidget::CustomZoom); view->setZoomFactor(1.0); });
+    command("fitWidth", "По ширине", [view] { view->fitToWidth(); });
+    command("fitPage", "Страница целиком", [view] { view->fitInView(); });
+    bar->addSeparator();
+  }
+  command("previous", "Предыдущая", [view] { view->setCurrentPage(view->currentPage() - 1); });
+  command("next", "Следующая", [view] { view->setCurrentPage(view->currentPage() + 1); });
+  bar->addSeparator();
+  command("exit", "Выход", [&] { window->close(); });
+
+  auto* layout = new QVBoxLayout(window.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(bar);
+  layout->addWidget(view);
+
+  if (Zoom > 0) {
+    view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    view->setZoomFactor(Zoom / 100.0);
+  } else {
+    view->fitInView();
+  }
+  latest = window.get();
+  {
+    ui::ThreadModal modal(*window);
+    restorePlace(ini_, *window);
+    if (Maximize) window->showMaximized();
+    view->setCurrentPage(1);
+    threads::waitUntil([&closed] { return closed; });
+    storePlace(ini_, *window);
+    if (printRequested) {
+      prepare(printer, document);
+      printed = printDocument(printer, document);
+      if (!printed)
+        services::showMessage({.caption = "Печать",
+                               .lines = {"Страницы не удалось отправить на принтер.",
+                                         "Проверьте принтер в настройках принтера и напечатайте снова."},
+                               .icon = services::Icon::Exclamation});
+    }
+  }
+  return printed;
+}
+
+}  // namespace report

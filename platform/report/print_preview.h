@@ -1,0 +1,43 @@
+#pragma once
+// The print preview: a window over Qt's QPrintPreviewWidget showing a report's pages,
+// with zoom (in, out, 100 %, page width, whole page), page navigation, the command to
+// print and the command to leave. The calling program thread waits while it is shown;
+// other threads and Qt go on. Its position and size are kept in the INI section
+// "_PreviewWindow_" ("Maximize", "XPos", "YPos", "Width", "Height", in pixels).
+
+#include <QPointer>
+#include <QString>
+
+#include "platform/services/ini_class.h"
+
+class QPrinter;
+class QWidget;
+
+namespace report {
+
+struct Document;
+
+class PrintPreviewClass {
+ public:
+  inline static const char* const kSection = "_PreviewWindow_";
+
+  void SetINIManager(services::INIClass& ini) { ini_ = &ini; }
+  bool Maximize = false;       // maximized once its stored place has been restored
+  bool AllowUserZoom = true;   // the zoom commands are offered
+  int Zoom = 100;              // initial zoom in per cent; 0: the whole page
+
+  // Shows the pages and waits until the user leaves. With the command to print, the
+  // pages go to `printer` (set up with report::prepare) before it closes. Returns
+  // whether they were printed.
+  bool Display(const Document& document, QPrinter& printer);
+
+  // The preview window while one is shown (the latest), for tests and benchmarks; its
+  // commands are the actions named "print", "exit", "zoomIn", "zoomOut", "zoom100",
+  // "fitWidth", "fitPage", "previous", "next".
+  static QWidget* shown();
+
+ private:
+  services::INIClass* ini_ = nullptr;
+};
+
+}  // namespace report

@@ -1,0 +1,129 @@
+#include "platform/report/process.h"
+
+#include <QString>
+
+#include "platform/ui/window.h"
+
+namespace report {
+
+namespace {
+constexpr int kBadExpression = 801;
+}
+
+ProcessClass::ProcessClass() = default;
+ProcessClass::~ProcessClass() = default;
+
+void ProcessClass::initCommon(files::RelationManager& primary, ui::Window& progress, int percentText,
+                              std::uint8_t& percentage) {
+  primary_ = &primary;
+  progress_ = &progress;
+  percentText_ = percentText;
+  percentage_ = &percentage;
+  real_ = nullptr;
+  string_ = nullptr;
+  estimate_ = 0;
+  RecordsProcessed = 0;
+  percent_ = -1;
+  files::RecordFile& file = primary.Me->File();
+  context_.addRecord(file.layout(), file.buffer());
+  view_ = std::make_unique<views::View>(file, context_);
+}
+
+void ProcessClass::Init(files::RelationManager& primary, ui::Window& progress, int percentText,
+                        std::uint8_t& percentage, StepRealClass& stepper, ui::Var valueField) {
+  initCommon(primary, progress, percentText, percentage);
+  real_ = &stepper;
+  value_ = valueField;
+}
+
+void ProcessClass::Init(files::RelationManager& primary, ui::Window& progress, int percentText,
+                        std::uint8_t& percentage, StepStringClass& stepper, ui::Var valueField) {
+  initCommon(primary, progress, percentText, percentage);
+  string_ = &stepper;
+  value_ = valueField;
+}
+
+void ProcessClass::Init(files::RelationManager& primary, ui::Window& progress, int percentText,
+                        std::uint8_t& percentage, std::int64_t recordEstimate) {
+  initCommon(primary, progress, percentText, percentage);
+  estimate_ = recordEstimate;
+}
+
+void ProcessClass::Kill() {
+  if (view_) view_->close();
+  view_.reset();
+}
+
+void ProcessClass::BindField(std::string_view name, const core::FieldDesc& desc, const void* base) {
+  context_.bind(name, desc, base);
+}
+void ProcessClass::SetFields(std::vector<const core::FieldDesc*> fields) { fields_ = std::move(fields); }
+void ProcessClass::AddSortOrder(const files::KeyDesc* key) { key_ = key; }
+void ProcessClass::AppendOrder(std::string_view terms) { order_ = terms; }
+void ProcessClass::SetFilter(std::string_view text) { filter_ = text; }
+
+int ProcessClass::Reset() {
+  if (!view_) return files::FileNotOpen;
+  if (primary_->Me->UseFile() != 0) return primary_->Me->GetError() ? primary_->Me->GetError() : files::FileNotOpen;
+  view_->setKey(key_);
+  view_->setOrder(order_);
+  view_->setFilter(filter_);
+  view_->setFields(fields_);
+  const auto open = [this]() -> int {
+    const views::OpenResult result = view_->open();
+    if (result.file) return primary_->Me->Throw(43, result.file), result.file.code;
+    if (result.expression) {
+      services::ErrorClass& errors = primary_->Me->Errors();
+      errors.SetError(kBadExpression, result.expression->message());
+      errors.Throw(43);
+    }
+    return 0;
+  };
+  if (const int e = open()) return e;
+  if (real_ || string_) {
+    // The limits: the value field of the first and of the last record of the view.
+    std::string firstText, lastText;
+    double first = 0, last = 0;
+    if (!view_->next()) firstText = value_.textValue(), first = double(value_.scaled());
+    view_->close();
+    if (const int e = open()) return e;
+    if (!view_->previous()) lastText = value_.textValue(), last = double(value_.scaled());
+    if (real_) real_->SetLimit(first, last);
+    if (string_) string_->SetLimit(firstText, lastText);
+    view_->close();
+    if (const int e = open()) return e;
+  } else if (estimate_ == 0) {
+    estimate_ = primary_->Me->Records();
+  }
+  RecordsProcessed = 0;
+  percent_ = -1;
+  return 0;
+}
+
+int ProcessClass::Next() {
+  if (!view_) return files::FileNotOpen;
+  if (const files::FileError e = view_->next()) return e.code;
+  ++RecordsProcessed;
+  showPercentile();
+  return 0;
+}
+
+int ProcessClass::currentPercentile() const {
+  if (real_) return real_->GetPercentile(double(value_.scaled()));
+  if (string_) return string_->GetPercentile(value_.textValue());
+  if (estimate_ <= 0) return 50;
+  return std::clamp(int(RecordsProcessed * 100 / estimate_), 1, 100);
+}
+
+void ProcessClass::showPercentile() {
+  const int pct = currentPercentile();
+  if (pct == percent_) return;
+  percent_ = pct;
+  if (percentage_) *percentage_ = std::uint8_t(pct);
+  if (progress_) {
+    progress_->display();
+    if (percentText_) progress_->setText(percentText_, QString::number(pct) + QString::fromUtf8("% сформировано"));
+  }
+}
+
+}  // namespace report

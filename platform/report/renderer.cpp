@@ -1,0 +1,57 @@
+#include "platform/report/renderer.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+#include "platform/report/page_model.h"
+
+namespace report {
+
+namespace {
+
+QColor penColor(std::int32_t colorref) {
+  const QColor c = ui::toQColor(colorref);
+  return c.isValid() ? c : QColor(Qt::black);
+}
+
+int alignment(Align a) {
+  switch (a) {
+    case Align::Center: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Left: break;
+  }
+  return Qt::AlignLeft;
+}
+
+}  // namespace
+
+void paintPage(QPainter& painter, const Page& page) {
+  const QPaintDevice* device = painter.device();
+  const double sx = device->logicalDpiX() / 25.4;
+  const double sy = device->logicalDpiY() / 25.4;
+  painter.save();
+  for (const PlacedBox& b : page.boxes) {
+    const QRectF r(b.box.x * sx, b.box.y * sy, b.box.width * sx, b.box.height * sy);
+    const QColor fill = ui::toQColor(b.fill);
+    if (fill.isValid()) painter.fillRect(r, fill);
+    painter.setPen(QPen(penColor(b.pen), b.penWidth * sx));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r);
+  }
+  for (const PlacedLine& l : page.lines) {
+    painter.setPen(QPen(penColor(l.color), l.penWidth * sx));
+    painter.drawLine(QPointF(l.x1 * sx, l.y1 * sy), QPointF(l.x2 * sx, l.y2 * sy));
+  }
+  for (const PlacedText& t : page.texts) {
+    painter.setFont(ui::toQFont(t.font));
+    painter.setPen(penColor(t.font.color));
+    // A box of the text's own size starts at its position; a text never wraps or clips.
+    const bool ownWidth = t.box.width <= 0;
+    const QRectF r(t.box.x * sx, t.box.y * sy, ownWidth ? 0 : t.box.width * sx, t.box.height > 0 ? t.box.height * sy : 0);
+    const int flags = Qt::TextSingleLine | Qt::TextDontClip | Qt::AlignTop | (ownWidth ? Qt::AlignLeft : alignment(t.align));
+    painter.drawText(r, flags, t.text);
+  }
+  painter.restore();
+}
+
+}  // namespace report

@@ -1,0 +1,16 @@
+#pragma once
+// Paints a page of the page model on any QPainter device (the preview, a printer, a
+// PDF) in millimetres from the device's top-left corner: positions through the
+// device's resolution, fonts in points, so 1 mm of the model is 1 mm on the page when
+// the device's origin is the paper's corner (a printer in full-page mode without
+// margins). Every text is one line, never cut: a text wider than its box runs on.
+
+class QPainter;
+
+namespace report {
+
+struct Page;
+
+void paintPage(QPainter& painter, const Page& page);
+
+}  // namespace report

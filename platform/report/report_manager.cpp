@@ -1,0 +1,184 @@
+#include "platform/report/report_manager.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/files/file_error.h"
+#include "platform/report/printer.h"
+#include "platform/threads/thread_context.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_state.h"
+
+namespace report {
+
+using services::Benign;
+using services::Notify;
+
+namespace {
+constexpr int kTimerHundredths = 10;
+}
+
+ReportManager::ReportManager(ui::Window& progress, ReportSettings settings)
+    : WindowManager(progress), settings_(std::move(settings)) {}
+
+ReportManager::~ReportManager() = default;
+
+void ReportManager::Init(ProcessClass& process, Report& report, PrintPreviewClass& previewer) {
+  process_ = &process;
+  report_ = &report;
+  previewer_ = &previewer;
+}
+
+int ReportManager::Init() {
+  threads::ThreadContext& thread = threads::ThreadContext::current();
+  thread.GlobalErrors.SetProcedureName(settings_.procedure);
+  Request = thread.GlobalRequest;
+  if (const int result = WindowManager::Init()) return result;
+  ui::Window& w = window();
+  const int thermometer = w.control("?PROGRESS:THERMOMETER");
+  FirstField = thermometer;
+  VCRRequest = &thread.VCRRequest;
+  Errors = &thread.GlobalErrors;
+  thread.GlobalRequest = 0;
+  thread.GlobalResponse = 0;
+  for (files::RelationManager* file : settings_.files) file->Open();
+  FilesOpened = 1;
+  Thermometer = 0;
+  w.bind(thermometer, ui::Var::of(Thermometer));
+  w.open();
+  Opened = 1;
+  if (settings_.ini) ui::fetchWindowState(*settings_.ini, settings_.procedure, w);
+  w.setTimer(kTimerHundredths);
+  files::RelationManager& primary = *settings_.primary;
+  const int percentText = w.control("?PROGRESS:PCTTEXT");
+  if (settings_.realStep) {
+    settings_.realStep->Init(settings_.stepControls);
+    process_->Init(primary, w, percentText, Thermometer, *settings_.realStep, settings_.valueField);
+  } else if (settings_.stringStep) {
+    settings_.stringStep->Init(settings_.stepControls);
+    process_->Init(primary, w, percentText, Thermometer, *settings_.stringStep, settings_.valueField);
+  } else {
+    process_->Init(primary, w, percentText, Thermometer, settings_.recordEstimate);
+  }
+  process_->AddSortOrder(settings_.key);
+  if (*settings_.order) process_->AppendOrder(settings_.order);
+  process_->SetFilter(settings_.filter);
+  cancel_ = w.control("?PROGRESS:CANCEL");
+  AddItem(cancel_, ui::RequestCancelled);
+  w.setText(w.control("?PROGRESS:USERSTRING"), QString());
+  primary.SetQuickScan(true, 1);
+  SkipPreview = 0;
+  Zoom = 100;
+  previewer_->Zoom = Zoom;
+  previewer_->AllowUserZoom = true;
+  previewer_->Maximize = settings_.previewMaximized;
+  if (settings_.ini) previewer_->SetINIManager(*settings_.ini);
+  SetAlerts();
+  help_ = std::make_unique<ui::HtmlHelpManager>(w);
+  help_->Init(QStringLiteral("instr.chm"), ui::key::F12);
+  passing_ = reportOpened_ = printed_ = false;
+  RecordsPerCycle = 1;
+  return Benign;
+}
+
+int ReportManager::OpenReport() {
+  if (process_->Reset() != 0) return Notify;
+  const int e = process_->Next();
+  if (e == files::RecordNotAvailable) {
+    Errors->Throw(25);
+    return Notify;
+  }
+  if (e != 0) return Notify;
+  report_->open();
+  reportOpened_ = true;
+  return Benign;
+}
+
+int ReportManager::TakeWindowEvent() {
+  const int result = WindowManager::TakeWindowEvent();
+  switch (event().kind) {
+    case ui::EventKind::OpenWindow:
+      if (!passing_ && !reportOpened_) {
+        if (OpenReport() == Benign) passing_ = true;
+        else endPass(ui::RequestCancelled);
+      }
+      break;
+    case ui::EventKind::Timer:
+      if (passing_) takeBatch();
+      break;
+    default: break;
+  }
+  return result;
+}
+
+// Records are taken until the batch's count or its time slice is used up; the count
+// for the next batch follows the time the batch took.
+void ReportManager::takeBatch() {
+  QElapsedTimer clock;
+  clock.start();
+  const qint64 slice = qint64(TimeSlice) * 10;
+  int taken = 0;
+  while (passing_ && taken < RecordsPerCycle) {
+    process_->TakeRecord();
+    ++taken;
+    const int e = process_->Next();
+    if (e == files::RecordNotAvailable) endPass(ui::RequestCompleted);
+    else if (e != 0) endPass(ui::RequestCancelled);
+    if (clock.elapsed() >= slice) break;
+  }
+  const qint64 spent = std::max<qint64>(clock.elapsed(), 1);
+  if (taken == RecordsPerCycle && spent < slice)
+    RecordsPerCycle = int(std::min<qint64>(qint64(RecordsPerCycle) * 2, std::max<qint64>(1, RecordsPerCycle * slice / spent)));
+  else if (spent >= slice)
+    RecordsPerCycle = std::max(1, taken / 2);
+}
+
+void ReportManager::endPass(int response) {
+  passing_ = false;
+  Response = std::uint8_t(response);
+  window().setTimer(0);
+  window().post(ui::EventKind::CloseWindow);
+}
+
+int ReportManager::TakeCloseEvent() {
+  passing_ = false;
+  window().setTimer(0);
+  window().host()->hide();
+  if (reportOpened_) {
+    if (Response == ui::RequestCompleted) {
+      report_->end();
+      QPrinter& printer = chosenPrinter();
+      if (SkipPreview) {
+        prepare(printer, report_->document());
+        printed_ = printDocument(printer, report_->document());
+      } else {
+        previewer_->Zoom = Zoom;
+        printed_ = previewer_->Display(report_->document(), printer);
+      }
+    }
+    report_->discard();
+    reportOpened_ = false;
+  }
+  return WindowManager::TakeCloseEvent();
+}
+
+int ReportManager::Kill() {
+  if (const int result = WindowManager::Kill()) return result;
+  if (process_) {
+    if (settings_.primary) settings_.primary->SetQuickScan(false, 1);
+    process_->Kill();
+  }
+  if (FilesOpened)
+    for (files::RelationManager* file : settings_.files) file->Close();
+  if (Opened && settings_.ini) ui::storeWindowState(*settings_.ini, settings_.procedure, window());
+  threads::ThreadContext::current().GlobalErrors.SetProcedureName();
+  if (help_) {
+    help_->Kill();
+    help_.reset();
+  }
+  return Benign;
+}
+
+}  // namespace report

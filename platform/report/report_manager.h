@@ -1,0 +1,102 @@
+#pragma once
+// The report manager: the window manager of a report procedure's progress window. It
+// runs the frame every printed output shares:
+//
+//   Init     the procedure's name on the thread's error reporter, its files opened,
+//            the progress window opened at its stored place, the pass set up over the
+//            primary file (order, filter, progress estimator), Cancel registered,
+//            quick scan on, the preview's settings, help on F12;
+//   the pass when the window opens the report is opened (OpenReport): the view is
+//            reset and its first record read; an empty view shows message 25 and ends
+//            with response 2. On each timer event (every 10 hundredths) a batch of
+//            records is taken: the process's TakeRecord, then the next record. A batch
+//            starts at one record and adapts to the time slice. The end of the view
+//            gives response 1; Cancel (or a read error) response 2;
+//   closing  the progress window hides; after a complete pass the pages go to the
+//            preview, and to the printer when the user prints from it; otherwise
+//            they are dropped;
+//   Kill     quick scan off, the files closed, the window's place stored.
+//
+// How a report procedure uses it (see also report.h and process.h):
+//
+//   ui::Window progress(layouts::kProgressWindow);      // "?PROGRESS:…" controls
+//   report::Report report(layouts::kMyReport);          // bind its controls
+//   ThisReport process;                                 // TakeRecord prints bands
+//   process.BindField("nform", ...); process.SetFields(...);
+//   report::PrintPreviewClass previewer;
+//   report::ReportManager thisWindow(progress, {.procedure = "My_Report", .files = {...},
+//       .primary = Relate_FILE, .key = &FILE_K1, .filter = "...", .ini = &INIMgr});
+//   thisWindow.Init(process, report, previewer);
+//   GlobalResponse = thisWindow.Run();
+//
+// A procedure overrides OpenReport to apply a filter known only when the pass begins.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/files/relation_manager.h"
+#include "platform/report/print_preview.h"
+#include "platform/report/process.h"
+#include "platform/report/report.h"
+#include "platform/ui/html_help.h"
+#include "platform/ui/window_manager.h"
+
+namespace report {
+
+struct ReportSettings {
+  const char* procedure = "";                    // error reporter name and INI section
+  std::vector<files::RelationManager*> files;    // opened in Init, closed in Kill, in order
+  files::RelationManager* primary = nullptr;     // the file the pass reads
+  StepRealClass* realStep = nullptr;             // a progress estimator, or none
+  StepStringClass* stringStep = nullptr;
+  int stepControls = 0;
+  ui::Var valueField;                            // the estimator's value field
+  std::int64_t recordEstimate = 0;               // without an estimator; 0: the file's count
+  const files::KeyDesc* key = nullptr;           // order: a key and/or appended terms
+  const char* order = "";
+  const char* filter = "";
+  services::INIClass* ini = nullptr;             // window places; none: not kept
+  bool previewMaximized = false;
+};
+
+class ReportManager : public ui::WindowManager {
+ public:
+  ReportManager(ui::Window& progress, ReportSettings settings);
+  ~ReportManager() override;
+
+  // The pass, the report it prints and the preview that shows it.
+  void Init(ProcessClass& process, Report& report, PrintPreviewClass& previewer);
+  int Init() override;
+  int Kill() override;
+  int TakeWindowEvent() override;
+  int TakeCloseEvent() override;
+  // Resets the pass and reads its first record; 0 when there is one. An empty view
+  // shows message 25. Non-zero ends the run with response 2 and no pages.
+  virtual int OpenReport();
+
+  std::uint8_t SkipPreview = 0;  // 1: pages go to the printer without a preview
+  int Zoom = 100;
+  int TimeSlice = 100;           // hundredths of a second a batch may take
+  int RecordsPerCycle = 1;
+  std::uint8_t Thermometer = 0;  // Progress:Thermometer, 0 to 100
+  bool Printed() const { return printed_; }
+  const ReportSettings& settings() const { return settings_; }
+  ProcessClass* process() const { return process_; }
+
+ private:
+  void takeBatch();
+  void endPass(int response);
+
+  ReportSettings settings_;
+  ProcessClass* process_ = nullptr;
+  Report* report_ = nullptr;
+  PrintPreviewClass* previewer_ = nullptr;
+  std::unique_ptr<ui::HtmlHelpManager> help_;
+  bool passing_ = false;
+  bool reportOpened_ = false;
+  bool printed_ = false;
+  int cancel_ = 0;
+};
+
+}  // namespace report
