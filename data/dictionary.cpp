@@ -20,9 +20,22 @@ struct DictionaryFile {
   std::span<const KeySetup> keys;
   void (*primeFields)(ThreadData&);                             // new-record values, or none
   void (*addRelations)(files::RelationManager&, ThreadData&);  // AddRelations_1, or none
+  void (*takeCreated)(files::FileManager&, ThreadData&);       // first records of a new file, or none
 };
 
 namespace {
+
+void (*firstLayout)(LastRecord&) = nullptr;
+
+// The thread's buffer is left as it was: the record is written from it and put back.
+void writeFirstLayout(files::FileManager& access, ThreadData& thread) {
+  if (!firstLayout) return;
+  const LastRecord kept = thread.last;
+  core::clearRecord(&thread.last, LastRecord::layout());
+  firstLayout(thread.last);
+  access.TryInsert();
+  thread.last = kept;
+}
 
 constexpr KeySetup kForma1Keys[] = {{&FRM_K1, "По номеру свидетельства", false}, {&FRM_K2, "По контрагенту", false}};
 constexpr KeySetup kAnimKeys[] = {{&ANI_K1, "ani:k1", false}};
@@ -36,12 +49,13 @@ const DictionaryFile kFiles[] = {
      [](files::RelationManager& relate, ThreadData& thread) {
        relate.AddRelation(*thread.Relate.FORMA1, files::RI_Cascade, files::RI_Restrict, FRM_K2);
        relate.AddRelationLink(thread.kagent.NAME, thread.forma1.F2);
-     }},
+     },
+     nullptr},
     {&ThreadData::lastFile, &ManagerReferences<files::FileManager>::LAST,
-     &ManagerReferences<files::RelationManager>::LAST, nullptr, kLastKeys, nullptr, nullptr},
+     &ManagerReferences<files::RelationManager>::LAST, nullptr, kLastKeys, nullptr, nullptr, writeFirstLayout},
     {&ThreadData::animFile, &ManagerReferences<files::FileManager>::ANIM,
      &ManagerReferences<files::RelationManager>::ANIM, "anim", kAnimKeys, nullptr,
-     [](files::RelationManager& relate, ThreadData& thread) { relate.AddRelation(*thread.Relate.FORMA1); }},
+     [](files::RelationManager& relate, ThreadData& thread) { relate.AddRelation(*thread.Relate.FORMA1); }, nullptr},
     {&ThreadData::forma1File, &ManagerReferences<files::FileManager>::FORMA1,
      &ManagerReferences<files::RelationManager>::FORMA1, "forma1", kForma1Keys,
      [](ThreadData& thread) { thread.forma1.COMMENT = "\xC2\xFB\xE4\xE0\xED\xEE"; },  // "Выдано" in Windows-1251
@@ -49,7 +63,8 @@ const DictionaryFile kFiles[] = {
        relate.AddRelation(*thread.Relate.KAGENT);
        relate.AddRelation(*thread.Relate.ANIM, files::RI_Cascade, files::RI_Cascade, ANI_K1);
        relate.AddRelationLink(thread.forma1.NOMSV, thread.anim.NFORM);
-     }},
+     },
+     nullptr},
 };
 
 }  // namespace
@@ -76,6 +91,12 @@ void Hide_Access::PrimeFields() {
   if (file_.primeFields) file_.primeFields(thread_);
   FileManager::PrimeFields();
 }
+
+void Hide_Access::TakeCreated() {
+  if (file_.takeCreated) file_.takeCreated(*this, thread_);
+}
+
+void setFirstLayout(void (*fill)(LastRecord&)) { firstLayout = fill; }
 
 // ---- relation managers ----
 

@@ -12,6 +12,11 @@
 namespace data {
 
 struct ThreadData;
+struct LastRecord;
+// Fills the layout record that a LAST file created because it was missing starts with;
+// without one such a file stays empty. Set once at process start.
+void setFirstLayout(void (*fill)(LastRecord& record));
+
 // What the dictionary sets up for one data file: a row of its table of files.
 struct DictionaryFile;
 
@@ -24,6 +29,7 @@ class Hide_Access : public files::FileManager {
   void Init();
   void Kill() override;
   void PrimeFields() override;  // the file's own new-record values, if any (a new certificate is "Выдано")
+  void TakeCreated() override;  // the first records of a file created because it was missing, if any
 
  private:
   ThreadData& thread_;

@@ -7,6 +7,7 @@
 
 #include "platform/threads/program_thread.h"
 #include "platform/ui/message_box.h"
+#include "printing/forma1_printouts.h"
 #include "register/procedures.h"
 #include "shell/program.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   shell::startProcess();
   // The windows the frame and the register find by name.
   reg::registerProcedures();
+  printing::registerPrintouts();
   threads::runMain(shell::_main);
   return 0;
 }

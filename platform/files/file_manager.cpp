@@ -115,6 +115,7 @@ int FileManager::openPhysically() {
     if (FaultInjection::instance().openRefused()) return failOpen(12, FileError::of(AccessDenied));
     if (FileError e = file_->attach(Connection::Mode::Create)) return failOpen(12, std::move(e));
     if (FileError e = file_->createTable()) return failOpen(12, std::move(e));
+    if (state == FileState::Missing) TakeCreated();
     return Benign;
   }
   if (FileError e = checkDatabaseFile(path)) return failOpen(26, std::move(e));

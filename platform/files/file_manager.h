@@ -41,6 +41,9 @@ class FileManager {
   // by adding the record at once (held until the insert or CancelAutoInc).
   int PrimeRecord();
   virtual void PrimeFields() {}
+  // Called once the file has been created because it was missing, before any other use
+  // of it; a file that already existed (even empty) never sees it.
+  virtual void TakeCreated() {}
   bool HoldsAutoInc() const { return held_.rowid != 0; }
   // Makes the held auto-numbered record the record last read.
   void SelectHeldRecord();

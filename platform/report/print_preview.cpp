@@ -23,6 +23,7 @@ namespace report {
 namespace {
 
 QPointer<QWidget> latest;
+const Document* latestDocument = nullptr;
 
 // The window: closing it in any way leaves the preview.
 class PreviewWindow final : public QWidget {
@@ -65,6 +66,7 @@ void storePlace(services::INIClass* ini, const QWidget& w) {
 }  // namespace
 
 QWidget* PrintPreviewClass::shown() { return latest; }
+const Document* PrintPreviewClass::shownDocument() { return latest ? latestDocument : nullptr; }
 
 bool PrintPreviewClass::Display(const Document& document, QPrinter& printer) {
   bool closed = false, printed = false, printRequested = false;
@@ -120,6 +122,7 @@ bool PrintPreviewClass::Display(const Document& document, QPrinter& printer) {
     view->fitInView();
   }
   latest = window.get();
+  latestDocument = &document;
   {
     ui::ThreadModal modal(*window);
     restorePlace(ini_, *window);
@@ -127,6 +130,7 @@ bool PrintPreviewClass::Display(const Document& document, QPrinter& printer) {
     view->setCurrentPage(1);
     threads::waitUntil([&closed] { return closed; });
     storePlace(ini_, *window);
+    latestDocument = nullptr;
     if (printRequested) {
       prepare(printer, document);
       printed = printDocument(printer, document);

@@ -35,6 +35,8 @@ class PrintPreviewClass {
   // commands are the actions named "print", "exit", "zoomIn", "zoomOut", "zoom100",
   // "fitWidth", "fitPage", "previous", "next".
   static QWidget* shown();
+  // The pages the shown preview holds; nullptr when none is shown.
+  static const Document* shownDocument();
 
  private:
   services::INIClass* ini_ = nullptr;

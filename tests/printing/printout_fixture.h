@@ -1,0 +1,154 @@
+#pragma once
+// Support for the printout tests: certificates and layout records written into the
+// test's data files, a printout run on a thread of its own as the register starts it,
+// the preview it shows (its pages copied for the test), and the user's command there.
+
+#include <QAction>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/files.h"
+#include "layouts/forma1_printouts.h"
+#include "platform/core/date.h"
+#include "platform/report/page_model.h"
+#include "platform/report/print_preview.h"
+#include "platform/report/printer.h"
+#include "printing/forma1_printouts.h"
+#include "tests/register/form_fixture.h"
+
+namespace printing::testing {
+
+using reg::testing::cp;
+using testing_support::waitFor;
+
+// What one run of a printout left behind.
+struct PrintRun {
+  int response = -1;
+  std::optional<report::Document> previewed;  // the pages the preview showed
+};
+
+// The value a certificate field holds in the filled certificate: numbers for the
+// number pictures, a test date for the date picture, else a word naming the field.
+inline std::string filledValue(const report::ReportControl& c) {
+  const std::string_view picture = c.picture;
+  const std::string field = std::string(c.use).substr(5);
+  if (picture == "P##Pb") return "05";
+  if (picture == "P####Pb") return "2013";
+  if (picture == "d06.b") return std::to_string(core::dateFromYmd(2013, 1, 5));
+  return cp("Ж") + field;
+}
+
+class PrintoutTest : public reg::testing::FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    registerPrintouts();
+    data::NFORM = 0;
+    data::AX = 0;
+    data::AY = 0;
+    data::Z5 = cp("Строка пять");
+    data::Z6 = cp("Строка шесть");
+  }
+  void TearDown() override {
+    report::chosenPrinter().setOutputFormat(QPrinter::NativeFormat);
+    FormTest::TearDown();
+  }
+
+  // On a program thread: opens the files, runs `write`, closes them again.
+  static void withFiles(const std::function<void()>& write) {
+    Relate_FORMA1->Open();
+    Relate_LAST->Open();
+    write();
+    Relate_LAST->Close();
+    Relate_FORMA1->Close();
+  }
+  // A certificate numbered `number` with every printed field filled.
+  static void addFilledCertificate(int number) {
+    core::clearRecord(&FRM, data::Forma1Record::layout());
+    FRM.NOMSV = number;
+    for (const report::ReportLayout* l : {&layouts::kForma1Front, &layouts::kForma1Back, &layouts::kForma1StubBack})
+      for (const report::ReportControl& c : l->bands[0].controls)
+        if (std::string_view(c.use).starts_with("?FRM:"))
+          if (const core::FieldDesc* f = data::Forma1Record::layout().find(std::string(c.use).substr(5)))
+            ui::Var::field(&FRM, *f).setText(filledValue(c));
+    ASSERT_EQ(Access_FORMA1->Insert(), 0);
+  }
+  // Replaces the layout record in force (the first one) by `edit` of itself.
+  static void editLayout(const std::function<void(data::LastRecord&)>& edit) {
+    Access_LAST->Set(data::LAS_K1);
+    ASSERT_EQ(Access_LAST->Next(), 0);
+    edit(LAS);
+    ASSERT_EQ(Access_LAST->Update(), 0);
+  }
+
+  // Starts `procedure` as the register does and, once its preview is shown, copies
+  // its pages and plays `user` there (by default: leave without printing). Returns
+  // when the printout has ended.
+  static PrintRun run(const char* procedure, const std::function<void(QWidget&)>& user = {}) {
+    PrintRun result;
+    bool ended = false;
+    threads::start(
+        [&] {
+          services::callProcedure(procedure);
+          result.response = threads::ThreadContext::current().GlobalResponse;
+          ended = true;
+        },
+        25000);
+    waitFor([&] { return ended || (report::PrintPreviewClass::shown() && report::PrintPreviewClass::shown()->isVisible()); },
+            10000);
+    if (!ended) {
+      QWidget* preview = report::PrintPreviewClass::shown();
+      if (preview && report::PrintPreviewClass::shownDocument()) result.previewed = *report::PrintPreviewClass::shownDocument();
+      if (preview) {
+        if (user) user(*preview);
+        else command(*preview, "exit");
+      }
+    }
+    EXPECT_TRUE(waitFor([&] { return ended; }, 60000)) << procedure << " did not end";
+    return result;
+  }
+  // Triggers a command of the preview as its tool button does.
+  static void command(QWidget& preview, const char* name) {
+    QAction* a = preview.findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(a, nullptr) << name;
+    a->trigger();
+  }
+};
+
+// A word of a PDF page as pdftotext -bbox gives it, in millimetres.
+struct PdfWord {
+  QString text;
+  double left, top, right;
+};
+
+// The words of every page of a PDF, through pdftotext -bbox.
+inline std::vector<std::vector<PdfWord>> pdfWords(const QString& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+  if (!p.waitForFinished(30000)) return {};
+  const QString html = QString::fromUtf8(p.readAllStandardOutput());
+  std::vector<std::vector<PdfWord>> pages;
+  static const QRegularExpression page(QStringLiteral("<page "));
+  static const char* const wordPattern =
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re";
+  static const QRegularExpression word(QString::fromLatin1(wordPattern));
+  const QStringList chunks = html.split(page);
+  constexpr double mm = 25.4 / 72;
+  for (qsizetype i = 1; i < chunks.size(); ++i) {
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(chunks[i]); it.hasNext();) {
+      const auto m = it.next();
+      words.push_back({m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&")), m.captured(1).toDouble() * mm,
+                       m.captured(2).toDouble() * mm, m.captured(3).toDouble() * mm});
+    }
+    pages.push_back(std::move(words));
+  }
+  return pages;
+}
+
+}  // namespace printing::testing
