@@ -55,6 +55,7 @@ class PrintoutTest : public reg::testing::FormTest {
     data::Z6 = cp("Строка шесть");
   }
   void TearDown() override {
+    report::chosenPrinter().setOutputFileName(QString());
     report::chosenPrinter().setOutputFormat(QPrinter::NativeFormat);
     FormTest::TearDown();
   }

@@ -1,0 +1,254 @@
+// The printed page itself: a filled certificate's front, back and stub back printed
+// from the preview's print command, read back from the PDF with pdftotext -bbox. Every
+// item's left edge must lie within 0.3 mm of its layout X plus AX, its top within
+// 0.5 mm of its layout Y plus AY. Once on Qt's own PDF output, and once through a
+// queue of the system's print service (cups-pdf), as a blank printer receives it.
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <climits>
+#include <QStandardPaths>
+#include <QThread>
+#include <cstdlib>
+
+#include "printing/item_placement.h"
+#include "tests/printing/printout_fixture.h"
+
+namespace printing::testing {
+namespace {
+
+constexpr double kLeftTolerance = 0.3;
+constexpr double kTopTolerance = 0.5;
+constexpr const char* kPrintouts[] = {"Print_F1_1", "Print_F1_2", "Print_F1_3"};
+
+struct Expected {
+  double left;
+  double top;
+};
+
+// Where an item's text must start on paper: its layout X and Y plus the print shift; a
+// centred item's text is centred in its designed box from there.
+Expected expectedOf(const report::PlacedText& t, const data::LastRecord& las) {
+  const std::optional<ItemPlacement> p = placementOf(t.use);
+  EXPECT_TRUE(p) << t.use;
+  const double x = millimetres(&las, *p->x) + double(data::AX.scaled()) / 10;
+  const double y = millimetres(&las, *p->y, p->belowTenths) + double(data::AY.scaled()) / 10;
+  return {x, y};
+}
+
+// The printed word of every placed text of `document`: the word of its first word's
+// text nearest to where the item belongs.
+std::vector<std::vector<std::pair<const report::PlacedText*, PdfWord>>> matchWords(const report::Document& document,
+                                                                                   const QString& pdf,
+                                                                                   const data::LastRecord& las) {
+  std::vector<std::vector<std::pair<const report::PlacedText*, PdfWord>>> out;
+  const auto pages = pdfWords(pdf);
+  EXPECT_EQ(pages.size(), document.pages.size()) << pdf.toStdString();
+  for (std::size_t i = 0; i < std::min(pages.size(), document.pages.size()); ++i) {
+    out.emplace_back();
+    for (const report::PlacedText& t : document.pages[i].texts) {
+      const Expected e = expectedOf(t, las);
+      const QString first = t.text.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+      const PdfWord* best = nullptr;
+      double bestDistance = 1e9;
+      for (const PdfWord& w : pages[i]) {
+        if (w.text != first) continue;
+        const double d = std::abs(w.left - e.left) + std::abs(w.top - e.top);
+        if (d < bestDistance) bestDistance = d, best = &w;
+      }
+      EXPECT_NE(best, nullptr) << t.use << " \"" << first.toStdString() << "\" is not on page " << i + 1;
+      if (best) out.back().push_back({&t, *best});
+    }
+  }
+  return out;
+}
+
+// Where an item's text starts on paper, read from its printed word.
+double printedLeft(const report::PlacedText& t, const PdfWord& w) {
+  return t.align == report::Align::Center ? (w.left + w.right) / 2 - t.box.width / 2 : w.left;
+}
+
+// Checks every placed text of `document` against the words of the printed PDF.
+void checkPositions(const report::Document& document, const QString& pdf, const data::LastRecord& las) {
+  const auto pages = matchWords(document, pdf, las);
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    for (const auto& [t, w] : pages[i]) {
+      const Expected e = expectedOf(*t, las);
+      EXPECT_NEAR(printedLeft(*t, w), e.left, kLeftTolerance) << t->use << " on page " << i + 1;
+      EXPECT_NEAR(w.top, e.top, kTopTolerance) << t->use << " on page " << i + 1;
+    }
+}
+
+// The pages of a PDF rendered in grey at kDpi.
+constexpr int kDpi = 300;
+std::vector<QImage> rendered(const QString& pdf, const QString& stem) {
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"),
+                                       QStringLiteral("-png"), pdf, stem});
+  if (!p.waitForFinished(60000)) return {};
+  std::vector<QImage> pages;
+  QStringList files = QDir(QFileInfo(stem).absolutePath()).entryList({QFileInfo(stem).fileName() + QStringLiteral("-*.png")});
+  files.sort();
+  for (const QString& f : files) pages.push_back(QImage(QFileInfo(stem).absolutePath() + QLatin1Char('/') + f).convertToFormat(QImage::Format_Grayscale8));
+  return pages;
+}
+
+// The left and top ink edges (millimetres) inside a rectangle given in millimetres.
+std::optional<QPointF> inkEdges(const QImage& page, double left, double top, double right, double bottom) {
+  const double px = kDpi / 25.4;
+  int minX = INT_MAX, minY = INT_MAX;
+  const int x0 = std::max(0, int(left * px)), x1 = std::min(page.width() - 1, int(right * px));
+  const int y0 = std::max(0, int(top * px)), y1 = std::min(page.height() - 1, int(bottom * px));
+  for (int y = y0; y <= y1; ++y) {
+    const uchar* line = page.constScanLine(y);
+    for (int x = x0; x <= x1; ++x)
+      if (line[x] < 128) {
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+      }
+  }
+  if (minX == INT_MAX) return std::nullopt;
+  return QPointF(minX / px, minY / px);
+}
+
+// The print service re-encodes the fonts on the way (its PostScript stage turns them
+// into glyph procedures whose text pdftotext cannot read), so the queue's PDF is read
+// through the ink: around every item's word in Qt's own PDF of the same pages (read
+// with pdftotext -bbox), the ink of the queue's page must start where the ink of Qt's
+// page starts. The item's printed left edge is then its word's left edge in Qt's PDF
+// moved by that difference, and it must lie at its layout X plus AX.
+void checkQueuePositions(const report::Document& document, const QString& queuePdf, const data::LastRecord& las) {
+  const QString qtPdf = QDir::current().filePath(QStringLiteral("reference.pdf"));
+  ASSERT_TRUE(report::writePdf(document, qtPdf));
+  const auto words = matchWords(document, qtPdf, las);
+  const std::vector<QImage> reference = rendered(qtPdf, QDir::current().filePath(QStringLiteral("reference")));
+  const std::vector<QImage> queue = rendered(queuePdf, QDir::current().filePath(QStringLiteral("queue")));
+  ASSERT_EQ(queue.size(), document.pages.size());
+  ASSERT_EQ(reference.size(), document.pages.size());
+  constexpr double kMargin = 1.5;  // room for a shift to show
+  for (std::size_t i = 0; i < words.size(); ++i)
+    for (const auto& [t, w] : words[i]) {
+      const double bottom = w.top + 3;
+      const auto a = inkEdges(reference[i], w.left - kMargin, w.top - kMargin, w.right + kMargin, bottom);
+      const auto b = inkEdges(queue[i], w.left - kMargin, w.top - kMargin, w.right + kMargin, bottom);
+      ASSERT_TRUE(a) << t->use << ": no ink around it on page " << i + 1 << " of Qt's PDF";
+      ASSERT_TRUE(b) << t->use << ": no ink around it on page " << i + 1 << " of the queue's PDF";
+      const Expected e = expectedOf(*t, las);
+      EXPECT_NEAR(printedLeft(*t, w) + (b->x() - a->x()), e.left, kLeftTolerance) << t->use << " on page " << i + 1;
+      EXPECT_NEAR(w.top + (b->y() - a->y()), e.top, kTopTolerance) << t->use << " on page " << i + 1;
+    }
+}
+
+class PrintPositions : public PrintoutTest {
+ protected:
+  void SetUp() override {
+    PrintoutTest::SetUp();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+      GTEST_FAIL() << "pdftotext is missing: scripts/install-deps installs poppler-utils";
+  }
+  // Prints `procedure`'s pages from its preview; `printed` says where they went.
+  report::Document printFromPreview(const char* procedure) {
+    const PrintRun r = run(procedure, [](QWidget& preview) { command(preview, "print"); });
+    EXPECT_EQ(r.response, 1);
+    return r.previewed.value_or(report::Document{});
+  }
+  // The certificate, the layout in force (its designed places) and the shift.
+  data::LastRecord prepareCertificate() {
+    data::LastRecord las{};
+    withFiles([&] {
+      addFilledCertificate(21);
+      Access_LAST->Set(data::LAS_K1);
+      Access_LAST->Next();
+      las = LAS;
+    });
+    data::NFORM = 21;
+    data::AX.setScaled(-20);
+    data::AY.setScaled(15);
+    return las;
+  }
+};
+
+TEST_F(PrintPositions, QtPdfOutputPutsEveryItemAtItsLayoutPlacePlusTheShift) {
+  onRegisterThread([&] {
+    const data::LastRecord las = prepareCertificate();
+    for (const char* procedure : kPrintouts) {
+      const QString pdf = QDir::current().filePath(QString::fromLatin1(procedure) + QStringLiteral(".pdf"));
+      report::chosenPrinter().setOutputFormat(QPrinter::PdfFormat);
+      report::chosenPrinter().setOutputFileName(pdf);
+      const report::Document printed = printFromPreview(procedure);
+      ASSERT_FALSE(printed.pages.empty()) << procedure;
+      ASSERT_TRUE(QFile::exists(pdf)) << procedure;
+      checkPositions(printed, pdf, las);
+    }
+  });
+}
+
+// The print service's queue for this test, set up by scripts/print-queue.
+struct Queue {
+  QString name, out;
+};
+
+std::optional<Queue> printQueue() {
+  const char* name = std::getenv("KESTROW_PRINT_QUEUE");
+  const char* out = std::getenv("KESTROW_PRINT_OUT");
+  if (!name || !out || !*name) return std::nullopt;
+  QProcess lpstat;
+  lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-p"), QString::fromUtf8(name)});
+  if (!lpstat.waitForFinished(10000) || lpstat.exitCode() != 0) return std::nullopt;
+  return Queue{QString::fromUtf8(name), QString::fromUtf8(out)};
+}
+
+QStringList pdfsIn(const QString& dir) {
+  QStringList found;
+  for (QDirIterator it(dir, {QStringLiteral("*.pdf")}, QDir::Files); it.hasNext();) found << it.next();
+  return found;
+}
+
+// Waits (30 s at most) for a PDF that was not in `before` to appear and stop growing.
+QString newPdf(const QString& dir, const QStringList& before) {
+  QElapsedTimer clock;
+  clock.start();
+  QString found;
+  qint64 size = -1;
+  while (!clock.hasExpired(30000)) {
+    for (const QString& f : pdfsIn(dir))
+      if (!before.contains(f)) found = f;
+    if (!found.isEmpty()) {
+      const qint64 now = QFileInfo(found).size();
+      if (now > 0 && now == size) return found;
+      size = now;
+    }
+    QThread::msleep(200);
+  }
+  return {};
+}
+
+TEST_F(PrintPositions, ThePrintServicePrintsEveryItemAtItsLayoutPlacePlusTheShift) {
+  const std::optional<Queue> queue = printQueue();
+  if (!queue) {
+    if (std::string_view(std::getenv("CI") ? std::getenv("CI") : "") == "true")
+      GTEST_FAIL() << "no print queue: scripts/test adds one with scripts/print-queue (cups, printer-driver-cups-pdf)";
+    GTEST_SKIP() << "no print queue (run scripts/print-queue as root and export what it prints)";
+  }
+  onRegisterThread([&] {
+    const data::LastRecord las = prepareCertificate();
+    for (const char* procedure : kPrintouts) {
+      const QStringList before = pdfsIn(queue->out);
+      report::chosenPrinter().setOutputFileName(QString());
+      report::chosenPrinter().setOutputFormat(QPrinter::NativeFormat);
+      report::chosenPrinter().setPrinterName(queue->name);
+      const report::Document printed = printFromPreview(procedure);
+      ASSERT_FALSE(printed.pages.empty()) << procedure;
+      const QString pdf = newPdf(queue->out, before);
+      ASSERT_FALSE(pdf.isEmpty()) << procedure << ": no PDF came out of " << queue->name.toStdString() << " within 30 s";
+      checkQueuePositions(printed, pdf, las);
+      QFile::copy(pdf, QDir::current().filePath(QString::fromLatin1(procedure) + QStringLiteral("-queue.pdf")));
+      QFile::remove(pdf);
+    }
+  });
+}
+
+}  // namespace
+}  // namespace printing::testing
