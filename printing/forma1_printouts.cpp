@@ -112,13 +112,16 @@ void Print_F1_3() { runPrintout("Print_F1_3", layouts::kForma1StubBack); }
 void fillFirstLayout(data::LastRecord& record) {
   record.NFORM = 1;
   record.NAME = core::utf8ToCp1251("Настройка по бланку");
-  // Every item at its designed place; the stub's own items from the stub's structure.
+  // Every item at its designed place. The backs share their pairs: the back's design
+  // places them, the stub's only the items it alone prints.
   for (const report::ReportLayout* layout : {&layouts::kForma1Front, &layouts::kForma1Back, &layouts::kForma1StubBack})
     for (const report::ReportControl& c : layout->bands[0].controls) {
       const auto p = placementOf(c.use);
       if (!p || p->belowTenths) continue;
-      ui::Var::field(&record, *p->x).setScaled(std::int64_t(c.at.x * 10 + 0.5) * (p->x->places == 2 ? 10 : 1));
-      ui::Var::field(&record, *p->y).setScaled(std::int64_t(c.at.y * 10 + 0.5) * (p->y->places == 2 ? 10 : 1));
+      const ui::Var x = ui::Var::field(&record, *p->x), y = ui::Var::field(&record, *p->y);
+      if (!x.blank() || !y.blank()) continue;
+      x.setScaled(std::int64_t(c.at.x * 10 + 0.5) * (p->x->places == 2 ? 10 : 1));
+      y.setScaled(std::int64_t(c.at.y * 10 + 0.5) * (p->y->places == 2 ? 10 : 1));
     }
   record.TYPEFACE = "Times New Roman CYR";
   record.FONTSIZE = 11;
