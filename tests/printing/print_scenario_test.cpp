@@ -4,6 +4,7 @@
 // sends it to the chosen printer.
 
 #include <QPrinter>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -15,9 +16,7 @@
 #include "platform/report/printer.h"
 #include "platform/services/procedure_registry.h"
 #include "printing/forma1_printouts.h"
-#include "register/browse_forma1.h"
-#include "register/small_forms.h"
-#include "register/update_forma1.h"
+#include "register/procedures.h"
 #include "tests/printing/printout_fixture.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -36,9 +35,7 @@ class PrintScenario : public ShellTest {
     ShellTest::SetUp();
     data::installThreadData();
     files::setBusyWait(threads::yieldOnce);
-    reg::registerRegisterProcedures();
-    reg::registerCertificateForm();
-    reg::registerSmallForms();
+    reg::registerProcedures();
     printing::registerPrintouts();
   }
   void TearDown() override {
@@ -54,16 +51,25 @@ TEST_F(PrintScenario, ThePrintButtonOfACertificateLeadsThroughProgressAndPreview
   report::chosenPrinter().setOutputFileName(pdf);
   runFrame([&] {
     Relate_FORMA1->Open();
+    Relate_KAGENT->Open();
+    KAG.ID = 1;
+    KAG.NAME = core::utf8ToCp1251("Агрофирма Заря");
+    ASSERT_EQ(Access_KAGENT->Insert(), 0);
     core::clearRecord(&FRM, data::Forma1Record::layout());
     FRM.NOMSV = 512;
     FRM.F2 = core::utf8ToCp1251("Агрофирма Заря");
     FRM.Z1 = core::utf8ToCp1251("Тверская область");
     ASSERT_EQ(Access_FORMA1->Insert(), 0);
+    Relate_KAGENT->Close();
     Relate_FORMA1->Close();
 
     menuAction(*ui::Window::appFrame(), QString::fromUtf8("Подготовка и печать 'Форма №1'"))->trigger();
     ui::Window* reg = nullptr;
     ASSERT_TRUE(waitFor([&] { return (reg = openWindowOf(layouts::kBrowseForma1)) != nullptr; }));
+    // The user clicks the certificate in the certificate list.
+    auto* list = static_cast<QTableView*>(reg->widget(reg->control("?BROWSE:1")));
+    ASSERT_TRUE(waitFor([&] { return list->model()->rowCount() == 1; }));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     ASSERT_TRUE(waitFor([&] { return data::NFORM.scaled() == 512; })) << "the highlighted certificate is handed over";
     QWidget* button = reg->widget(reg->control("?BUTTON12"));
     ASSERT_TRUE(waitFor([&] { return button->isEnabled(); }));
