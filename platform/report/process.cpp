@@ -1,5 +1,6 @@
 #include "platform/report/process.h"
 
+#include <QRegularExpression>
 #include <QString>
 
 #include "platform/ui/window.h"
@@ -56,6 +57,29 @@ void ProcessClass::Kill() {
 
 void ProcessClass::BindField(std::string_view name, const core::FieldDesc& desc, const void* base) {
   context_.bind(name, desc, base);
+  bound_.push_back({std::string(name), desc, base});
+}
+
+// "name = PRE:FIELD" (either way round, any letter case) with a bound name and the
+// order key's field: the same records as the filter, found through the key instead of
+// testing every record of the file.
+bool ProcessClass::filterAsRange() {
+  static const QRegularExpression equality(QStringLiteral(R"re(^\s*([A-Za-z_][\w:]*)\s*=\s*([A-Za-z_][\w:]*)\s*$)re"));
+  const QRegularExpressionMatch m = equality.match(QString::fromStdString(filter_));
+  if (!key_ || !m.hasMatch()) return false;
+  const files::RecordFile& file = primary_->Me->File();
+  const std::string prefix = std::string(file.layout().prefix) + ":";
+  for (const auto& [name, field] : {std::pair{m.captured(1), m.captured(2)}, std::pair{m.captured(2), m.captured(1)}}) {
+    const std::string f = field.toUpper().toStdString();
+    if (!f.starts_with(prefix) || f.substr(prefix.size()) != key_->field) continue;
+    for (const Bound& b : bound_)
+      if (QString::fromStdString(b.name).compare(name, Qt::CaseInsensitive) == 0) {
+        view_->setRange(*file.layout().find(key_->field), b.desc, b.base);
+        view_->setFilter({});
+        return true;
+      }
+  }
+  return false;
 }
 void ProcessClass::SetFields(std::vector<const core::FieldDesc*> fields) { fields_ = std::move(fields); }
 void ProcessClass::AddSortOrder(const files::KeyDesc* key) { key_ = key; }
@@ -67,7 +91,9 @@ int ProcessClass::Reset() {
   if (primary_->Me->UseFile() != 0) return primary_->Me->GetError() ? primary_->Me->GetError() : files::FileNotOpen;
   view_->setKey(key_);
   view_->setOrder(order_);
+  view_->clearRange();
   view_->setFilter(filter_);
+  filterAsRange();
   view_->setFields(fields_);
   const auto open = [this]() -> int {
     const views::OpenResult result = view_->open();

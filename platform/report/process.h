@@ -43,7 +43,8 @@ class ProcessClass {
             std::int64_t recordEstimate);
   void Kill();
 
-  // Names the filter may use besides the record's fields.
+  // Names the filter may use besides the record's fields. A filter that only compares
+  // the order key's field with one of them ("nform=FRM:nomsv") is read through the key.
   void BindField(std::string_view name, const core::FieldDesc& desc, const void* base);
   // The fields of the primary file the report reads (none: the whole record).
   void SetFields(std::vector<const core::FieldDesc*> fields);
@@ -68,6 +69,7 @@ class ProcessClass {
   void initCommon(files::RelationManager& primary, ui::Window& progress, int percentText, std::uint8_t& percentage);
   int currentPercentile() const;
   void showPercentile();
+  bool filterAsRange();
 
   expr::Context context_;
   std::unique_ptr<views::View> view_;
@@ -83,6 +85,12 @@ class ProcessClass {
   const files::KeyDesc* key_ = nullptr;
   std::string order_, filter_;
   std::vector<const core::FieldDesc*> fields_;
+  struct Bound {
+    std::string name;
+    core::FieldDesc desc;
+    const void* base;
+  };
+  std::vector<Bound> bound_;
 };
 
 }  // namespace report
