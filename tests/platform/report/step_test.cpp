@@ -1,0 +1,47 @@
+// The progress estimators: the percentage of a pass from the value field between the
+// view's first and last values.
+
+#include <gtest/gtest.h>
+
+#include "platform/core/codepage.h"
+#include "platform/report/step.h"
+
+namespace report {
+namespace {
+
+struct RealCase {
+  double low, high, value;
+  int percent;
+};
+
+class StepReal : public ::testing::TestWithParam<RealCase> {};
+
+TEST_P(StepReal, GivesTheShareOfTheWayCutToAWholeNumber) {
+  StepRealClass step;
+  step.SetLimit(GetParam().low, GetParam().high);
+  EXPECT_EQ(step.GetPercentile(GetParam().value), GetParam().percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StepReal,
+                         ::testing::Values(RealCase{15, 15, 15, 50},   // one record: equal limits
+                                           RealCase{10, 20, 10, 1},    // 0 shows as 1
+                                           RealCase{10, 20, 13, 30},
+                                           RealCase{10, 20, 13.99, 39},  // cut, not rounded
+                                           RealCase{10, 20, 20, 100},
+                                           RealCase{10, 20, 35, 100},  // never above 100
+                                           RealCase{20, 10, 15, 50}));  // a descending order
+
+TEST(StepString, WeighsTextsByTheirFirstCharactersIgnoringCase) {
+  StepStringClass step;
+  step.SetLimit(core::utf8ToCp1251("Абрамов"), core::utf8ToCp1251("Яковлев"));
+  const int early = step.GetPercentile(core::utf8ToCp1251("Борисов"));
+  const int middle = step.GetPercentile(core::utf8ToCp1251("петров"));
+  const int late = step.GetPercentile(core::utf8ToCp1251("Юдин"));
+  EXPECT_LT(early, middle);
+  EXPECT_LT(middle, late);
+  EXPECT_EQ(step.GetPercentile(core::utf8ToCp1251("абрамов")), 1);
+  EXPECT_EQ(step.GetPercentile(core::utf8ToCp1251("ЯКОВЛЕВ")), 100);
+}
+
+}  // namespace
+}  // namespace report
