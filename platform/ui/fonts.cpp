@@ -32,9 +32,11 @@ QString mapFontFace(const QString& face) {
       {"Times New Roman", "Liberation Serif"},
       {"Courier New", "Liberation Mono"},
   }};
-  const QString name = face.trimmed();
+  QString name = face.trimmed();
   for (const auto& [from, to] : faces)
     if (name.compare(QLatin1String(from), Qt::CaseInsensitive) == 0) return QString::fromLatin1(to);
+  // A face chosen in the font dialog is stored with " Cyr" appended: the face itself.
+  if (name.endsWith(QLatin1String(" Cyr"), Qt::CaseInsensitive)) return mapFontFace(name.chopped(4));
   return name;
 }
 

@@ -16,7 +16,8 @@ namespace ui {
 
 // The installed face for a face name: "Arial CYR" and "Arial" → "Liberation Sans",
 // "Times New Roman CYR" and "Times New Roman" → "Liberation Serif", "MS Sans Serif" →
-// "Liberation Sans", "Courier New" → "Liberation Mono"; other names unchanged.
+// "Liberation Sans", "Courier New" → "Liberation Mono"; a name ending in " Cyr" (as the
+// layout editor stores a chosen face) is the face without it; other names unchanged.
 QString mapFontFace(const QString& face);
 
 // A font with every part set.

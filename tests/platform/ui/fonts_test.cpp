@@ -17,7 +17,8 @@ TEST(Fonts, FaceNamesMapToInstalledMetricCompatibleFaces) {
       {"Arial CYR", "Liberation Sans"},       {"arial", "Liberation Sans"},
       {"MS Sans Serif", "Liberation Sans"},   {"Times New Roman CYR", "Liberation Serif"},
       {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
-      {"DejaVu Sans", "DejaVu Sans"},
+      {"DejaVu Sans", "DejaVu Sans"},         {"DejaVu Sans Cyr", "DejaVu Sans"},
+      {"Courier New Cyr", "Liberation Mono"},  {"Times New Roman Cyr", "Liberation Serif"},
   };
   for (const auto& c : cases) EXPECT_EQ(mapFontFace(QString::fromUtf8(c.face)), QString::fromUtf8(c.mapped)) << c.face;
 }
