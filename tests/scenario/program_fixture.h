@@ -25,6 +25,7 @@
 #include "platform/threads/program_thread.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
+#include "printing/forma1_printouts.h"
 #include "register/procedures.h"
 #include "shell/program.h"
 #include "tests/support/test_folder.h"
@@ -117,6 +118,7 @@ class ProgramTest : public ::testing::Test {
   void runProgram(const std::function<void()>& user) {
     shell::startProcess();
     reg::registerProcedures();
+    printing::registerPrintouts();
     threads::runMain([&] {
       threads::start(
           [&] {
