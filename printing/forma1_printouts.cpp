@@ -78,7 +78,7 @@ void runPrintout(const char* name, const report::ReportLayout& layout) {
   std::vector<PlacedControl> placed;
   std::vector<const core::FieldDesc*> fields{data::Forma1Record::layout().find("NOMSV")};
   for (const int c : rpt.controls()) {
-    const std::string_view use = rpt.layout().bands[0].controls[std::size_t(c - 1)].use;
+    const std::string_view use = rpt.use(c);
     rpt.bind(c, variableOf(use));
     if (const auto p = placementOf(use)) placed.push_back({c, *p});
     if (use.starts_with("?FRM:")) fields.push_back(data::Forma1Record::layout().find(use.substr(5)));

@@ -54,10 +54,6 @@ std::vector<int> Report::controls() const {
   return all;
 }
 
-void Report::bind(int control, ui::Var var) {
-  if (control >= 1 && control <= int(controls_.size())) controls_[control - 1].var = var;
-}
-
 void Report::bindBreak(std::string_view breakOn, ui::Var var) {
   if (const int g = groupOf(breakOn); g >= 0) groups_[g].var = var;
 }
@@ -76,30 +72,39 @@ int Report::bandIndex(std::string_view use) const {
 
 // ---- run-time properties; an unknown control number changes nothing ----
 
+Report::Control* Report::at(int control) {
+  return control >= 1 && control <= int(controls_.size()) ? &controls_[std::size_t(control - 1)] : nullptr;
+}
+
+std::string_view Report::use(int control) const { return controls_.at(std::size_t(control - 1)).design->use; }
+
+void Report::bind(int control, ui::Var var) {
+  if (Control* c = at(control)) c->var = var;
+}
 void Report::setX(int control, double mm) {
-  if (control >= 1 && control <= int(controls_.size())) controls_[control - 1].x = mm;
+  if (Control* c = at(control)) c->x = mm;
 }
 void Report::setY(int control, double mm) {
-  if (control >= 1 && control <= int(controls_.size())) controls_[control - 1].y = mm;
+  if (Control* c = at(control)) c->y = mm;
 }
-double Report::x(int control) const { return controls_.at(control - 1).x; }
-double Report::y(int control) const { return controls_.at(control - 1).y; }
+double Report::x(int control) const { return controls_.at(std::size_t(control - 1)).x; }
+double Report::y(int control) const { return controls_.at(std::size_t(control - 1)).y; }
 void Report::setFontFace(int control, const QString& face) {
-  if (control >= 1 && control <= int(controls_.size())) controls_[control - 1].font.face = face;
+  if (Control* c = at(control)) c->font.face = face;
 }
 void Report::setFontSize(int control, int points) {
-  if (control >= 1 && control <= int(controls_.size())) controls_[control - 1].font.size = points;
+  if (Control* c = at(control)) c->font.size = points;
 }
 void Report::setFontStyle(int control, int style) {
-  if (control >= 1 && control <= int(controls_.size())) controls_[control - 1].font.style = style;
+  if (Control* c = at(control)) c->font.style = style;
 }
 void Report::setFontColor(int control, std::int32_t colorref) {
-  if (control >= 1 && control <= int(controls_.size())) controls_[control - 1].font.color = colorref;
+  if (Control* c = at(control)) c->font.color = colorref;
 }
 void Report::setCharset(int control, int charset) {
-  if (control >= 1 && control <= int(controls_.size())) controls_[control - 1].font.charset = charset;
+  if (Control* c = at(control)) c->font.charset = charset;
 }
-const ui::Font& Report::font(int control) const { return controls_.at(control - 1).font; }
+const ui::Font& Report::font(int control) const { return controls_.at(std::size_t(control - 1)).font; }
 
 void Report::setOrigin(double x, double y) {
   originX_ = x;

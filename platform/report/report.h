@@ -31,6 +31,7 @@ class Report {
   // ---- Controls ----
   int control(std::string_view use) const;  // number from 1 in structure order; 0 none
   std::vector<int> controls() const;
+  std::string_view use(int control) const;  // the control's use name
   void bind(int control, ui::Var var);
   void bind(std::string_view use, ui::Var var) { bind(control(use), var); }
   // The variable a group's break watches.
@@ -87,6 +88,7 @@ class Report {
     int header = -1, footer = -1;      // band indexes
   };
 
+  Control* at(int control);
   int bandIndex(std::string_view use) const;
   int groupOf(std::string_view breakOn) const;
   void takeBreaks();
