@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -122,9 +123,13 @@ class ProgramTest : public ::testing::Test {
     threads::runMain([&] {
       threads::start(
           [&] {
+            // The driver's thread may be ended while the program closes, so leaving
+            // from here must not wait: the item is chosen once the driver has ended.
             struct Leave {
               ~Leave() {
-                if (ui::Window::appFrame()) chooseMenu(QStringLiteral("...&Файл..."), QStringLiteral("Выход"));
+                if (ui::Window* frame = ui::Window::appFrame())
+                  for (QAction* a : frame->host()->findChildren<QAction*>())
+                    if (a->text() == QStringLiteral("Выход")) QTimer::singleShot(0, a, &QAction::trigger);
               }
             } leave;
             ASSERT_TRUE(waitFor([] { return ui::Window::appFrame() && ui::Window::appFrame()->isOpen(); }))
