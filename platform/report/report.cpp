@@ -30,9 +30,10 @@ Report::Report(const ReportLayout& layout) : layout_(layout) {
       }
       (band.kind == BandKind::GroupHeader ? groups_[g].header : groups_[g].footer) = int(b);
     }
+    const bool footer = band.kind == BandKind::GroupFooter || band.kind == BandKind::PageFooter;
     for (const ReportControl& c : band.controls) {
       const ui::Font f = designedFont(layout, band, c);
-      controls_.push_back({&c, int(b), {}, core::Picture::parse(c.picture), f, f, c.at.x, c.at.y});
+      controls_.push_back({&c, int(b), {}, core::Picture::parse(c.picture), f, f, c.at.x, c.at.y, 0, -1, footer, {}});
     }
   }
   for (Control& c : controls_) {
@@ -116,7 +117,10 @@ void Report::setOrigin(double x, double y) {
 void Report::open() {
   document_ = Document{QString::fromUtf8(layout_.title), layout_.paperWidth, layout_.paperHeight, {}};
   for (Group& g : groups_) g.value.reset();
-  for (Control& c : controls_) c.count = 0;
+  for (Control& c : controls_) {
+    c.count = 0;
+    c.held.reset();
+  }
   open_ = true;
   pageOpen_ = false;
 }
@@ -130,7 +134,13 @@ bool Report::print(std::string_view band) {
       if (c.design->total == Total::Count) ++c.count;
   }
   place(b);
+  if (layout_.bands[b].kind == BandKind::Detail) holdFooterTexts();
   return true;
+}
+
+void Report::holdFooterTexts() {
+  for (Control& c : controls_)
+    if (c.inFooter && c.design->total == Total::None) c.held = textOf(c);
 }
 
 // A changed break value closes its group and every group inside it (footers from the
@@ -222,7 +232,7 @@ void Report::placeControls(int band, double top, Page& page) {
         if (f.face.trimmed().isEmpty()) f.face = c.designedFont.face;
         if (f.size <= 0) f.size = c.designedFont.size;
         if ((f.style & ui::fontstyle::WeightMask) == 0) f.style |= c.designedFont.style & ui::fontstyle::WeightMask;
-        const QString text = textOf(c);
+        const QString text = c.held ? *c.held : textOf(c);
         if (!text.isEmpty()) page.texts.push_back({d.use, box, text, f, d.align});
         break;
       }

@@ -80,6 +80,8 @@ class Report {
     double x, y;
     std::int64_t count = 0;
     int resetGroup = -1;
+    bool inFooter = false;  // of a group or page footer
+    std::optional<QString> held;  // a footer's text as of the last detail printed
   };
   struct Group {
     std::string breakOn;
@@ -92,6 +94,7 @@ class Report {
   int bandIndex(std::string_view use) const;
   int groupOf(std::string_view breakOn) const;
   void takeBreaks();
+  void holdFooterTexts();
   void place(int band);
   void startPage();
   void finishPage();

@@ -26,6 +26,7 @@ constexpr ReportControl kDetail[] = {
 constexpr ReportControl kTownFooter[] = {
     {.kind = ControlKind::Text, .use = "?TOWNCOUNT", .at = {10, 0, 20, 5}, .picture = "n_4", .total = Total::Count,
      .resetOn = "town"},
+    {.kind = ControlKind::Text, .use = "?TOWNEND", .at = {40, 0, 50, 5}, .picture = "s10"},
 };
 constexpr ReportControl kFooter[] = {
     {.kind = ControlKind::Text, .use = "?ALLCOUNT", .at = {10, 1, 20, 5}, .picture = "n_4", .total = Total::Count},
@@ -48,6 +49,7 @@ class ReportTest : public ::testing::Test {
     report.bind("?NAME", ui::Var::of(name));
     report.bind("?FIRST", ui::Var::of(name));
     report.bind("?TOWN", ui::Var::of(town));
+    report.bind("?TOWNEND", ui::Var::of(town));
     report.bindBreak("town", ui::Var::of(town));
     report.open();
   }
@@ -118,6 +120,7 @@ TEST_F(ReportTest, EmptyFaceSizeAndWeightFallBackToTheDesignedFont) {
   EXPECT_EQ(n->font.style, ui::fontstyle::Bold);
 }
 
+// The footer of a group shows its own town, though the next group's record is in hand.
 TEST_F(ReportTest, GroupsBreakWithFootersAndHeadersAndCountTotals) {
   detail("А", "Тверь");
   detail("Б", "Тверь");
@@ -126,7 +129,8 @@ TEST_F(ReportTest, GroupsBreakWithFootersAndHeadersAndCountTotals) {
   ASSERT_EQ(report.pageCount(), 1u);
   EXPECT_EQ(uses(report.document().pages[0]),
             (std::vector<std::string>{"?TITLE=Список", "?FIRST=А", "?TOWN=Тверь", "?NAME=А", "?NAME=Б", "?TOWNCOUNT=   2",
-                                      "?TOWN=Клин", "?NAME=В", "?TOWNCOUNT=   1", "?ALLCOUNT=   3"}));
+                                      "?TOWNEND=Тверь", "?TOWN=Клин", "?NAME=В", "?TOWNCOUNT=   1", "?TOWNEND=Клин",
+                                      "?ALLCOUNT=   3"}));
 }
 
 TEST_F(ReportTest, ABandThatDoesNotFitGoesOnAContinuationPageWithHeaderAndFooter) {
