@@ -23,7 +23,6 @@
 
 namespace printing::testing {
 
-using reg::testing::cp;
 using testing_support::waitFor;
 
 // What one run of a printout left behind.
@@ -43,10 +42,10 @@ inline std::string filledValue(const report::ReportControl& c) {
   return cp("Ж") + field;
 }
 
-class PrintoutTest : public reg::testing::FormTest {
+class PrintoutTest : public reg::testing::RegisterFormTest {
  protected:
   void SetUp() override {
-    FormTest::SetUp();
+    RegisterFormTest::SetUp();
     registerPrintouts();
     data::NFORM = 0;
     data::AX = 0;
@@ -57,7 +56,7 @@ class PrintoutTest : public reg::testing::FormTest {
   void TearDown() override {
     report::chosenPrinter().setOutputFileName(QString());
     report::chosenPrinter().setOutputFormat(QPrinter::NativeFormat);
-    FormTest::TearDown();
+    RegisterFormTest::TearDown();
   }
 
   // On a program thread: opens the files, runs `write`, closes them again.

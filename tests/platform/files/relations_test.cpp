@@ -131,17 +131,17 @@ namespace {
 // Quick scan reaches the files of look-up relations with propagation 1, and no others.
 TEST_F(Relations, QuickScanPropagatesThroughLookUpRelationsOnly) {
   Station s;
-  s.relItems.SetQuickScan(true, 1);  // its relation to the parts has a key: not followed
+  s.relItems.SetQuickScan(true, 1);  // its relation to the components has a key: not followed
   EXPECT_TRUE(s.itemFile.quickScan());
-  EXPECT_FALSE(s.partFile.quickScan());
+  EXPECT_FALSE(s.componentFile.quickScan());
   s.relItems.SetQuickScan(false, 1);
-  s.relParts.SetQuickScan(true);  // without propagation: the file alone
-  EXPECT_TRUE(s.partFile.quickScan());
+  s.relComponents.SetQuickScan(true);  // without propagation: the file alone
+  EXPECT_TRUE(s.componentFile.quickScan());
   EXPECT_FALSE(s.itemFile.quickScan());
-  s.relParts.SetQuickScan(true, 1);  // the parts look their item up
+  s.relComponents.SetQuickScan(true, 1);  // the components look their item up
   EXPECT_TRUE(s.itemFile.quickScan());
-  s.relParts.SetQuickScan(false, 1);
-  EXPECT_FALSE(s.partFile.quickScan());
+  s.relComponents.SetQuickScan(false, 1);
+  EXPECT_FALSE(s.componentFile.quickScan());
   EXPECT_FALSE(s.itemFile.quickScan());
 }
 
