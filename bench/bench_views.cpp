@@ -114,13 +114,13 @@ double millisecondsOf(const std::function<void()>& run) {
 }
 
 // Times the view's whole load against the plain read; both are run alternately.
-void compare(benchmark::State& state, views::View& view, views::View::Reading reading, const std::function<int()>& plain) {
+void compare(benchmark::State& state, views::View& view, const std::function<int()>& plain) {
   double viewMs = 0, plainMs = 0;
   int rows = 0, plainRows = 0;
   for (auto _ : state) {
     viewMs += millisecondsOf([&] {
       rows = 0;
-      if (!view.open(reading).ok()) state.SkipWithError("the view did not open");
+      if (!view.open().ok()) state.SkipWithError("the view did not open");
       while (!view.next()) ++rows;
     });
     state.PauseTiming();
@@ -140,7 +140,7 @@ void BM_CertificateList_K1(benchmark::State& state) {
   views::View view(r.certificates, r.context);
   view.setKey(&data::FRM_K1);
   view.setFields(r.columns());
-  compare(state, view, views::View::Reading::Whole, [] { return plainRead("WHERE key_K1 IS NOT NULL", "key_K1,rowid"); });
+  compare(state, view, [] { return plainRead("WHERE key_K1 IS NOT NULL", "key_K1,rowid"); });
 }
 
 void BM_CertificateList_K1_QueryFilter(benchmark::State& state) {
@@ -150,7 +150,7 @@ void BM_CertificateList_K1_QueryFilter(benchmark::State& state) {
   view.setFields(r.columns());
   view.setFilter(cp("INSTRING('КАЛИНИНСКИЙ',UPPER(FRM:f2),1,1) <> 0 AND (UPPER(FRM:datavv) >= " +
                        std::to_string(core::dateFromYmd(2020, 1, 1)) + ") AND (UPPER(FRM:opis) <> 'ОВЦЫ РОМАНОВСКИЕ')"));
-  compare(state, view, views::View::Reading::Whole, [] { return plainRead("WHERE key_K1 IS NOT NULL", "key_K1,rowid"); });
+  compare(state, view, [] { return plainRead("WHERE key_K1 IS NOT NULL", "key_K1,rowid"); });
 }
 
 void BM_CertificateList_Fuzzy(benchmark::State& state) {
@@ -159,7 +159,7 @@ void BM_CertificateList_Fuzzy(benchmark::State& state) {
   views::View view(r.certificates, r.context);
   view.setFields(r.columns());
   view.setOrder("200-FuzzyMatch(FuzzyQuery12,FRM:nomsv&' '&FRM:datavv&' '&FRM:opis&' '&FRM:f2&' '&FRM:comment&' '&FRM:f49&' '&FRM:f50)");
-  compare(state, view, views::View::Reading::Whole, [] { return plainRead("", "rowid"); });
+  compare(state, view, [] { return plainRead("", "rowid"); });
 }
 
 void BM_CertificateList_Tab1Range(benchmark::State& state) {
@@ -170,7 +170,7 @@ void BM_CertificateList_Tab1Range(benchmark::State& state) {
   view.setFields(r.columns());
   view.setRange(*data::Forma1Record::layout().find("F2"), *data::KagentRecord::layout().find("NAME"), &r.kag);
   const std::string key = core::collationKey(counterpartyName(707));
-  compare(state, view, views::View::Reading::Whole, [&] { return plainRead("WHERE key_K2=?1", "key_K2,rowid", key); });
+  compare(state, view, [&] { return plainRead("WHERE key_K2=?1", "key_K2,rowid", key); });
 }
 
 // A report pass: every certificate in batches, with the fields a report prints.
@@ -182,7 +182,7 @@ void BM_ReportPass_Batches(benchmark::State& state) {
   for (const char* name : {"F32", "F4", "F48", "F5", "F6", "F7", "Z2", "Z3", "Z4"})
     fields.push_back(data::Forma1Record::layout().find(name));
   view.setFields(fields);
-  compare(state, view, views::View::Reading::Batches, [] { return plainRead("", "DATAVV,NOMSV,rowid"); });
+  compare(state, view, [] { return plainRead("", "DATAVV,NOMSV,rowid"); });
 }
 
 BENCHMARK(BM_CertificateList_K1)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -154,7 +154,7 @@ void BrowseClass::openView(Order& order) {
     opened_ = false;
     return;
   }
-  const views::OpenResult result = view_->open(FileLoaded ? views::View::Reading::Whole : views::View::Reading::Batches);
+  const views::OpenResult result = view_->open();
   opened_ = !result.file;
   if (result.file) {
     relation_->Me->Throw(43, result.file);
@@ -192,6 +192,7 @@ void BrowseClass::Fetch(Fill fill) {
   for (std::size_t n = 0; n < wanted; ++n) {
     if (view_->next()) {
       loadedAll_ = true;
+      view_->close();  // every row is in the queue now: the view's copy goes
       break;
     }
     SetQueueRecord(queue_->add(view_->position().rowid));

@@ -52,7 +52,7 @@ void View::close() {
   delivered_ = {};
 }
 
-OpenResult View::open(Reading reading) {
+OpenResult View::open() {
   close();
   OpenResult result;
   std::size_t key = files::RecordFile::kNoKey;
@@ -69,11 +69,8 @@ OpenResult View::open(Reading reading) {
   planQuery(key, fieldOrder ? *fieldOrder : std::vector<FieldTerm>{}, !result.expression, wanted);
   p.projection = std::make_unique<Projection>(file_.layout(), wanted);
   p.query.fields = p.projection->columns();
-  p.inMemory = reading == Reading::Whole || !p.computed.empty();
-  p.bySnapshot = !p.inMemory && p.query.order.size() > (p.hasKey ? 2u : 1u);
-  result.file = sameConnection();
-  if (!result.file && p.inMemory) result.file = readAll();
-  if (!result.file && p.bySnapshot) result.file = takeSnapshot();
+  p.query.table = '"' + file_.schema() + "\".records";
+  result.file = readAll();
   if (result.file) close();
   return result;
 }

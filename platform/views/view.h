@@ -18,11 +18,12 @@
 //   consumer fetch the whole record later.
 //
 // The database orders and ranges what it can (keys, field terms); filters and
-// computed terms are evaluated row by row. No read stays open between calls: rows
-// come in batches, each read to its end, so other threads' and programs' writes never
-// wait on a view. A batch read already is not read again unless the view's own
-// connection wrote since; an order that no index gives is sorted once at open and its
-// rows are then read by position, batch by batch.
+// computed terms are evaluated row by row. Every row of the view is read at open, in
+// one read transaction over all the files it reads: the view is one snapshot of them,
+// so a change another station commits meanwhile (a rename across many records) is seen
+// wholly or not at all. The read is quick and holds no lock afterwards, so a writer
+// waits at most for that read. A row the view's own connection changed since the open
+// is read again when it is delivered (and passed over when gone or filtered out now).
 
 #include <cstdint>
 #include <memory>
@@ -64,13 +65,10 @@ class View {
   // The fields the consumer reads (of the view's file); none: the whole record.
   void setFields(std::vector<const core::FieldDesc*> fields);
 
-  // Batches: records are read as they are asked for. Whole: every record is read at
-  // open, for lists that show them all. Views with computed sort terms always read
-  // every record at open.
-  enum class Reading { Batches, Whole };
-  // Compiles the order and filter, takes the range value, and stands before the first
-  // record.
-  OpenResult open(Reading reading = Reading::Batches);
+  // Compiles the order and filter, takes the range value, reads the rows and stands
+  // before the first one.
+  OpenResult open();
+  // Lets the rows go; fetch() still works.
   void close();
 
   // The next or previous record into the buffers, from the record delivered last; from
@@ -97,26 +95,20 @@ class View {
     core::FieldDesc link;
   };
   struct Plan;
-  struct RowKey;
 
   std::optional<std::vector<FieldTerm>> compile(OpenResult& result);
   std::vector<bool> fieldsWanted() const;
   void planQuery(std::size_t key, const std::vector<FieldTerm>& fieldOrder, bool withRange, std::vector<bool>& wanted);
 
   files::FileError step(int direction);
-  files::FileError stepInBatches(int direction);
-  files::FileError fill(int direction);
   files::FileError readAll();
-  files::FileError takeSnapshot();
-  files::FileError fillFromSnapshot(int direction);
-  files::FileError scan(int direction, const RowKey* after, int limit, int& read);
-  void accept(sqlite3_stmt* stmt);
+  files::FileError scan();
+  bool accept(sqlite3_stmt* stmt, std::size_t at);
   bool passes();
   void sortByComputedTerms();
+  files::FileError readAgain(std::size_t row, bool& kept);
   void deliver(std::size_t row);
   void joinRelated();
-  files::FileError sameConnection();
-  files::FileError prepared(files::Statement*& out, bool forward, bool afterRow, bool limited);
 
   files::RecordFile& file_;
   const expr::Context& context_;

@@ -2,8 +2,7 @@
 // The SQL of a view: one SELECT over the file's table with the conditions that hold
 // for every row of the view (key present, range on a key column), ordered by the
 // view's key and field terms with the position (rowid) last, reading the columns of
-// the fields the view needs. Read in batches, each batch starts after the last row of
-// the one before, by that row's values of the order columns.
+// the fields the view needs.
 
 #include <sqlite3.h>
 
@@ -28,25 +27,17 @@ struct ViewQuery {
   // Columns of a selected row: 0 rowid, 1 version, then the order columns but the last
   // (rowid), then the fields.
   int firstFieldColumn() const { return 2 + int(order.size()) - 1; }
-  // The parameter of the row to read after: ?2 … for the order columns but rowid,
-  // then rowid; then the number of rows to read.
-  int afterParameter(std::size_t column) const { return 2 + int(column); }
-  int limitParameter() const { return 2 + int(order.size()); }
 
-  // `afterRow`: only the rows that come after the given one; `limited`: at most the
-  // given number of rows. Backward reads the view's order reversed.
-  std::string select(bool forward, bool afterRow, bool limited) const;
-  // The positions of the view's rows in order.
-  std::string selectPositions() const;
+  // The view's rows in its order.
+  std::string select() const;
   // The row at the position ?1, with the columns of select().
   std::string selectAt() const;
 
  private:
   std::string selectColumns() const;
-  std::string whereAndOrder(const std::vector<std::string>& where, bool forward) const;
 };
 
-// A value of an order column of a row, kept to read on after that row.
+// A value of an order column of a row.
 struct ColumnValue {
   int type = SQLITE_NULL;
   std::int64_t integer = 0;
@@ -54,7 +45,6 @@ struct ColumnValue {
   std::string bytes;  // texts and blobs
 
   static ColumnValue of(sqlite3_stmt* stmt, int column);
-  void bind(sqlite3_stmt* stmt, int parameter) const;
 };
 
 }  // namespace views

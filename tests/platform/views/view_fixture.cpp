@@ -65,9 +65,9 @@ void Station::addPet(int owner, int npp, const std::string& label) {
   EXPECT_FALSE(pets.add());
 }
 
-std::vector<std::string> Station::names(views::View& view, views::View::Reading reading, bool backward) {
+std::vector<std::string> Station::names(views::View& view, bool backward) {
   std::vector<std::string> out;
-  const views::OpenResult opened = view.open(reading);
+  const views::OpenResult opened = view.open();
   EXPECT_TRUE(opened.ok()) << (opened.expression ? opened.expression->message() : opened.file.text());
   while (!(backward ? view.previous() : view.next())) out.push_back(utf8(cert.NAME));
   return out;

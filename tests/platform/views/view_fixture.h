@@ -57,8 +57,7 @@ struct Station {
 
   // The recipients of the certificates of a view, opened and read to its end with
   // next() (or previous()).
-  std::vector<std::string> names(views::View& view, views::View::Reading reading = views::View::Reading::Batches,
-                                 bool backward = false);
+  std::vector<std::string> names(views::View& view, bool backward = false);
 
   files::Connection connection;
   Cert cert;

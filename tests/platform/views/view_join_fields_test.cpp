@@ -4,8 +4,6 @@
 namespace viewtest {
 namespace {
 
-using Reading = views::View::Reading;
-
 class ViewJoin : public ViewTest {};
 
 TEST_F(ViewJoin, EachRecordComesWithItsRelatedRecordOrAClearedBuffer) {
@@ -19,10 +17,10 @@ TEST_F(ViewJoin, EachRecordComesWithItsRelatedRecordOrAClearedBuffer) {
   views::View view(s.certs, s.context);
   view.setKey(&CRT_K1);
   view.setJoin(s.parties, PTY_K2, field<Cert>("NAME"));
-  for (const Reading r : {Reading::Batches, Reading::Whole}) {
+  {
     s.party.ID = 99;
     s.party.NAME = "stale";
-    ASSERT_TRUE(view.open(r).ok());
+    ASSERT_TRUE(view.open().ok());
     std::vector<std::string> seen;
     while (!view.next()) seen.push_back(std::to_string(s.cert.NUM.toInt()) + ":" + std::to_string(s.party.ID.toInt()) + ":" + utf8(s.party.NAME));
     EXPECT_EQ(seen, (std::vector<std::string>{"1:10:Иванов", "2:0:", "3:20:Петров", "4:0:"}));
@@ -30,7 +28,6 @@ TEST_F(ViewJoin, EachRecordComesWithItsRelatedRecordOrAClearedBuffer) {
   // The joined record can be filtered on.
   view.setFilter("PTY:ID > 0");
   EXPECT_EQ(s.names(view), (std::vector<std::string>{"ИВАНОВ", "петров"}));
-  EXPECT_EQ(s.names(view, Reading::Whole), (std::vector<std::string>{"ИВАНОВ", "петров"}));
   // A cleared counterparty cannot be written over the one read before it.
   ASSERT_TRUE(view.open().ok());
   ASSERT_FALSE(view.next());
@@ -48,14 +45,14 @@ TEST_F(ViewFields, OnlyTheFieldsAskedForAreReadAndTheWholeRecordIsFetchedByPosit
   Station s;
   s.addCert(2, "b", 80001, "note b", "big b");
   const std::int64_t a = s.addCert(1, "a", 80002, "note a", "big a");
-  for (const Reading r : {Reading::Batches, Reading::Whole}) {
+  {
     views::View view(s.certs, s.context);
     view.setKey(&CRT_K1);
     view.setFields({&field<Cert>("NUM"), &field<Cert>("NAME")});
     view.setFilter("CRT:day > 80000");  // reads a field the consumer does not ask for
     s.cert.BIG = "untouched";
     s.cert.NOTE = "untouched";
-    ASSERT_TRUE(view.open(r).ok());
+    ASSERT_TRUE(view.open().ok());
     ASSERT_FALSE(view.next());
     EXPECT_EQ(utf8(s.cert.NAME), "a");
     EXPECT_EQ(s.cert.DAY.get(), 80002) << "read for the filter";

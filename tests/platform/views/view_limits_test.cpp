@@ -5,8 +5,6 @@
 namespace viewtest {
 namespace {
 
-using Reading = views::View::Reading;
-
 class ViewLimits : public ViewTest {};
 
 TEST_F(ViewLimits, RangeTakesTheLinkedValueAtEachOpenCaseAndBlanksIgnored) {
@@ -21,9 +19,9 @@ TEST_F(ViewLimits, RangeTakesTheLinkedValueAtEachOpenCaseAndBlanksIgnored) {
   view.setOrder("-CRT:num");
   view.setRange(field<Cert>("NAME"), field<Party>("NAME"), &s.party);
   s.party.NAME = cp("иВаНоВ");
-  for (const Reading r : {Reading::Batches, Reading::Whole}) {
+  {
     std::vector<int> nums;
-    ASSERT_TRUE(view.open(r).ok());
+    ASSERT_TRUE(view.open().ok());
     while (!view.next()) nums.push_back(int(s.cert.NUM.toInt()));
     EXPECT_EQ(nums, (std::vector<int>{4, 3, 1}));
   }
@@ -56,7 +54,6 @@ TEST_F(ViewLimits, RangeComparesNumbersByValueAcrossSizesAndFieldsWithoutAKey) {
   core::Text<9> status(cp("Выдано"));
   certs.setRange(field<Cert>("NOTE"), core::describeField<core::Text<9>>("STATUS", 0), &status);
   EXPECT_EQ(s.names(certs), (std::vector<std::string>{"a", "c"}));
-  EXPECT_EQ(s.names(certs, Reading::Whole), (std::vector<std::string>{"a", "c"}));
 }
 
 TEST_F(ViewLimits, ARangeValueNoRecordCanHoldMatchesNothing) {
@@ -93,7 +90,6 @@ TEST_F(ViewLimits, FilterReadsBoundNamesAndQuotedValuesCannotEscape) {
   view.setFilter("nform=CRT:num");
   EXPECT_EQ(s.names(view), (std::vector<std::string>{"plain"}));
   wanted = 2;  // read at every evaluation
-  EXPECT_EQ(s.names(view, Reading::Whole), (std::vector<std::string>{"plain"}));
   std::vector<int> nums;
   view.open();
   while (!view.next()) nums.push_back(int(s.cert.NUM.toInt()));
@@ -110,10 +106,10 @@ TEST_F(ViewLimits, AFilterThatPassesFewRecordsIsReadPastManyBatches) {
   view.setKey(&CRT_K1);
   view.setFilter("CRT:num = 2999 OR CRT:num = 7");
   EXPECT_EQ(s.names(view), (std::vector<std::string>{"n7", "n2999"}));
-  EXPECT_EQ(s.names(view, Reading::Batches, true), (std::vector<std::string>{"n2999", "n7"}));
+  EXPECT_EQ(s.names(view, true), (std::vector<std::string>{"n2999", "n7"}));
   EXPECT_EQ(utf8(s.cert.NAME), "n7") << "the rows read past leave the record delivered last";
   s.cert.NAME = "before";
-  ASSERT_TRUE(view.open(Reading::Whole).ok());
+  ASSERT_TRUE(view.open().ok());
   EXPECT_EQ(utf8(s.cert.NAME), "before") << "a whole read leaves the buffer to next()";
 }
 

@@ -11,8 +11,6 @@
 namespace viewtest {
 namespace {
 
-using Reading = views::View::Reading;
-
 class ViewOrder : public ViewTest {};
 
 TEST_F(ViewOrder, KeyOrderSkipsEmptyKeysAndKeepsDuplicatesInRecordOrder) {
@@ -24,9 +22,9 @@ TEST_F(ViewOrder, KeyOrderSkipsEmptyKeysAndKeepsDuplicatesInRecordOrder) {
   s.addCert(2, "b2");
   views::View view(s.certs, s.context);
   view.setKey(&CRT_K1);
-  for (const Reading r : {Reading::Batches, Reading::Whole}) {
-    EXPECT_EQ(s.names(view, r), (std::vector<std::string>{"a", "b1", "b2", "c"}));
-    EXPECT_EQ(s.names(view, r, true), (std::vector<std::string>{"c", "b2", "b1", "a"}));
+  {
+    EXPECT_EQ(s.names(view), (std::vector<std::string>{"a", "b1", "b2", "c"}));
+    EXPECT_EQ(s.names(view, true), (std::vector<std::string>{"c", "b2", "b1", "a"}));
   }
   view.setKey(nullptr);
   EXPECT_EQ(s.names(view), (std::vector<std::string>{"c", "no number", "b1", "a", "b2"})) << "no key: record order";
@@ -78,9 +76,8 @@ TEST_F(ViewOrder, AppendedTermsOrderAsTheyShouldWithTiesInRecordOrder) {
     view.setKey(c.key);
     view.setOrder(c.order);
     SCOPED_TRACE(c.order);
-    EXPECT_EQ(s.names(view, Reading::Whole), names);
-    EXPECT_EQ(s.names(view, Reading::Batches), names);
-    EXPECT_EQ(s.names(view, Reading::Batches, true), reversed);
+    EXPECT_EQ(s.names(view), names);
+    EXPECT_EQ(s.names(view, true), reversed);
   }
 }
 
@@ -95,7 +92,6 @@ TEST_F(ViewOrder, TextTermsOrderAsTheProgramComparesTexts) {
   views::View computed(s.certs, s.context);
   computed.setOrder("+CRT:name&''");  // an expression: compared row by row
   EXPECT_EQ(s.names(byDatabase), expected);
-  EXPECT_EQ(s.names(byDatabase, Reading::Whole), expected);
   EXPECT_EQ(s.names(computed), expected);
 }
 
@@ -116,7 +112,7 @@ TEST_F(ViewOrder, FuzzyOrderPutsTheBestMatchFirstAndKeepsEqualScoresInOrder) {
   view.setOrder("200-FuzzyMatch(FuzzyQuery12,CRT:name&' '&CRT:note)");
   EXPECT_EQ(s.names(view), (std::vector<std::string>{"ИВАНОВ", "Иванова", "ивонов", "Кот 1", "Кот 2", "Лис"}))
       << "best first; equal scores in record order";
-  EXPECT_EQ(s.names(view, Reading::Batches, true),
+  EXPECT_EQ(s.names(view, true),
             (std::vector<std::string>{"Лис", "Кот 2", "Кот 1", "ивонов", "Иванова", "ИВАНОВ"}));
   view.setKey(&CRT_K1);
   EXPECT_EQ(s.names(view), (std::vector<std::string>{"Иванова", "Кот 1", "Кот 2", "ИВАНОВ", "ивонов", "Лис"}))
