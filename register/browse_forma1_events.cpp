@@ -58,7 +58,9 @@ int CertificateBrowse::ResetSort(bool force) {
   if (w.eventKind() == ui::EventKind::Accepted) {
     if (w.field() == c.fuzzyGo && !w.FuzzyQuery12.blank()) {
       FuzzyMatched = 1;
-      return SetSort(w.FuzzyOrder12, force);
+      const int refilled = SetSort(w.FuzzyOrder12, force);
+      SelectRow(0);  // the best match, first in the list, is shown and highlighted
+      return refilled;
     }
     if (w.field() == c.fuzzyClear) {
       FuzzyMatched = 0;

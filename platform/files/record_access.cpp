@@ -31,6 +31,7 @@ FileError RecordFile::statement(StatementId id, Statement*& out) {
     case ById: return prepared(*out, sql_.selectById());
     case VersionOf: return prepared(*out, sql_.versionOf());
     case Count: return prepared(*out, sql_.count());
+    case DataVersion: return prepared(*out, sql_.dataVersion());
     case SelectAll: return prepared(*out, sql_.selectAll());
     case SetKeys: return prepared(*out, sql_.setKeys());
     case FileStatements: break;
@@ -183,13 +184,35 @@ FileError RecordFile::positionsWithKey(std::size_t key, const KeyValue& value, s
   return rc == SQLITE_DONE ? FileError{} : engineError(rc);
 }
 
-FileError RecordFile::records(std::int64_t& count) {
+FileError RecordFile::dataVersion(std::int64_t& version) {
   Statement* s = nullptr;
-  if (FileError e = statement(Count, s)) return e;
+  if (FileError e = statement(DataVersion, s)) return e;
   StatementUse use(*s);
   if (const int rc = sqlite3_step(*use); rc != SQLITE_ROW) return engineError(rc);
-  count = sqlite3_column_int64(*use, 0);
+  version = sqlite3_column_int64(*use, 0);
   return {};
+}
+
+FileError RecordFile::records(std::int64_t& count) {
+  // The version and the count are read in one transaction, so the count belongs to it.
+  Transaction read(connection_);
+  if (FileError e = read.start(false)) return e;
+  std::int64_t version = 0;
+  if (FileError e = dataVersion(version)) return e;
+  const std::int64_t changes = connection_.changeCount();
+  if (counted_.count >= 0 && counted_.version == version && counted_.changes == changes) {
+    count = counted_.count;
+    return read.commit();
+  }
+  Statement* s = nullptr;
+  if (FileError e = statement(Count, s)) return e;
+  {
+    StatementUse use(*s);
+    if (const int rc = sqlite3_step(*use); rc != SQLITE_ROW) return engineError(rc);
+    count = sqlite3_column_int64(*use, 0);
+  }
+  counted_ = {count, version, changes};
+  return read.commit();
 }
 
 void RecordFile::set(std::size_t key, bool fromBuffer) {

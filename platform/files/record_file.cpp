@@ -63,6 +63,7 @@ FileError RecordFile::attach(Connection::Mode mode) {
   sql_.setSchema(schema_);
   statements_ = std::make_unique<Statement[]>(FileStatements + keyCount() * KeyStatements);
   cursor_ = Cursor{};
+  counted_ = Counted{};
   open_ = true;
   return {};
 }

@@ -73,6 +73,8 @@ class RecordFile {
   // Adds a record numbered one above the last in the key's order (or 1).
   FileError addNumbered(std::size_t key);
   FileError positionsWithKey(std::size_t key, const KeyValue& value, std::vector<Position>& out);
+  // The number of records; counted again only when the file changed since the last
+  // count (counting walks the whole file).
   FileError records(std::int64_t& count);
 
   // Reading in key order: from the start (or end), or from the buffer's key value.
@@ -84,7 +86,7 @@ class RecordFile {
   bool quickScan() const { return quickScan_; }
 
  private:
-  enum StatementId { Insert, Update, Erase, ById, VersionOf, Count, SelectAll, SetKeys, FileStatements };
+  enum StatementId { Insert, Update, Erase, ById, VersionOf, Count, DataVersion, SelectAll, SetKeys, FileStatements };
   enum KeyStatementId { FirstForward, AfterForward, FirstBackward, BeforeBackward, ByKey, WithKey, LastKey, KeyStatements };
   struct BatchRow {
     Position position;
@@ -112,6 +114,7 @@ class RecordFile {
   FileError writeLastRead(StatementId id, const std::function<void(sqlite3_stmt*)>& bind);
   FileError step(int direction);
   FileError fill(int direction);
+  FileError dataVersion(std::int64_t& version);
   FileError engineError(int rc) const { return connection_.error(rc); }
 
   Connection& connection_;
@@ -126,6 +129,12 @@ class RecordFile {
   Position position_;
   Cursor cursor_;
   bool quickScan_ = false;
+  // The last count, with the file's data version and the connection's changes then.
+  struct Counted {
+    std::int64_t count = -1;
+    std::int64_t version = 0;
+    std::int64_t changes = 0;
+  } counted_;
 };
 
 }  // namespace files

@@ -40,6 +40,8 @@ class RecordSql {
   std::string selectById() const;
   std::string versionOf() const;  // parameter: rowid; column: version
   std::string count() const;
+  // A number that changes whenever another connection commits a change to the file.
+  std::string dataVersion() const { return "PRAGMA " + schema_ + ".data_version"; }
   std::string selectAll() const;  // every row in record order
   std::string setKeys() const;    // parameters: the key values, then rowid
 

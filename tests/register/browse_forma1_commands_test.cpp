@@ -52,6 +52,31 @@ class RegisterCommandsTest : public RegisterTest {};
 
 // ---- Free-text search ----
 
+// "Найти" shows the best match: the list goes to its first row, on screen and
+// highlighted, wherever the highlight stood before.
+TEST_F(RegisterCommandsTest, SearchHighlightsAndShowsTheBestMatchAtTheTop) {
+  withRegister(
+      [] {
+        standardData();
+        files::Transaction adding(data::threadData().connection);
+        ASSERT_FALSE(adding.start());
+        for (int i = 0; i < 200; ++i) addCertificate({2000 + i, day(5, 1 + i % 28), "коровы", "ЗАО Прежний"});
+        ASSERT_FALSE(adding.commit());
+      },
+      [](RegisterDriver& r) {
+        r.chooseTab(2);
+        r.key("?BROWSE:1", Qt::Key_End);
+        ASSERT_EQ(r.highlighted("?BROWSE:1"), 204);
+        QTableView* list = r.view("?BROWSE:1");
+        ASSERT_GT(list->rowAt(0), 0) << "the list is scrolled down before the search";
+        r.search(QStringLiteral("лошадь"));
+        EXPECT_EQ(r.numbers().front(), "1002");
+        EXPECT_EQ(r.highlighted("?BROWSE:1"), 0);
+        EXPECT_EQ(list->rowAt(0), 0) << "the best match is on screen, at the top";
+        EXPECT_EQ(data::NFORM.toInt(), 1002) << "and handed over";
+      });
+}
+
 TEST_F(RegisterCommandsTest, SearchPutsTheBestMatchFirstAndKeepsItsOrderOnEveryTab) {
   withRegister(standardData, [](RegisterDriver& r) {
     r.search(QStringLiteral("лошадь"));

@@ -5,11 +5,14 @@
 // stubs in place of the forms, inventories, printouts and the query report that record
 // what each received.
 
+#include <sqlite3.h>
+
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
+#include "data/thread_data.h"
 #include "layouts/browse_forma1.h"
 #include "platform/core/date.h"
 #include "platform/ui/list_box.h"
@@ -109,6 +112,18 @@ class RegisterDriver {
   }
   std::vector<std::string> numbers() const { return column("?BROWSE:1", 0); }
   long highlighted(const char* use) const { return list(use).current(); }
+  // Pages of the data files that the register's thread has read so far, from its
+  // cache or from the disk.
+  std::int64_t pagesRead() const {
+    sqlite3* db = static_cast<data::ThreadData*>(threads::findThread(thread_)->context().extension())->connection.handle();
+    std::int64_t pages = 0;
+    for (const int what : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS}) {
+      int now = 0, highest = 0;
+      sqlite3_db_status(db, what, &now, &highest, 0);
+      pages += now;
+    }
+    return pages;
+  }
   bool disabled(const char* use) const { return w_.get(control(use), ui::Prop::Disable) != 0; }
   QString tip(const char* use) const { return w_.text(control(use), ui::Prop::Tip); }
 

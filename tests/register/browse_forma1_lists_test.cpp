@@ -2,6 +2,8 @@
 // list and the rule that picks one, the ranges that chain the three lists, the row
 // colours and the record count.
 
+#include <sqlite3.h>
+
 #include "tests/register/browse_forma1_fixture.h"
 
 namespace reg::browse_testing {
@@ -176,6 +178,46 @@ TEST_F(RegisterListsTest, TheCountIsEveryCertificateWhateverTabFilterOrStatus) {
     EXPECT_TRUE(r.numbers().empty());
     EXPECT_EQ(data::KOL_FORM.toInt(), 5);
   });
+}
+
+// The pages of a file that counting its records reads: every page of the table
+// (minus a few of the key indexes), read here with SQLite alone.
+std::int64_t filePages(const char* path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path, &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &s, nullptr);
+  const std::int64_t pages = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return pages;
+}
+
+// Moving the highlight in any list reads only the rows it shows, whatever the size of
+// the file: no list event reads the whole certificate file, as counting the
+// certificates for "всего выдано:" on every event would.
+TEST_F(RegisterListsTest, NoListEventReadsTheWholeCertificateFile) {
+  withRegister(
+      [] {
+        standardData();
+        files::Transaction adding(data::threadData().connection);
+        ASSERT_FALSE(adding.start());
+        for (int i = 0; i < 5000; ++i) addCertificate({2000 + i, day(5, 1 + i % 28), "коровы", "ЗАО Прежний"});
+        ASSERT_FALSE(adding.commit());
+      },
+      [](RegisterDriver& r) {
+        const std::int64_t whole = filePages("FORMA1.DAT");
+        ASSERT_GT(whole, 100);
+        EXPECT_EQ(data::KOL_FORM.toInt(), 5005);
+        const std::pair<const char*, int> moves[] = {{"?LIST:2", 1}, {"?BROWSE:1", 1}, {"?BROWSE:1", 2}, {"?LIST:2", 2}};
+        for (const auto& [list, tab] : moves) {
+          if (tab != r.window().get(r.control("?CURRENTTAB"), ui::Prop::Selected)) r.chooseTab(tab);
+          const std::int64_t before = r.pagesRead();
+          r.key(list, Qt::Key_Down);
+          EXPECT_LT(r.pagesRead() - before, whole / 4) << list << " on tab " << tab;
+        }
+        EXPECT_EQ(data::KOL_FORM.toInt(), 5005);
+      });
 }
 
 }  // namespace
