@@ -6,11 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <chrono>
-#include <cstdlib>
 
 #include "platform/core/codepage.h"
 #include "platform/files/relation_manager.h"
@@ -47,10 +44,7 @@ constexpr ui::WindowLayout kWindow{.caption = "Список", .at = {0, 0, 310, 
                                  .controls = kControls};
 
 void BM_WholeLoadAndShow(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QString previous = QDir::currentPath();
-  QDir::setCurrent(dir.path());
-  {
+  threads::runMain([&] {
     files::Connection connection;
     Row row;
     files::RecordFile file(connection, ROWS, &row);
@@ -111,18 +105,8 @@ void BM_WholeLoadAndShow(benchmark::State& state) {
     relation.Close();
     relation.Kill();
     access.Kill();
-  }
-  QDir::setCurrent(previous);
+  });
 }
 BENCHMARK(BM_WholeLoadAndShow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  threads::runMain([] { benchmark::RunSpecifiedBenchmarks(); });
-  benchmark::Shutdown();
-  return 0;
-}

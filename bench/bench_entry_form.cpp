@@ -5,12 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QWidget>
 
-#include "bench/first_paint.h"
+#include "bench/support/first_paint.h"
 #include "data/globals.h"
 #include "data/thread_data.h"
 #include "layouts/update_forma1.h"
@@ -23,10 +21,6 @@
 namespace {
 
 void OpenEntryForm(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QString previous = QDir::currentPath();
-  QDir::setCurrent(dir.path());
-  services::setProfileDirectory(dir.path().toStdString());
   shell::setResourceFolders();
   data::initProcessValues({});
   data::installThreadData();
@@ -48,18 +42,8 @@ void OpenEntryForm(benchmark::State& state) {
     state.SetIterationTime(double(watch.nanoseconds) / 1e9);
   }
   data::INIMgr.Kill();
-  services::setProfileDirectory({});
-  QDir::setCurrent(previous);
 }
 BENCHMARK(OpenEntryForm)->Name("OpenEntryForm/first")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(OpenEntryForm)->Name("OpenEntryForm/again")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

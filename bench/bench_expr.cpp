@@ -114,5 +114,3 @@ BENCHMARK(BM_QueryDialogFilter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FuzzySortKey)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,16 +1,17 @@
 // The record files with 50 000 certificates: inserting, reading in key order, counting
 // and a cascading delete, each beside a plain SQLite read or write of the same rows.
+// Everything is written inside the run's work folder.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <memory>
 #include <string>
 
-#include "bench/sample_certificates.h"
+#include "bench/support/run.h"
+#include "bench/support/sample_certificates.h"
 #include "data/thread_data.h"
 #include "platform/core/codepage.h"
 
@@ -19,10 +20,9 @@ namespace {
 using sample::kCertificates;
 constexpr int kPerRecordInserts = 300;  // each one commits with a full sync
 
-// One program thread with its dictionary, in a directory of its own.
+// One program thread with its dictionary, on the files of the current directory.
 struct Thread {
   Thread() {
-    QDir::setCurrent(dir.path());
     threads::setThreadExtensionFactory([] { return std::make_unique<data::ThreadData>(); });
     context = std::make_unique<threads::ThreadContext>();
     scope = std::make_unique<threads::ThreadContext::Scope>(*context);
@@ -33,7 +33,6 @@ struct Thread {
     scope.reset();
     context.reset();
   }
-  QTemporaryDir dir;
   std::unique_ptr<threads::ThreadContext> context;
   std::unique_ptr<threads::ThreadContext::Scope> scope;
 };
@@ -52,21 +51,23 @@ void insertAll(int count) {
   }
 }
 
-// The shared file of 50 000 certificates for the reading benchmarks.
+// A fresh folder in the run's work folder for writing benchmarks, removed after.
+struct EmptyFolder {
+  EmptyFolder() { QDir::setCurrent(dir.path()); }
+  QTemporaryDir dir{QString::fromStdString(bench::workFolder()) + "/files-XXXXXX"};
+};
+
+// The sample of 50 000 certificates for the reading benchmarks, on one thread kept
+// for the run.
 Thread& filled() {
-  static Thread* t = [] {
-    auto* thread = new Thread;
-    files::Transaction tr(data::threadData().connection);
-    tr.start();
-    insertAll(kCertificates);
-    tr.commit();
-    return thread;
-  }();
+  bench::useSample(kCertificates);
+  static Thread* t = new Thread;  // its files stay open to the end of the run
   return *t;
 }
 
 void BM_InsertAllInOneTransaction(benchmark::State& state) {
   for (auto _ : state) {
+    EmptyFolder folder;
     Thread t;
     files::Transaction tr(data::threadData().connection);
     tr.start();
@@ -79,6 +80,7 @@ BENCHMARK(BM_InsertAllInOneTransaction)->Unit(benchmark::kMillisecond)->Iteratio
 
 void BM_InsertEachInItsOwnTransaction(benchmark::State& state) {
   for (auto _ : state) {
+    EmptyFolder folder;
     Thread t;
     insertAll(kPerRecordInserts);
   }
@@ -207,16 +209,3 @@ void BM_PlainDeleteCertificateWithTenAnimals(benchmark::State& state) {
 BENCHMARK(BM_PlainDeleteCertificateWithTenAnimals)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  // A failure must show, not end the run silently.
-  services::setMessageDisplay([](const services::MessageRequest& m) {
-    std::fprintf(stderr, "message: %s: %s\n", m.caption.c_str(), m.lines.empty() ? "" : m.lines.front().c_str());
-    return m.defaultButton;
-  });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

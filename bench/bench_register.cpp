@@ -1,35 +1,30 @@
-// The certificate register over 50 000 certificates, 2 000 counterparties and their
-// animals in real data files, driven as the user drives it: opening it to its shown
-// lists, switching to the tabs that list every certificate, a free-text search over all
-// certificates, and a saved query chosen on the list's pop-up menu. Each time is taken
-// from the user's input to the register's thread being idle again ("ms"). The opening
-// and the tab of every certificate are set beside a plain SQLite read of the same
-// columns ("x_plain").
+// The certificate register over 5 000, 50 000 and 200 000 certificates (2 000
+// counterparties, animals on every tenth certificate) in real data files, driven as
+// the user drives it: opening it, switching to the tab of every certificate, one Down
+// arrow in that list, a free-text search over all certificates, and a saved query
+// chosen on the list's pop-up menu. Each time ("ms") runs from the user's input to the
+// certificate list painted with the result. Each is set beside a plain SQLite read of
+// the same rows and columns in the same order ("plain_ms", "x_plain"); "rss_mb" is the
+// process's memory with every certificate loaded in the list.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QTimer>
 #include <functional>
+#include <memory>
 
-#include "bench/sample_certificates.h"
-#include "data/files.h"
+#include "bench/support/painted.h"
+#include "bench/support/run.h"
 #include "data/globals.h"
 #include "data/thread_data.h"
 #include "layouts/browse_forma1.h"
-#include "platform/core/codepage.h"
-#include "platform/core/date.h"
-#include "platform/files/connection.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/saved_queries.h"
@@ -38,53 +33,19 @@
 
 namespace {
 
-using sample::cp;
-using sample::counterpartyName;
-using sample::fillCertificate;
-using sample::kCertificates;
-using sample::kCounterparties;
-
-// The data files, made once in the working directory.
-void makeData() {
-  files::Connection connection;
-  data::Forma1Record frm{};
-  data::KagentRecord kag{};
-  data::AnimRecord ani{};
-  files::RecordFile certificates{connection, data::FORMA1, &frm};
-  files::RecordFile counterparties{connection, data::KAGENT, &kag};
-  files::RecordFile animals{connection, data::ANIM, &ani};
-  for (files::RecordFile* f : {&certificates, &counterparties, &animals}) {
-    f->attach(files::Connection::Mode::Create);
-    f->createTable();
-  }
-  files::Transaction t(connection);
-  t.start();
-  for (int i = 0; i < kCertificates; ++i) {
-    core::clearRecord(&frm, data::Forma1Record::layout());
-    fillCertificate(frm, i);
-    certificates.add();
-    for (int n = 0; i % 10 == 0 && n < 3; ++n) {
-      core::clearRecord(&ani, data::AnimRecord::layout());
-      ani.NFORM = 1000000 + i;
-      ani.NPP = n + 1;
-      ani.INVENT = cp("RU-" + std::to_string(450000 + i * 3 + n));
-      ani.KICHKA = cp(n == 0 ? "Зорька" : n == 1 ? "Буренка" : "Пеструшка");
-      animals.add();
-    }
-  }
-  for (int i = 0; i < kCounterparties; ++i) {
-    kag.ID = i + 1;
-    kag.NAME = counterpartyName(i);
-    counterparties.add();
-  }
-  t.commit();
-}
-
-// Lets the other threads and Qt run until `ready` holds.
-void waitFor(const std::function<bool()>& ready) {
-  QTimer tick;
-  tick.start(1);
-  threads::waitUntil(ready);
+// The program's set-up for the register, once per run.
+void prepareProgram() {
+  static const bool prepared = [] {
+    data::installThreadData();
+    data::INIMgr.Init("Kestrow.INI");
+    data::FuzzyMatcher.Init();
+    data::FuzzyMatcher.SetOption(services::FuzzyClass::NoCase, 1);
+    reg::registerRegisterProcedures();
+    ui::SavedQueries(data::INIMgr, "BrowseForma_1")
+        .save("Овцы Калининского", {{"Кому выдано", "Contains", "калининский"}, {"Описание", "Begins", "овцы"}});
+    return true;
+  }();
+  (void)prepared;
 }
 
 ui::Window* openRegister() {
@@ -93,47 +54,59 @@ ui::Window* openRegister() {
   return nullptr;
 }
 
-// One open register and the user's input to it.
+// One open register and the user's input to it; the time to open it is `openedMs`.
 class Session {
  public:
   Session() {
+    QElapsedTimer clock;
+    clock.start();
     thread_ = threads::start(
         [this] {
           reg::BrowseForma_1();
           ended_ = true;
         },
         25000);
-    waitFor([this] { return (w_ = openRegister()) != nullptr; });
+    bench::waitFor([this] { return (w_ = openRegister()) != nullptr; });
     settle();
+    bench::PaintCount paints(list());
+    list()->update();
+    bench::waitFor([&] { return paints.count > 0; });
+    openedMs = double(clock.nsecsElapsed()) / 1e6;
   }
   ~Session() {
     w_->post(ui::EventKind::CloseWindow);
-    waitFor([this] { return ended_; });
+    bench::waitFor([this] { return ended_; });
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  ui::Window& window() const { return *w_; }
+  double openedMs = 0;
+
+  QWidget* list() const { return ui::ListBox::find(*w_, w_->control("?BROWSE:1"))->view()->viewport(); }
   std::size_t rows() const { return ui::ListBox::find(*w_, w_->control("?BROWSE:1"))->queue().Records(); }
   void settle() const {
     for (int round = 0; round < 2; ++round) {
-      waitFor([this] {
+      bench::waitFor([this] {
         const threads::ProgramThread* t = threads::findThread(thread_);
         return !t || !t->hasEvent();
       });
       threads::yieldOnce();
     }
   }
-  // The milliseconds from the input to the register being idle again.
+  // The milliseconds from the input to the certificate list painted with its result.
   double timed(const std::function<void()>& input) const {
-    QElapsedTimer clock;
-    clock.start();
-    input();
-    settle();
-    return double(clock.nsecsElapsed()) / 1e6;
+    return bench::millisecondsToPainted(list(), input, [this] { settle(); });
   }
   void chooseTab(int tab) const {
     static_cast<QTabWidget*>(w_->widget(w_->control("?CURRENTTAB")))->setCurrentIndex(tab - 1);
+  }
+  void down() const {
+    QTableView* view = ui::ListBox::find(*w_, w_->control("?BROWSE:1"))->view();
+    view->setFocus();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, Qt::Key_Down, Qt::NoModifier);
+      QApplication::sendEvent(view, &key);
+    }
   }
   void typeSearch(const QString& text) const {
     auto* entry = static_cast<QLineEdit*>(w_->widget(w_->control("?FUZZYQUERY")));
@@ -147,12 +120,12 @@ class Session {
   }
   void press(const char* use) const { w_->post(ui::EventKind::Accepted, w_->control(use)); }
   void chooseSavedQuery(const QString& name) const {
-    QTableView* list = ui::ListBox::find(*w_, w_->control("?BROWSE:1"))->view();
+    QTableView* view = ui::ListBox::find(*w_, w_->control("?BROWSE:1"))->view();
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       const QPointF at(5, 5);
-      QMouseEvent click(type, at, list->viewport()->mapToGlobal(at), Qt::RightButton,
+      QMouseEvent click(type, at, view->viewport()->mapToGlobal(at), Qt::RightButton,
                         type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(list->viewport(), &click);
+      QApplication::sendEvent(view->viewport(), &click);
     }
     settle();
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -169,132 +142,156 @@ class Session {
   bool ended_ = false;
 };
 
-// The seven displayed columns read straight from SQLite; returns the milliseconds.
-double plainRead(const char* where) {
+// The list's seven columns read straight from SQLite (`columns` in front of them);
+// returns the milliseconds.
+double plainRead(const std::string& where, const std::string& columns = "rowid") {
   QElapsedTimer clock;
   clock.start();
   sqlite3* db = nullptr;
   sqlite3_open_v2("FORMA1.DAT", &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_exec(db, "ATTACH 'KAGENT.DAT' AS kagent", nullptr, nullptr, nullptr);
   sqlite3_stmt* s = nullptr;
-  const std::string sql = std::string("SELECT rowid,NOMSV,DATAVV,OPIS,F2,COMMENT,F49,F50 FROM records ") + where;
+  const std::string sql = "SELECT " + columns + ",NOMSV,DATAVV,OPIS,F2,COMMENT,F49,F50 FROM records " + where;
   sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
   std::size_t bytes = 0;
   while (sqlite3_step(s) == SQLITE_ROW)
-    for (int c = 0; c < 8; ++c) bytes += std::size_t(sqlite3_column_bytes(s, c));
+    for (int c = 0; c < sqlite3_column_count(s); ++c) bytes += std::size_t(sqlite3_column_bytes(s, c));
   benchmark::DoNotOptimize(bytes);
   sqlite3_finalize(s);
   sqlite3_close(db);
   return double(clock.nsecsElapsed()) / 1e6;
 }
 
+// The whole certificate at a position, as the list fetches its highlighted row.
+double plainRowRead(std::int64_t rowid) {
+  return plainRead("WHERE rowid=" + std::to_string(rowid), "*");
+}
+
 void report(benchmark::State& state, double ms, double plainMs, std::size_t rows) {
   const double n = double(state.iterations());
   state.counters["ms"] = ms / n;
   state.counters["rows"] = double(rows);
+  state.counters["plain_ms"] = plainMs / n;
   if (plainMs > 0) state.counters["x_plain"] = ms / plainMs;
 }
 
-// From the frame's start to the lists filled: the counterparties, the first one's
-// certificates (tab 1) and the first certificate's animals.
-void BM_Register_Open(benchmark::State& state) {
-  double ms = 0;
-  std::size_t rows = 0;
-  for (auto _ : state) {
-    QElapsedTimer clock;
-    clock.start();
-    auto session = std::make_unique<Session>();
-    const double opened = double(clock.nsecsElapsed()) / 1e6;
-    state.SetIterationTime(opened / 1000);
-    ms += opened;
-    rows = session->rows();
-    state.PauseTiming();
-    session.reset();
-    state.ResumeTiming();
-  }
-  // The plain read of the same rows: the certificates of the counterparty shown first,
-  // through the recipient key.
-  const double plainMs = plainRead("WHERE key_K2 = (SELECT key_K2 FROM records WHERE key_K2 IS NOT NULL AND F2 = "
-                                   "(SELECT NAME FROM kagent.records ORDER BY key_K2 LIMIT 1) LIMIT 1) "
-                                   "ORDER BY key_K2, rowid") *
-                         double(state.iterations());
-  report(state, ms, plainMs, rows);
+// Runs the benchmark's body on the program's main thread over the sample of the size.
+void onSample(benchmark::State& state, const std::function<void()>& body) {
+  prepareProgram();
+  bench::useSample(int(state.range(0)));
+  threads::runMain(body);
 }
 
-// Tab 2: every certificate by number, loaded wholly (back to tab 1 untimed).
+// From the start to the lists painted: the counterparties, the first one's
+// certificates (tab 1) and the first certificate's animals.
+void BM_Register_Open(benchmark::State& state) {
+  onSample(state, [&] {
+    double ms = 0, plainMs = 0;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+      auto session = std::make_unique<Session>();
+      state.SetIterationTime(session->openedMs / 1000);
+      ms += session->openedMs;
+      rows = session->rows();
+      state.PauseTiming();
+      session.reset();
+      plainMs += plainRead("WHERE key_K2 = (SELECT key_K2 FROM records WHERE key_K2 IS NOT NULL AND F2 = "
+                           "(SELECT NAME FROM kagent.records ORDER BY key_K2 LIMIT 1) LIMIT 1) "
+                           "ORDER BY key_K2, rowid");
+      state.ResumeTiming();
+    }
+    report(state, ms, plainMs, rows);
+  });
+}
+
+// Tab 2: every certificate by number (back to tab 1 untimed).
 void BM_Register_SwitchTabs(benchmark::State& state) {
-  Session session;
-  double ms = 0, plainMs = 0;
-  std::size_t rows = 0;
-  for (auto _ : state) {
-    const double two = session.timed([&] { session.chooseTab(2); });
-    state.SetIterationTime(two / 1000);
-    ms += two;
-    rows = session.rows();
-    plainMs += plainRead("ORDER BY key_K1, rowid");
-    state.PauseTiming();
-    session.timed([&] { session.chooseTab(1); });
-    state.ResumeTiming();
-  }
-  report(state, ms, plainMs, rows);
+  onSample(state, [&] {
+    Session session;
+    double ms = 0, plainMs = 0, resident = 0;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+      const double two = session.timed([&] { session.chooseTab(2); });
+      state.SetIterationTime(two / 1000);
+      ms += two;
+      rows = session.rows();
+      state.PauseTiming();
+      resident = bench::residentMegabytes();
+      plainMs += plainRead("ORDER BY key_K1, rowid");
+      session.timed([&] { session.chooseTab(1); });
+      state.ResumeTiming();
+    }
+    report(state, ms, plainMs, rows);
+    state.counters["rss_mb"] = resident;
+  });
+}
+
+// One Down arrow in the list of every certificate (tab 2).
+void BM_Register_DownArrow(benchmark::State& state) {
+  onSample(state, [&] {
+    Session session;
+    session.timed([&] { session.chooseTab(2); });
+    double ms = 0, plainMs = 0;
+    std::int64_t rowid = 1;
+    for (auto _ : state) {
+      const double t = session.timed([&] { session.down(); });
+      state.SetIterationTime(t / 1000);
+      ms += t;
+      state.PauseTiming();
+      plainMs += plainRowRead(++rowid);
+      state.ResumeTiming();
+    }
+    report(state, ms, plainMs, session.rows());
+  });
 }
 
 // "Найти" over all certificates, best match first.
 void BM_Register_FuzzySearch(benchmark::State& state) {
-  Session session;
-  session.typeSearch(QStringLiteral("Калининский овцы"));
-  double ms = 0;
-  for (auto _ : state) {
-    const double t = session.timed([&] { session.press("?FUZZYGO"); });
-    state.SetIterationTime(t / 1000);
-    ms += t;
-  }
-  report(state, ms, 0, session.rows());
-  session.press("?FUZZYCLEAR");
-  session.settle();
+  onSample(state, [&] {
+    Session session;
+    session.typeSearch(QStringLiteral("Калининский овцы"));
+    double ms = 0, plainMs = 0;
+    for (auto _ : state) {
+      const double t = session.timed([&] { session.press("?FUZZYGO"); });
+      state.SetIterationTime(t / 1000);
+      ms += t;
+      state.PauseTiming();
+      plainMs += plainRead("ORDER BY rowid");
+      state.ResumeTiming();
+    }
+    report(state, ms, plainMs, session.rows());
+    session.press("?FUZZYCLEAR");
+    session.settle();
+  });
 }
 
 // A saved query chosen on the pop-up menu of tab 2: the filter applied and the list
 // refilled.
 void BM_Register_QueryRefill(benchmark::State& state) {
-  ui::SavedQueries(data::INIMgr, "BrowseForma_1")
-      .save("Овцы Калининского", {{"Кому выдано", "Contains", "калининский"}, {"Описание", "Begins", "овцы"}});
-  Session session;
-  session.timed([&] { session.chooseTab(2); });
-  double ms = 0;
-  for (auto _ : state) {
-    const double t = session.timed([&] { session.chooseSavedQuery(QStringLiteral("Овцы Калининского")); });
-    state.SetIterationTime(t / 1000);
-    ms += t;
-  }
-  report(state, ms, 0, session.rows());
+  onSample(state, [&] {
+    Session session;
+    session.timed([&] { session.chooseTab(2); });
+    double ms = 0, plainMs = 0;
+    for (auto _ : state) {
+      const double t = session.timed([&] { session.chooseSavedQuery(QStringLiteral("Овцы Калининского")); });
+      state.SetIterationTime(t / 1000);
+      ms += t;
+      state.PauseTiming();
+      plainMs += plainRead("ORDER BY key_K1, rowid");
+      state.ResumeTiming();
+    }
+    report(state, ms, plainMs, session.rows());
+  });
 }
 
-BENCHMARK(BM_Register_Open)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_Register_SwitchTabs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_Register_FuzzySearch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_Register_QueryRefill)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+void sizes(benchmark::internal::Benchmark* b) {
+  for (const int n : bench::kSizes) b->Arg(n);
+  b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+}
+BENCHMARK(BM_Register_Open)->Apply(sizes);
+BENCHMARK(BM_Register_SwitchTabs)->Apply(sizes);
+BENCHMARK(BM_Register_DownArrow)->Apply(sizes);
+BENCHMARK(BM_Register_FuzzySearch)->Apply(sizes);
+BENCHMARK(BM_Register_QueryRefill)->Apply(sizes);
 
 }  // namespace
-
-// The data files and Kestrow.INI live in a temporary directory for the run.
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  QTemporaryDir dir;
-  QDir::setCurrent(dir.path());
-  services::setProfileDirectory(dir.path().toStdString());
-  makeData();
-  data::installThreadData();
-  data::INIMgr.Init("Kestrow.INI");
-  data::FuzzyMatcher.Init();
-  data::FuzzyMatcher.SetOption(services::FuzzyClass::NoCase, 1);
-  reg::registerRegisterProcedures();
-  benchmark::Initialize(&argc, argv);
-  threads::runMain([] { benchmark::RunSpecifiedBenchmarks(); });
-  benchmark::Shutdown();
-  data::FuzzyMatcher.Kill();
-  data::INIMgr.Kill();
-  services::setProfileDirectory({});
-  return 0;
-}

@@ -5,13 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QWidget>
 
-#include "bench/first_paint.h"
-#include "platform/services/ini_class.h"
+#include "bench/support/first_paint.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/window.h"
 #include "shell/program.h"
@@ -19,10 +16,6 @@
 namespace {
 
 void StartupToFirstPaint(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QString previous = QDir::currentPath();
-  QDir::setCurrent(dir.path());
-  services::setProfileDirectory(dir.path().toStdString());
   for (auto _ : state) {
     QElapsedTimer clock;
     FirstPaint watch(clock, [](const ui::Window& w) { return &w == ui::Window::appFrame(); });
@@ -33,17 +26,7 @@ void StartupToFirstPaint(benchmark::State& state) {
     qApp->removeEventFilter(&watch);
     state.SetIterationTime(double(watch.nanoseconds) / 1e9);
   }
-  services::setProfileDirectory({});
-  QDir::setCurrent(previous);
 }
 BENCHMARK(StartupToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
