@@ -80,15 +80,19 @@ void CertificateBrowse::Fetch(ui::Fill fill) {
   ui::RowQueue& q = Q();
   for (std::size_t row = 0; row < q.Records(); ++row)
     for (int column = 0; column < int(q.columnCount()); ++column) {
-      ui::CellLook& look = q.look(row, column);
+      ui::CellLook look = q.look(row, column);
       look.text = look.selectedText = look.selectedBackground = ui::kNoColor;
       look.background = row % 2 == 0 ? kZebraColor : ui::kNoColor;  // rows 1, 3, 5, … counted from 1
+      q.setLook(row, column, look);
     }
 }
 
 void CertificateBrowse::SetQueueRecord(std::size_t row) {
   BrowseClass::SetQueueRecord(row);
-  Q().look(row, Q().columnOf("FRM:NOMSV")).style = kNumberStyle;
+  const int column = Q().columnOf("FRM:NOMSV");
+  ui::CellLook look = Q().look(row, column);
+  look.style = kNumberStyle;
+  Q().setLook(row, column, look);
 }
 
 // ---- The window ----

@@ -19,6 +19,10 @@ struct FileDesc {
   const char* name;  // as declared; a name without an extension gets ".DAT" on disk
   const core::RecordLayout& (*layout)();
   std::span<const KeyDesc* const> keys;
+  // The fields its lists show, stored at the front of each row of a new file: a long
+  // row spills onto overflow pages, and a field near its end is read only by walking
+  // them. The rest follow in record order. A file made before keeps its own order.
+  std::span<const char* const> storedFirst = {};
 };
 
 }  // namespace files

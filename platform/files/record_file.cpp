@@ -8,12 +8,14 @@ namespace files {
 namespace {
 
 // The key fields of a declaration that the storage can hold; a declaration it cannot
-// is a program error.
+// (or that names a field the record lacks) is a program error.
 std::vector<const core::FieldDesc*> checkedKeyFields(const FileDesc& desc) {
   const core::RecordLayout& layout = desc.layout();
   for (std::size_t i = 0; i < layout.count; ++i)
     if (!storedExactly(layout.fields[i]))
       declarationError(std::string("field ") + layout.fields[i].name + " of " + desc.name + " cannot be stored exactly");
+  for (const char* name : desc.storedFirst)
+    if (!layout.find(name)) declarationError(std::string("field ") + name + " stored first in " + desc.name + " is no field");
   std::vector<const core::FieldDesc*> fields;
   for (const KeyDesc* key : desc.keys) {
     const core::FieldDesc* f = layout.find(key->field);
@@ -42,7 +44,7 @@ RecordFile::RecordFile(Connection& connection, const FileDesc& desc, void* buffe
       layout_(desc.layout()),
       buffer_(buffer),
       keyFields_(checkedKeyFields(desc)),
-      sql_(layout_, keyFields_, desc.keys) {}
+      sql_(layout_, keyFields_, desc.keys, desc.storedFirst) {}
 
 RecordFile::~RecordFile() { close(); }
 

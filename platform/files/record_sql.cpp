@@ -1,5 +1,7 @@
 #include "platform/files/record_sql.h"
 
+#include <algorithm>
+
 #include "platform/files/record_codec.h"
 
 namespace files {
@@ -21,10 +23,17 @@ std::string RecordSql::fieldList() const {
   return s;
 }
 
+std::vector<const core::FieldDesc*> RecordSql::storageOrder() const {
+  std::vector<const core::FieldDesc*> order;
+  for (const char* name : storedFirst_) order.push_back(layout_.find(name));
+  for (std::size_t i = 0; i < layout_.count; ++i)
+    if (std::find(order.begin(), order.end(), &layout_.fields[i]) == order.end()) order.push_back(&layout_.fields[i]);
+  return order;
+}
+
 std::string RecordSql::createTable() const {
   std::string s = "CREATE TABLE IF NOT EXISTS " + table() + "(_id INTEGER PRIMARY KEY AUTOINCREMENT, _ver INTEGER NOT NULL DEFAULT 0";
-  for (std::size_t i = 0; i < layout_.count; ++i)
-    s += "," + quote(layout_.fields[i].name) + " " + sqlTypeOf(layout_.fields[i]);
+  for (const core::FieldDesc* f : storageOrder()) s += "," + quote(f->name) + " " + sqlTypeOf(*f);
   for (std::size_t k = 0; k < keys_.size(); ++k)
     s += "," + keyColumn(k) + (keyFields_[k]->type == core::FieldType::kText ? " BLOB" : " INTEGER");
   return s + ")";

@@ -16,8 +16,8 @@ namespace files {
 class RecordSql {
  public:
   RecordSql(const core::RecordLayout& layout, const std::vector<const core::FieldDesc*>& keyFields,
-            std::span<const KeyDesc* const> keys)
-      : layout_(layout), keyFields_(keyFields), keys_(keys) {}
+            std::span<const KeyDesc* const> keys, std::span<const char* const> storedFirst = {})
+      : layout_(layout), keyFields_(keyFields), keys_(keys), storedFirst_(storedFirst) {}
 
   void setSchema(const std::string& schema) { schema_ = '"' + schema + '"'; }
 
@@ -58,11 +58,14 @@ class RecordSql {
  private:
   std::string table() const { return schema_ + ".records"; }
   std::string fieldList() const;
+  // The fields in the order of a new table's columns.
+  std::vector<const core::FieldDesc*> storageOrder() const;
   std::string selectColumns(const std::string& keyExpr) const;
 
   const core::RecordLayout& layout_;
   const std::vector<const core::FieldDesc*>& keyFields_;
   std::span<const KeyDesc* const> keys_;
+  std::span<const char* const> storedFirst_;
   std::string schema_;
 };
 

@@ -187,8 +187,9 @@ void BrowseClass::refill(std::optional<std::int64_t> keep, long fallbackRow) {
 
 void BrowseClass::Fetch(Fill fill) {
   if (!opened_ || loadedAll_) return;
-  const std::size_t wanted = FileLoaded || fill == Fill::Rest ? std::numeric_limits<std::size_t>::max()
-                                                                : std::size_t(box_->pageRows()) + 1;
+  const bool everything = FileLoaded || fill == Fill::Rest;
+  const std::size_t wanted = everything ? std::numeric_limits<std::size_t>::max() : std::size_t(box_->pageRows()) + 1;
+  if (everything) queue_->reserve(view_->rows());
   for (std::size_t n = 0; n < wanted; ++n) {
     if (view_->next()) {
       loadedAll_ = true;

@@ -51,10 +51,31 @@ void RowQueue::bind(int column, const core::FieldDesc& recordField) {
 }
 
 void RowQueue::Free() {
-  images_.clear();
-  looks_.clear();
-  positions_.clear();
-  order_.clear();
+  images_ = {};
+  looks_ = {};
+  positions_ = {};
+  order_ = {};
+}
+
+void RowQueue::reserve(std::size_t rows) {
+  images_.reserve(rows * stride_);
+  looks_.reserve(rows * columns_.size());
+  positions_.reserve(rows);
+  order_.reserve(rows);
+}
+
+void RowQueue::setLook(std::size_t row, int column, const CellLook& look) {
+  std::uint32_t& at = looks_[cell(row, column)];
+  for (const std::uint32_t i : recent_)
+    if (palette_[i] == look) {
+      at = i;
+      return;
+    }
+  auto [found, added] = paletteIndex_.try_emplace(look, std::uint32_t(palette_.size()));
+  if (added) palette_.push_back(look);
+  std::copy_backward(std::begin(recent_), std::end(recent_) - 1, std::end(recent_));
+  recent_[0] = found->second;
+  at = found->second;
 }
 
 std::size_t RowQueue::add(std::int64_t position) {

@@ -6,10 +6,13 @@
 // number, and the record's position by which the browse fetches it again.
 //
 // Rows live in flat arrays (no allocation per row); a re-sort permutes an index, so
-// every row keeps its colours and styles. Rows are numbered from 0 in display order.
+// every row keeps its colours and styles. A cell's look is held as an index into the
+// queue's few distinct looks. Rows are numbered from 0 in display order.
 
 #include <cstddef>
+#include <compare>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,6 +31,9 @@ struct CellLook {
   std::int32_t selectedText = kNoColor;
   std::int32_t selectedBackground = kNoColor;
   std::int32_t style = 0;  // 0: the list's font
+
+  friend bool operator==(const CellLook&, const CellLook&) = default;
+  friend auto operator<=>(const CellLook&, const CellLook&) = default;
 };
 
 class RowQueue {
@@ -51,6 +57,8 @@ class RowQueue {
   std::size_t Records() const { return order_.size(); }
   bool empty() const { return order_.empty(); }
   void Free();
+  // Makes room for `rows` rows in all, so that adding them allocates once.
+  void reserve(std::size_t rows);
   // Appends a row for the record at `position`, its fields zero and its looks the
   // list's own; returns its row number.
   std::size_t add(std::int64_t position);
@@ -60,10 +68,8 @@ class RowQueue {
   // A row's field image: its fields as `field(column)` describes them.
   const char* image(std::size_t row) const { return &images_[slot(row) * stride_]; }
   std::int64_t position(std::size_t row) const { return positions_[slot(row)]; }
-  CellLook& look(std::size_t row, int column) { return looks_[slot(row) * columns_.size() + std::size_t(column)]; }
-  const CellLook& look(std::size_t row, int column) const {
-    return looks_[slot(row) * columns_.size() + std::size_t(column)];
-  }
+  const CellLook& look(std::size_t row, int column) const { return palette_[looks_[cell(row, column)]]; }
+  void setLook(std::size_t row, int column, const CellLook& look);
   // Copies a row's bound fields into `record`.
   void toRecord(std::size_t row, void* record) const;
   // A cell as its picture shows it (Windows-1251).
@@ -80,6 +86,7 @@ class RowQueue {
 
  private:
   std::size_t slot(std::size_t row) const { return order_[row]; }
+  std::size_t cell(std::size_t row, int column) const { return slot(row) * columns_.size() + std::size_t(column); }
 
   std::span<const ListColumn> columns_;
   std::vector<core::FieldDesc> fields_;      // image layout per column
@@ -87,7 +94,10 @@ class RowQueue {
   std::vector<std::optional<core::Picture>> pictures_;
   std::size_t stride_ = 0;
   std::vector<char> images_;
-  std::vector<CellLook> looks_;
+  std::vector<std::uint32_t> looks_;  // per cell, an index into the palette
+  std::vector<CellLook> palette_{CellLook{}};
+  std::map<CellLook, std::uint32_t> paletteIndex_{{CellLook{}, 0}};
+  std::uint32_t recent_[4] = {};  // the looks set last, tried before the index
   std::vector<std::int64_t> positions_;
   std::vector<std::uint32_t> order_;  // display row → storage slot
 };

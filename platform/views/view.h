@@ -76,6 +76,8 @@ class View {
   // at either end.
   files::FileError next() { return step(+1); }
   files::FileError previous() { return step(-1); }
+  // The number of rows read at open.
+  std::size_t rows() const;
   // The position of the record delivered last.
   files::RecordFile::Position position() const { return delivered_; }
   // The whole record at a position into the buffer (with its joined record), as a list

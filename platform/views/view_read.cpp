@@ -154,6 +154,8 @@ files::FileError View::readAgain(std::size_t row, bool& kept) {
   return {};
 }
 
+std::size_t View::rows() const { return plan_ ? plan_->count() : 0; }
+
 files::FileError View::step(int direction) {
   if (!plan_) return files::FileError::of(files::FileNotOpen);
   Plan& p = *plan_;

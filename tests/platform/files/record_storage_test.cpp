@@ -110,6 +110,52 @@ TEST_F(RecordStorage, EveryFileUsesARollbackJournalWithFullSync) {
   }
 }
 
+// The columns of a file's table, in order.
+std::string columnsOf(const std::string& path) {
+  const std::vector<std::string> rows = [&] {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    std::vector<std::string> names;
+    sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('records')", -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return names;
+  }();
+  std::string joined;
+  for (const std::string& n : rows) joined += (joined.empty() ? "" : ",") + n;
+  return joined;
+}
+
+// A file declares the fields its lists show: a new file stores them at the front of
+// each row, and a file made before in the record's own order is read and written as
+// before.
+TEST_F(RecordStorage, ListedFieldsAreStoredFirstInANewFileAndAnOlderFileStillWorks) {
+  Station before;
+  before.addItem(7, "старый");
+  const char* const listed[] = {"DAY", "NAME"};
+  const files::FileDesc itemsListed{"ITEMS", &Item::layout, ITEMS.keys, listed};
+  const files::FileDesc newListed{"LISTED", &Item::layout, ITEMS.keys, listed};
+  files::Connection c;
+  Item item{};
+  files::RecordFile older(c, itemsListed, &item);
+  ASSERT_FALSE(older.attach(files::Connection::Mode::ReadWrite));
+  older.set(0, false);
+  ASSERT_FALSE(older.next());
+  EXPECT_EQ(utf8(item.NAME), "старый");
+  item.NAME = cp("новый");
+  ASSERT_FALSE(older.put());
+  EXPECT_EQ(tableRows("ITEMS.DAT", "NUM, NAME"), (std::vector<std::string>{"7|новый"}));
+  EXPECT_EQ(columnsOf("ITEMS.DAT"), "_id,_ver,NUM,NAME,PRICE,DAY,key_K1,key_K2");
+  files::RecordFile made(c, newListed, &item);
+  ASSERT_FALSE(made.attach(files::Connection::Mode::Create));
+  ASSERT_FALSE(made.createTable());
+  ASSERT_FALSE(made.add());
+  EXPECT_EQ(columnsOf("LISTED.DAT"), "_id,_ver,DAY,NAME,NUM,PRICE,key_K1,key_K2");
+  EXPECT_EQ(tableRows("LISTED.DAT", "NUM, NAME"), (std::vector<std::string>{"7|новый"}));
+}
+
 // A decimal of 17 digits with places would come back from a real with its last digits
 // changed (999999999999999.99 reads back as 0), so such a declaration is refused.
 using Dec9_2 = core::Decimal<9, 2>;

@@ -18,6 +18,23 @@ TEST_F(TwoStations, AChangeByOneIsSeenByTheOther) {
   EXPECT_EQ(a.namesInOrder(ITM_K1), (std::vector<std::string>{"changed"}));
 }
 
+// The count is kept between calls (counting walks the whole file) and taken again
+// whenever either station changed the file.
+TEST_F(TwoStations, TheCountFollowsChangesByEitherStation) {
+  Station a, b;
+  a.addItem(1, "first");
+  EXPECT_EQ(a.items.Records(), 1);
+  EXPECT_EQ(a.items.Records(), 1);
+  b.addItem(2, "by b");
+  EXPECT_EQ(a.items.Records(), 2);
+  a.addItem(3, "by a");
+  EXPECT_EQ(a.items.Records(), 3);
+  ASSERT_TRUE(b.findItem(1));
+  ASSERT_EQ(b.relItems.Delete(false), 0);
+  EXPECT_EQ(a.items.Records(), 2);
+  EXPECT_EQ(b.items.Records(), 2);
+}
+
 TEST_F(TwoStations, AStaleChangeIsRefusedAndAFormIsShownTheStoredRecord) {
   Station a, b;
   a.addItem(1, "first");

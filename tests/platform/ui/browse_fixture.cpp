@@ -124,13 +124,18 @@ void ZebraBrowse::Fetch(Fill fill) {
   BrowseClass::Fetch(fill);
   ++fetches;
   for (std::size_t row = 0; row < Q().Records(); ++row)
-    for (int column = 0; column < int(Q().columnCount()); ++column)
-      Q().look(row, column).background = row % 2 == 0 ? rgb(0xEF, 0xEB, 0xDC) : kNoColor;
+    for (int column = 0; column < int(Q().columnCount()); ++column) {
+      CellLook look = Q().look(row, column);
+      look.background = row % 2 == 0 ? rgb(0xEF, 0xEB, 0xDC) : kNoColor;
+      Q().setLook(row, column, look);
+    }
 }
 
 void ZebraBrowse::SetQueueRecord(std::size_t row) {
   BrowseClass::SetQueueRecord(row);
-  Q().look(row, 0).style = 1;
+  CellLook look = Q().look(row, 0);
+  look.style = 1;
+  Q().setLook(row, 0, look);
 }
 
 Screen::Screen(Data& d, bool wholly)
