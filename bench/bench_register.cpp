@@ -217,7 +217,7 @@ void BM_Register_SwitchTabs(benchmark::State& state) {
       rows = session.rows();
       state.PauseTiming();
       resident = bench::residentMegabytes();
-      plainMs += plainRead("ORDER BY key_K1, rowid");
+      plainMs += plainRead("WHERE key_K1 IS NOT NULL ORDER BY key_K1, rowid");
       session.timed([&] { session.chooseTab(1); });
       state.ResumeTiming();
     }
@@ -277,7 +277,7 @@ void BM_Register_QueryRefill(benchmark::State& state) {
       state.SetIterationTime(t / 1000);
       ms += t;
       state.PauseTiming();
-      plainMs += plainRead("ORDER BY key_K1, rowid");
+      plainMs += plainRead("WHERE key_K1 IS NOT NULL ORDER BY key_K1, rowid");
       state.ResumeTiming();
     }
     report(state, ms, plainMs, session.rows());

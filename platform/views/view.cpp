@@ -1,6 +1,10 @@
 // A view's settings, its open, and the delivery of a row into the record buffers.
 #include "platform/views/view.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/core/text.h"
 #include "platform/files/record_sql.h"
 #include "platform/views/expression_reads.h"
@@ -10,6 +14,9 @@
 namespace views {
 
 namespace {
+
+// Rows of more bytes than this are a large read.
+constexpr std::size_t kLargeRead = std::size_t(8) << 20;
 
 bool blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
@@ -48,8 +55,13 @@ void View::setJoin(files::RecordFile& related, const files::KeyDesc& relatedKey,
 void View::setFields(std::vector<const core::FieldDesc*> fields) { fields_ = std::move(fields); }
 
 void View::close() {
+  const bool large = plan_ && plan_->images.size() > kLargeRead;
   plan_.reset();
   delivered_ = {};
+  // The allocator keeps freed memory for reuse; a large read's goes back to the system.
+#ifdef __GLIBC__
+  if (large) malloc_trim(0);
+#endif
 }
 
 OpenResult View::open() {
