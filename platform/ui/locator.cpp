@@ -24,8 +24,8 @@ int LocatorClass::column() const { return Browse && Field ? Browse->ColumnOf(*Fi
 
 std::string LocatorClass::valueAt(const RowQueue& queue, std::size_t row, int column) const {
   const core::FieldDesc& f = queue.field(column);
-  if (isText(f)) return comparable(core::textOf(queue.image(row), f));
-  std::int64_t whole = core::scaledOf(queue.image(row), f);
+  if (isText(f)) return comparable(queue.textAt(row, column));
+  std::int64_t whole = queue.scaledAt(row, column);
   for (int i = 0; i < f.places; ++i) whole /= 10;
   return std::to_string(whole);
 }

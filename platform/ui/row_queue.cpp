@@ -12,6 +12,11 @@ namespace {
 
 bool isText(const core::FieldDesc& f) { return f.type == core::FieldType::kText; }
 
+// Rows are stored in blocks of this size; a record, and so a row, is smaller.
+constexpr std::size_t kBlock = std::size_t(1) << 20;
+// A stored text: its length in two bytes, then its bytes.
+using TextLength = std::uint16_t;
+
 // A queue field's name compared with a column's ("FRM:NOMSV" or "nomsv").
 bool sameName(std::string_view column, std::string_view name) {
   auto bare = [](std::string_view s) {
@@ -41,24 +46,21 @@ int RowQueue::columnOf(std::string_view field) const {
 void RowQueue::bind(int column, const core::FieldDesc& recordField) {
   Free();
   bound_[std::size_t(column)] = &recordField;
-  stride_ = 0;
-  for (std::size_t i = 0; i < fields_.size(); ++i) {
-    const core::FieldDesc* r = bound_[i];
-    fields_[i] = {columns_[i].field, r ? r->type : core::FieldType::kText, std::uint16_t(stride_),
-                  std::uint16_t(r ? r->size : 0), std::uint8_t(r ? r->places : 0)};
-    stride_ += fields_[i].size;
-  }
+  const core::FieldDesc& r = recordField;
+  fields_[std::size_t(column)] = {columns_[std::size_t(column)].field, r.type, 0, r.size, r.places};
 }
 
 void RowQueue::Free() {
-  images_ = {};
+  rows_ = {};
+  blocks_.clear();
+  blockUsed_ = 0;
   looks_ = {};
   positions_ = {};
   order_ = {};
 }
 
 void RowQueue::reserve(std::size_t rows) {
-  images_.reserve(rows * stride_);
+  rows_.reserve(rows);
   looks_.reserve(rows * columns_.size());
   positions_.reserve(rows);
   order_.reserve(rows);
@@ -80,7 +82,7 @@ void RowQueue::setLook(std::size_t row, int column, const CellLook& look) {
 
 std::size_t RowQueue::add(std::int64_t position) {
   const std::size_t slot = positions_.size();
-  images_.resize(images_.size() + stride_);
+  rows_.push_back(nullptr);
   looks_.resize(looks_.size() + columns_.size());
   positions_.push_back(position);
   order_.push_back(std::uint32_t(slot));
@@ -88,28 +90,85 @@ std::size_t RowQueue::add(std::int64_t position) {
 }
 
 void RowQueue::fromRecord(std::size_t row, const void* record) {
-  char* to = &images_[slot(row) * stride_];
+  std::size_t size = 0;
   for (std::size_t i = 0; i < fields_.size(); ++i)
     if (const core::FieldDesc* r = bound_[i])
-      std::memcpy(to + fields_[i].offset, static_cast<const char*>(record) + r->offset, r->size);
+      size += isText(*r) ? sizeof(TextLength) + core::textOf(record, *r).size() : sizeof(std::int64_t);
+  if (blocks_.empty() || blockUsed_ + size > kBlock) {
+    blocks_.push_back(std::make_unique<char[]>(kBlock));
+    blockUsed_ = 0;
+  }
+  char* to = blocks_.back().get() + blockUsed_;
+  blockUsed_ += size;
+  rows_[slot(row)] = to;
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    const core::FieldDesc* r = bound_[i];
+    if (!r) continue;
+    if (isText(*r)) {
+      const std::string_view t = core::textOf(record, *r);
+      const auto length = TextLength(t.size());
+      std::memcpy(to, &length, sizeof length);
+      if (length) std::memcpy(to + sizeof length, t.data(), length);
+      to += sizeof length + length;
+    } else {
+      const std::int64_t v = core::scaledOf(record, *r);
+      std::memcpy(to, &v, sizeof v);
+      to += sizeof v;
+    }
+  }
+}
+
+const char* RowQueue::cellIn(std::size_t slot, int column) const {
+  const char* at = rows_[slot];
+  if (!at) return nullptr;
+  for (int i = 0; i < column; ++i) {
+    const core::FieldDesc* r = bound_[std::size_t(i)];
+    if (!r) continue;
+    if (isText(*r)) {
+      TextLength length;
+      std::memcpy(&length, at, sizeof length);
+      at += sizeof length + length;
+    } else {
+      at += sizeof(std::int64_t);
+    }
+  }
+  return at;
+}
+
+std::string_view RowQueue::textIn(std::size_t slot, int column) const {
+  const char* at = cellIn(slot, column);
+  if (!at || !bound_[std::size_t(column)]) return {};
+  TextLength length;
+  std::memcpy(&length, at, sizeof length);
+  return {at + sizeof length, length};
+}
+
+std::int64_t RowQueue::scaledIn(std::size_t slot, int column) const {
+  const char* at = cellIn(slot, column);
+  if (!at || !bound_[std::size_t(column)]) return 0;
+  std::int64_t v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
 }
 
 void RowQueue::toRecord(std::size_t row, void* record) const {
-  const char* from = image(row);
   for (std::size_t i = 0; i < fields_.size(); ++i)
-    if (const core::FieldDesc* r = bound_[i])
-      std::memcpy(static_cast<char*>(record) + r->offset, from + fields_[i].offset, r->size);
+    if (const core::FieldDesc* r = bound_[i]) {
+      if (isText(*r))
+        core::textAt(record, *r).assign(textAt(row, int(i)));
+      else
+        core::setScaled(record, *r, scaledAt(row, int(i)));
+    }
 }
 
 std::string RowQueue::text(std::size_t row, int column) const {
   const core::FieldDesc& f = field(column);
-  const char* from = image(row);
   const std::optional<core::Picture>& pic = picture(column);
   if (isText(f)) {
-    const std::string_view t = core::textOf(from, f);
+    const std::string_view t = textAt(row, column);
     return pic ? pic->formatText(t) : std::string(t);
   }
-  const std::int64_t scaled = core::scaledOf(from, f);
+  const std::int64_t scaled = scaledAt(row, column);
   if (pic) return pic->format(scaled, f.places);
   static const core::Picture plain = *core::Picture::parse("n-20");
   const std::string shown = plain.format(scaled, f.places);
@@ -124,7 +183,7 @@ long RowQueue::rowOf(std::int64_t position) const {
 
 bool RowQueue::sort(std::string_view sortList) {
   struct Key {
-    const core::FieldDesc* field;
+    int column;
     bool descending;
   };
   std::vector<Key> keys;
@@ -141,24 +200,24 @@ bool RowQueue::sort(std::string_view sortList) {
     }
     const int column = columnOf(term);
     if (column < 0 || !bound_[std::size_t(column)]) return false;
-    keys.push_back({&fields_[std::size_t(column)], descending});
+    keys.push_back({column, descending});
   }
   // Texts are compared by their collation keys, computed once per row.
   std::vector<std::vector<std::string>> collated(keys.size());
   for (std::size_t k = 0; k < keys.size(); ++k)
-    if (isText(*keys[k].field)) {
+    if (isText(field(keys[k].column))) {
       collated[k].resize(positions_.size());
       for (std::size_t slot = 0; slot < positions_.size(); ++slot)
-        collated[k][slot] = core::collationKey(core::textOf(&images_[slot * stride_], *keys[k].field));
+        collated[k][slot] = core::collationKey(textIn(slot, keys[k].column));
     }
   std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
     for (std::size_t k = 0; k < keys.size(); ++k) {
       int c;
-      if (isText(*keys[k].field)) {
+      if (isText(field(keys[k].column))) {
         c = collated[k][a].compare(collated[k][b]);
       } else {
-        const std::int64_t x = core::scaledOf(&images_[a * stride_], *keys[k].field);
-        const std::int64_t y = core::scaledOf(&images_[b * stride_], *keys[k].field);
+        const std::int64_t x = scaledIn(a, keys[k].column);
+        const std::int64_t y = scaledIn(b, keys[k].column);
         c = x < y ? -1 : (x > y ? 1 : 0);
       }
       if (c != 0) return keys[k].descending ? c > 0 : c < 0;

@@ -5,14 +5,17 @@
 // background, selected text, selected background; -1 the list's own) and a style
 // number, and the record's position by which the browse fetches it again.
 //
-// Rows live in flat arrays (no allocation per row); a re-sort permutes an index, so
-// every row keeps its colours and styles. A cell's look is held as an index into the
-// queue's few distinct looks. Rows are numbered from 0 in display order.
+// Rows live in large blocks (no allocation per row), each row's fields one after
+// another, texts without their trailing blanks, so a list of many rows takes little
+// more memory than its texts; a re-sort permutes an index, so every row keeps its
+// colours and styles. A cell's look is held as an index into the queue's few distinct
+// looks. Rows are numbered from 0 in display order.
 
 #include <cstddef>
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,7 +53,7 @@ class RowQueue {
   int columnOf(std::string_view field) const;
   // Gives a column the type and size of a record field. Rows are dropped.
   void bind(int column, const core::FieldDesc& recordField);
-  // The column's field as laid out in a row's image (offset within the row).
+  // The type, size and places of the column's field.
   const core::FieldDesc& field(int column) const { return fields_[std::size_t(column)]; }
   const std::optional<core::Picture>& picture(int column) const { return pictures_[std::size_t(column)]; }
 
@@ -65,8 +68,9 @@ class RowQueue {
   // Copies the bound fields of `record` into a row.
   void fromRecord(std::size_t row, const void* record);
 
-  // A row's field image: its fields as `field(column)` describes them.
-  const char* image(std::size_t row) const { return &images_[slot(row) * stride_]; }
+  // A cell's value: a text without its trailing blanks, a number times 10^places.
+  std::string_view textAt(std::size_t row, int column) const { return textIn(slot(row), column); }
+  std::int64_t scaledAt(std::size_t row, int column) const { return scaledIn(slot(row), column); }
   std::int64_t position(std::size_t row) const { return positions_[slot(row)]; }
   const CellLook& look(std::size_t row, int column) const { return palette_[looks_[cell(row, column)]]; }
   void setLook(std::size_t row, int column, const CellLook& look);
@@ -86,14 +90,21 @@ class RowQueue {
 
  private:
   std::size_t slot(std::size_t row) const { return order_[row]; }
+  // Where a column's value starts in the stored row of a slot; nullptr for a row not
+  // filled yet.
+  const char* cellIn(std::size_t slot, int column) const;
+  std::string_view textIn(std::size_t slot, int column) const;
+  std::int64_t scaledIn(std::size_t slot, int column) const;
   std::size_t cell(std::size_t row, int column) const { return slot(row) * columns_.size() + std::size_t(column); }
 
   std::span<const ListColumn> columns_;
   std::vector<core::FieldDesc> fields_;      // image layout per column
   std::vector<const core::FieldDesc*> bound_;  // the record field of each column, if bound
   std::vector<std::optional<core::Picture>> pictures_;
-  std::size_t stride_ = 0;
-  std::vector<char> images_;
+  // The stored rows: per slot its start in one of the blocks.
+  std::vector<const char*> rows_;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::size_t blockUsed_ = 0;
   std::vector<std::uint32_t> looks_;  // per cell, an index into the palette
   std::vector<CellLook> palette_{CellLook{}};
   std::map<CellLook, std::uint32_t> paletteIndex_{{CellLook{}, 0}};
