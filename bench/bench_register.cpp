@@ -204,24 +204,34 @@ void BM_Register_Open(benchmark::State& state) {
   });
 }
 
+// Times `input` once per iteration, each time beside the plain read `plain`; `after`
+// runs untimed after each.
+void timeEach(benchmark::State& state, const Session& session, const std::function<void()>& input,
+              const std::function<double()>& plain, const std::function<void()>& after = {}) {
+  double ms = 0, plainMs = 0;
+  for (auto _ : state) {
+    const double t = session.timed(input);
+    state.SetIterationTime(t / 1000);
+    ms += t;
+    state.PauseTiming();
+    plainMs += plain();
+    if (after) after();
+    state.ResumeTiming();
+  }
+  report(state, ms, plainMs, session.rows());
+}
+
+double plainInNumberOrder() { return plainRead("WHERE key_K1 IS NOT NULL ORDER BY key_K1, rowid"); }
+
 // Tab 2: every certificate by number (back to tab 1 untimed).
 void BM_Register_SwitchTabs(benchmark::State& state) {
   onSample(state, [&] {
     Session session;
-    double ms = 0, plainMs = 0, resident = 0;
-    std::size_t rows = 0;
-    for (auto _ : state) {
-      const double two = session.timed([&] { session.chooseTab(2); });
-      state.SetIterationTime(two / 1000);
-      ms += two;
-      rows = session.rows();
-      state.PauseTiming();
+    double resident = 0;
+    timeEach(state, session, [&] { session.chooseTab(2); }, plainInNumberOrder, [&] {
       resident = bench::residentMegabytes();
-      plainMs += plainRead("WHERE key_K1 IS NOT NULL ORDER BY key_K1, rowid");
       session.timed([&] { session.chooseTab(1); });
-      state.ResumeTiming();
-    }
-    report(state, ms, plainMs, rows);
+    });
     state.counters["rss_mb"] = resident;
   });
 }
@@ -231,17 +241,8 @@ void BM_Register_DownArrow(benchmark::State& state) {
   onSample(state, [&] {
     Session session;
     session.timed([&] { session.chooseTab(2); });
-    double ms = 0, plainMs = 0;
     std::int64_t rowid = 1;
-    for (auto _ : state) {
-      const double t = session.timed([&] { session.down(); });
-      state.SetIterationTime(t / 1000);
-      ms += t;
-      state.PauseTiming();
-      plainMs += plainRowRead(++rowid);
-      state.ResumeTiming();
-    }
-    report(state, ms, plainMs, session.rows());
+    timeEach(state, session, [&] { session.down(); }, [&] { return plainRowRead(++rowid); });
   });
 }
 
@@ -250,16 +251,7 @@ void BM_Register_FuzzySearch(benchmark::State& state) {
   onSample(state, [&] {
     Session session;
     session.typeSearch(QStringLiteral("Калининский овцы"));
-    double ms = 0, plainMs = 0;
-    for (auto _ : state) {
-      const double t = session.timed([&] { session.press("?FUZZYGO"); });
-      state.SetIterationTime(t / 1000);
-      ms += t;
-      state.PauseTiming();
-      plainMs += plainRead("ORDER BY rowid");
-      state.ResumeTiming();
-    }
-    report(state, ms, plainMs, session.rows());
+    timeEach(state, session, [&] { session.press("?FUZZYGO"); }, [] { return plainRead("ORDER BY rowid"); });
     session.press("?FUZZYCLEAR");
     session.settle();
   });
@@ -271,16 +263,8 @@ void BM_Register_QueryRefill(benchmark::State& state) {
   onSample(state, [&] {
     Session session;
     session.timed([&] { session.chooseTab(2); });
-    double ms = 0, plainMs = 0;
-    for (auto _ : state) {
-      const double t = session.timed([&] { session.chooseSavedQuery(QStringLiteral("Овцы Калининского")); });
-      state.SetIterationTime(t / 1000);
-      ms += t;
-      state.PauseTiming();
-      plainMs += plainRead("WHERE key_K1 IS NOT NULL ORDER BY key_K1, rowid");
-      state.ResumeTiming();
-    }
-    report(state, ms, plainMs, session.rows());
+    timeEach(state, session, [&] { session.chooseSavedQuery(QStringLiteral("Овцы Калининского")); },
+             plainInNumberOrder);
   });
 }
 

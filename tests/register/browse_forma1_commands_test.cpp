@@ -58,10 +58,7 @@ TEST_F(RegisterCommandsTest, SearchHighlightsAndShowsTheBestMatchAtTheTop) {
   withRegister(
       [] {
         standardData();
-        files::Transaction adding(data::threadData().connection);
-        ASSERT_FALSE(adding.start());
-        for (int i = 0; i < 200; ++i) addCertificate({2000 + i, day(5, 1 + i % 28), "коровы", "ЗАО Прежний"});
-        ASSERT_FALSE(adding.commit());
+        addCertificates(200, 2000, "ЗАО Прежний");
       },
       [](RegisterDriver& r) {
         r.chooseTab(2);

@@ -80,6 +80,13 @@ inline void addCertificate(const Certificate& c) {
   FRM.F50 = cp(c.issuerName);
   ASSERT_EQ(Access_FORMA1->Insert(), 0);
 }
+// `count` certificates numbered from `first`, issued to `recipient`, written at once.
+inline void addCertificates(int count, int first, const char* recipient) {
+  files::Transaction adding(data::threadData().connection);
+  ASSERT_FALSE(adding.start());
+  for (int i = 0; i < count; ++i) addCertificate({first + i, core::dateFromYmd(2024, 5, 1 + i % 28), "коровы", recipient});
+  ASSERT_FALSE(adding.commit());
+}
 inline void addAnimal(int certificate, const char* invent, const char* name) {
   ASSERT_EQ(Access_ANIM->PrimeRecord(), 0);
   ANI.NFORM = certificate;

@@ -200,10 +200,7 @@ TEST_F(RegisterListsTest, NoListEventReadsTheWholeCertificateFile) {
   withRegister(
       [] {
         standardData();
-        files::Transaction adding(data::threadData().connection);
-        ASSERT_FALSE(adding.start());
-        for (int i = 0; i < 5000; ++i) addCertificate({2000 + i, day(5, 1 + i % 28), "коровы", "ЗАО Прежний"});
-        ASSERT_FALSE(adding.commit());
+        addCertificates(5000, 2000, "ЗАО Прежний");
       },
       [](RegisterDriver& r) {
         const std::int64_t whole = filePages("FORMA1.DAT");
