@@ -96,7 +96,7 @@ TEST_F(ViewLimits, FilterReadsBoundNamesAndQuotedValuesCannotEscape) {
   EXPECT_EQ(nums, (std::vector<int>{2}));
 }
 
-TEST_F(ViewLimits, AFilterThatPassesFewRecordsIsReadPastManyBatches) {
+TEST_F(ViewLimits, AFilterThatPassesFewOfManyRecordsFindsThemBothWays) {
   Station s;
   files::Transaction adding(s.connection);
   ASSERT_FALSE(adding.start());

@@ -30,8 +30,7 @@ TEST_F(ViewOrder, KeyOrderSkipsEmptyKeysAndKeepsDuplicatesInRecordOrder) {
   EXPECT_EQ(s.names(view), (std::vector<std::string>{"c", "no number", "b1", "a", "b2"})) << "no key: record order";
 }
 
-// Sixty certificates with many equal values, read in several orders, whole and in
-// batches (which start small, so reading crosses many batch ends), forward and
+// Sixty certificates with many equal values, read in several orders, forward and
 // backward, against the same order worked out here.
 TEST_F(ViewOrder, AppendedTermsOrderAsTheyShouldWithTiesInRecordOrder) {
   Station s;
