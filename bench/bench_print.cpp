@@ -1,8 +1,8 @@
 // Printing one certificate's front as the register's print button does: from the start
 // of Print_F1_1 to the first paint of its preview (the pass waits for the progress
 // window's first timer, 10 hundredths of a second, as designed), and from the start to
-// the PDF written by the preview's print command. The certificate file holds 50 000
-// worked certificates; the printed one is in the middle.
+// the PDF written by the preview's print command. The certificate file is the 50 000
+// sample; the printed certificate is in the middle.
 
 #include <benchmark/benchmark.h>
 
@@ -13,13 +13,11 @@
 #include <QEvent>
 #include <QFile>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QWidget>
 
-#include "bench/sample_certificates.h"
+#include "bench/support/run.h"
 #include "data/globals.h"
 #include "data/thread_data.h"
-#include "platform/files/connection.h"
 #include "platform/report/print_preview.h"
 #include "platform/report/printer.h"
 #include "platform/threads/program_thread.h"
@@ -28,7 +26,8 @@
 
 namespace {
 
-constexpr int kPrinted = sample::kCertificates / 2;
+constexpr int kCertificates = 50000;
+constexpr int kPrinted = 1000000 + kCertificates / 2;  // the sample numbers from 1000000
 
 // Notes the time of the preview's first paint.
 class PreviewPaint final : public QObject {
@@ -47,20 +46,6 @@ class PreviewPaint final : public QObject {
  private:
   const QElapsedTimer& clock_;
 };
-
-void fillData() {
-  Relate_FORMA1->Open();
-  files::Transaction t(Access_FORMA1->File().connection());
-  t.start();
-  for (int i = 0; i < sample::kCertificates; ++i) {
-    core::clearRecord(&FRM, data::Forma1Record::layout());
-    sample::fillCertificate(FRM, i);
-    FRM.NOMSV = i + 1;
-    Access_FORMA1->File().add();
-  }
-  t.commit();
-  Relate_FORMA1->Close();
-}
 
 // One print of the front; `print` presses the print command once the preview shows.
 void printOnce(benchmark::State& state, bool print, const QString& pdf) {
@@ -88,26 +73,20 @@ void printOnce(benchmark::State& state, bool print, const QString& pdf) {
 }
 
 void PrintFront(benchmark::State& state, bool print) {
-  QTemporaryDir dir;
-  const QString previous = QDir::currentPath();
-  QDir::setCurrent(dir.path());
-  services::setProfileDirectory(dir.path().toStdString());
+  bench::useSample(kCertificates);
   shell::setResourceFolders();
   data::initProcessValues({});
   data::installThreadData();
   data::INIMgr.Init("Kestrow.INI");
   printing::registerPrintouts();
-  const QString pdf = dir.filePath(QStringLiteral("front.pdf"));
+  const QString pdf = QDir(QString::fromStdString(bench::workFolder())).filePath(QStringLiteral("front.pdf"));
   report::chosenPrinter().setOutputFormat(QPrinter::PdfFormat);
   report::chosenPrinter().setOutputFileName(pdf);
   threads::runMain([&] {
-    fillData();
     data::NFORM = kPrinted;
     for (auto _ : state) printOnce(state, print, pdf);
   });
   data::INIMgr.Kill();
-  services::setProfileDirectory({});
-  QDir::setCurrent(previous);
 }
 
 void ToPreview(benchmark::State& state) { PrintFront(state, false); }
@@ -116,11 +95,3 @@ BENCHMARK(ToPreview)->Name("PrintFront/to_preview")->UseManualTime()->Unit(bench
 BENCHMARK(ToPdf)->Name("PrintFront/to_pdf")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
