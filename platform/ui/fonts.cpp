@@ -84,8 +84,11 @@ int DialogUnits::toPixelsY(int units) const { return mulDiv(units, baseY_, 8); }
 int DialogUnits::toUnitsX(int pixels) const { return mulDiv(pixels, 4, baseX_); }
 int DialogUnits::toUnitsY(int pixels) const { return mulDiv(pixels, 8, baseY_); }
 
+// The far edges are converted too, so controls that touch in the design touch on the
+// screen, never overlapping by a pixel of rounding.
 QRect DialogUnits::toPixels(const Rect& r) const {
-  return {toPixelsX(r.x), toPixelsY(r.y), toPixelsX(r.width), toPixelsY(r.height)};
+  const int x = toPixelsX(r.x), y = toPixelsY(r.y);
+  return {x, y, toPixelsX(r.x + r.width) - x, toPixelsY(r.y + r.height) - y};
 }
 
 }  // namespace ui

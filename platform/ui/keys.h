@@ -34,6 +34,8 @@ inline constexpr int Delete = 0x2E;
 inline constexpr int Left = 0x25;
 inline constexpr int Right = 0x27;
 inline constexpr int CtrlEnter = Ctrl | Enter;
+inline constexpr int CtrlPageUp = Ctrl | 0x21;
+inline constexpr int CtrlPageDown = Ctrl | 0x22;
 inline constexpr int CtrlMouseLeft = Ctrl | MouseLeft;    // 0x201
 inline constexpr int CtrlMouseRight = Ctrl | MouseRight;  // 0x202
 

@@ -51,6 +51,9 @@ class ClientArea final : public QWidget {
   QPixmap wallpaper;
   QString wallpaperName;
   bool tiled = true;
+  QSize designed;  // the size the window asks for, in pixels; the layouts around it add theirs
+
+  QSize sizeHint() const override { return designed; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -63,14 +66,6 @@ class ClientArea final : public QWidget {
       p.drawPixmap(rect(), wallpaper);
   }
 };
-
-// The top widget's size for a client size in dialog units (menu, toolbar and status
-// bar added).
-QSize topSizeFor(QWidget* top, QWidget* client, const DialogUnits& units, QSize size) {
-  if (top->layout()) top->layout()->activate();
-  const QSize extra = (top->size() - client->size()).expandedTo({0, 0});
-  return QSize(units.toPixelsX(size.width()), units.toPixelsY(size.height())) + extra;
-}
 
 }  // namespace
 
@@ -158,6 +153,23 @@ class Window::Impl {
   bool active = false;
 
   QWidget* outer() const { return sub ? static_cast<QWidget*>(sub.data()) : top.data(); }
+  // The sizes of the top widget and of the outer one for a client area of `px` pixels:
+  // the menu, toolbar and status bars added, and a child window's own frame.
+  std::pair<QSize, QSize> sizesFor(QSize px) const {
+    QSize extra;
+    if (paintedClient) {
+      top->layout()->invalidate();
+      extra = QSize(0, top->layout()->sizeHint().height() - paintedClient->sizeHint().height());
+    } else {
+      if (top->layout()) top->layout()->activate();
+      extra = top->size() - client->size();
+    }
+    const QSize topSize = px + extra.expandedTo({0, 0});
+    if (!sub) return {topSize, topSize};
+    sub->ensurePolished();
+    const QMargins m = sub->contentsMargins();
+    return {topSize, topSize + QSize(m.left() + m.right(), m.top() + m.bottom())};
+  }
   void watch(QWidget* w, int control, QObject* filterObject) {
     byWidget.insert(w, control);
     w->installEventFilter(filterObject);
@@ -186,6 +198,8 @@ Window::Window(const WindowLayout& design)
   if (design.kind == WindowKind::AppFrame) {
     auto* main = new QMainWindow;
     d.mdi = new QMdiArea(main);
+    // A window opened over a maximized one keeps its own size.
+    d.mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     main->setCentralWidget(d.mdi);
     d.top = main;
     d.client = d.mdi;
@@ -302,9 +316,9 @@ Window::Window(const WindowLayout& design)
                        if (was != is) activated(is);
                      });
   }
-  if (!(design.flags & wflag::Resizable) && !d.sub) d.top->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-  if (!(design.flags & wflag::Maximize)) d.top->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  if (!(design.flags & wflag::SystemMenu)) d.top->setWindowFlag(Qt::WindowSystemMenuHint, false);
+  if (!(design.flags & wflag::Resizable)) d.outer()->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+  if (!(design.flags & wflag::Maximize)) d.outer()->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  if (!(design.flags & wflag::SystemMenu)) d.outer()->setWindowFlag(Qt::WindowSystemMenuHint, false);
   d.outer()->installEventFilter(d.filter.get());
   if (d.outer() != d.top) d.top->installEventFilter(d.filter.get());
   d.client->installEventFilter(d.filter.get());
@@ -468,7 +482,55 @@ void Window::select(int control) {
       }
     return;
   }
+  // A prompt hands the focus on to the next control that takes it.
+  if (c.design->kind == ControlKind::Prompt)
+    if (const int next = nextFocusable(control)) return select(next);
   if (QWidget* w = c.widget()) w->setFocus(Qt::OtherFocusReason);
+}
+
+// Ctrl+PgDn and Ctrl+PgUp choose the next or previous shown tab of the sheet that holds
+// the focus (or of the window's first sheet) and put the focus on the tab's first
+// control that takes it. The choice reaches the program as the user's own.
+bool Window::stepSheet(int focus, int step) {
+  const Control* sheet = nullptr;
+  for (const Control* c = impl_->byNumber.count(focus) ? &at(focus) : nullptr; c && !sheet; c = c->parent)
+    if (c->design->kind == ControlKind::Sheet) sheet = c;
+  for (const auto& c : impl_->controls)
+    if (!sheet && c->design->kind == ControlKind::Sheet && !c->hidden) sheet = c.get();
+  if (!sheet) return false;
+  std::vector<const Control*> tabs;
+  for (const auto& c : impl_->controls)
+    if (c->parent == sheet && c->design->kind == ControlKind::Tab && !c->hidden) tabs.push_back(c.get());
+  if (tabs.size() < 2) return false;
+  const int chosen = sheet->w->choice() - 1;
+  std::size_t i = 0;
+  while (i < tabs.size() && detail::tabIndexOf(tabs[i]->w.get()) != chosen) ++i;
+  const std::size_t n = tabs.size();
+  const Control* tab = tabs[(i + std::size_t(int(n) + step)) % n];
+  sheet->w->setChoice(detail::tabIndexOf(tab->w.get()) + 1);
+  for (const auto& c : impl_->controls) {
+    bool onTab = false;
+    for (const Control* p = c->parent; p && !onTab; p = p->parent) onTab = p == tab;
+    if (onTab && takesFocus(c->number)) {
+      select(c->number);
+      break;
+    }
+  }
+  return true;
+}
+
+bool Window::takesFocus(int control) const {
+  const QWidget* w = at(control).widget();
+  return w && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(impl_->top);
+}
+
+int Window::nextFocusable(int control) const {
+  bool after = false;
+  for (const auto& c : impl_->controls) {
+    if (after && takesFocus(c->number)) return c->number;
+    after = after || c->number == control;
+  }
+  return 0;
 }
 
 int Window::focus() const {
@@ -539,12 +601,16 @@ void Window::open() {
   // A maximized window keeps its place: moving it would take it out of that state.
   const bool maximized = outer->windowState() & Qt::WindowMaximized;
   if (!maximized && (design_.flags & wflag::Center)) {
+    // Centred in the frame's client area or on the screen; a window larger than that
+    // starts at its top left corner (the frame's client area then scrolls to the rest).
     const QRect area = d.sub ? d.sub->mdiArea()->viewport()->rect() : outer->screen()->availableGeometry();
-    outer->move(area.center() - QPoint(outer->width() / 2, outer->height() / 2));
+    const QSize free = (area.size() - outer->size()).expandedTo({0, 0});
+    outer->move(area.topLeft() + QPoint(free.width() / 2, free.height() / 2));
   } else if (!maximized) {
     setPosition({design_.at.x, design_.at.y});
   }
   outer->show();
+  if (d.sub) d.sub->mdiArea()->setActiveSubWindow(d.sub);
   opened_ = true;
   post(EventKind::OpenWindow);
 }
@@ -627,6 +693,7 @@ bool Window::maximized() const { return impl_->outer()->windowState() & Qt::Wind
 bool Window::minimized() const { return impl_->outer()->windowState() & Qt::WindowMinimized; }
 
 void Window::setMaximized(bool on) {
+  if (on && !resizable()) return;  // a window of fixed size is never maximized
   QWidget* outer = impl_->outer();
   outer->setWindowState(on ? (outer->windowState() | Qt::WindowMaximized) & ~Qt::WindowMinimized
                            : outer->windowState() & ~Qt::WindowMaximized);
@@ -652,26 +719,46 @@ QSize Window::size() const {
   return {units().toUnitsX(s.width()), units().toUnitsY(s.height())};
 }
 
+QSize Window::toPixels(QSize size) const {
+  return {units().toPixelsX(size.width()), units().toPixelsY(size.height())};
+}
+
 void Window::setSize(QSize size) {
   Impl& d = *impl_;
-  const QSize top = topSizeFor(d.top, d.client, units(), size);
-  if (d.sub)
-    d.sub->resize(d.sub->size() - d.top->size() + top);
-  else
-    d.top->resize(top);
-  d.client->resize(units().toPixelsX(size.width()), units().toPixelsY(size.height()));
+  const QSize px = toPixels(size);
+  if (d.paintedClient) d.paintedClient->designed = px;
+  const auto [top, outer] = d.sizesFor(px);
+  d.top->resize(top);
+  if (d.sub) d.sub->resize(outer);
+  // A window of fixed size keeps it: its frame offers no resizing.
+  if (d.sub && !resizable()) d.sub->setFixedSize(d.sub->size());
+  d.client->resize(px);
 }
 
 void Window::setMinSize(QSize size) {
-  impl_->top->setMinimumSize(size.isEmpty() ? QSize() : topSizeFor(impl_->top, impl_->client, units(), size));
+  Impl& d = *impl_;
+  const auto [top, outer] = size.isEmpty() ? std::pair<QSize, QSize>() : d.sizesFor(toPixels(size));
+  d.top->setMinimumSize(top);
+  if (d.sub) d.sub->setMinimumSize(outer);
 }
 
 void Window::setMaxSize(QSize size) {
-  impl_->top->setMaximumSize(size.isEmpty() ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
-                                            : topSizeFor(impl_->top, impl_->client, units(), size));
+  Impl& d = *impl_;
+  const QSize none(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const auto [top, outer] = size.isEmpty() ? std::pair(none, none) : d.sizesFor(toPixels(size));
+  d.top->setMaximumSize(top);
+  if (d.sub) d.sub->setMaximumSize(outer);
 }
 
 const DialogUnits& Window::units() const { return *impl_->units; }
+
+QRect Window::room() const {
+  const QScreen* screen = impl_->outer()->screen();
+  QRect px = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+  if (impl_->sub) px.moveTopLeft({0, 0});
+  return {units().toUnitsX(px.x()), units().toUnitsY(px.y()), units().toUnitsX(px.width()),
+          units().toUnitsY(px.height())};
+}
 
 // ---- Events ----
 
@@ -681,6 +768,8 @@ void Window::post(EventKind kind, int control, int key) const {
 }
 
 std::unique_ptr<Event> Window::nextEvent() {
+  // Back in the loop after the close-down: the window refused to close.
+  if (closeDown_ == CloseDown::Taken) closeDown_ = CloseDown::None;
   if (!waiting_.empty()) {
     auto e = std::move(waiting_.front());
     waiting_.pop_front();
@@ -698,6 +787,7 @@ std::unique_ptr<Event> Window::nextEvent() {
 }
 
 std::unique_ptr<Event> Window::handled(std::unique_ptr<Event> event) {
+  if (event->kind == EventKind::CloseDown && closeDown_ == CloseDown::Posted) closeDown_ = CloseDown::Taken;
   // A copy: a handler may register or unregister handlers.
   const std::vector<Handler> handlers = handlers_;
   for (const Handler& h : handlers)
@@ -718,10 +808,7 @@ bool Window::takeDefault(const Event& event) {
   switch (event.kind) {
     case EventKind::CloseWindow:
     case EventKind::CloseDown:
-      if (design_.kind == WindowKind::AppFrame)
-        for (Window* w : all())
-          if (w != this) w->post(EventKind::CloseDown);
-      return true;
+      return design_.kind != WindowKind::AppFrame || closeChildren();
     case EventKind::Rejected:
       QApplication::beep();
       if (has(event.control)) select(event.control);
@@ -740,6 +827,31 @@ bool Window::takeDefault(const Event& event) {
     }
     default: return false;
   }
+}
+
+// Every other window gets the close-down event; the frame waits until each has closed
+// (storing its state while the program's services still run) or has refused and gone
+// back to its loop. The frame closes only when none is left.
+bool Window::closeChildren() {
+  std::vector<int> asked;
+  for (Window* w : all())
+    if (w != this) {
+      w->closeDown_ = CloseDown::Posted;
+      w->post(EventKind::CloseDown);
+      asked.push_back(w->number_);
+    }
+  const auto remaining = [&asked] {
+    std::vector<Window*> left;
+    for (int n : asked)
+      if (Window* w = find(n)) left.push_back(w);
+    return left;
+  };
+  threads::waitUntil([&] {
+    for (Window* w : remaining())
+      if (w->closeDown_ != CloseDown::None) return false;
+    return true;
+  });
+  return remaining().empty();
 }
 
 bool Window::validate() {
@@ -828,6 +940,9 @@ bool WindowEventFilter::eventFilter(QObject* watched, QEvent* event) {
         w.post(EventKind::AlertKey, 0, code);
         return true;
       }
+      if ((code == key::CtrlPageDown || code == key::CtrlPageUp) &&
+          w.stepSheet(focus, code == key::CtrlPageDown ? 1 : -1))
+        return true;
       if (code == key::Enter && d.defaultButton && focus != d.defaultButton &&
           (!focus || w.kindOf(focus) != ControlKind::TextBox)) {
         if (focus && w.at(focus).w->modified()) w.userInput(w.at(focus), int(Input::Done));
@@ -870,6 +985,11 @@ bool WindowEventFilter::eventFilter(QObject* watched, QEvent* event) {
             if (child->impl_->sub == s) child->post(on ? EventKind::GainFocus : EventKind::LoseFocus);
       return false;
     }
+    case QEvent::WindowStateChange:
+      // A window of fixed size is never maximized, whatever asked for it.
+      if (watched == d.outer() && !w.resizable() && (d.outer()->windowState() & Qt::WindowMaximized))
+        QMetaObject::invokeMethod(d.outer(), &QWidget::showNormal, Qt::QueuedConnection);
+      return false;
     case QEvent::Resize:
       if (watched == d.outer() && w.opened_) w.post(EventKind::Sized);
       return false;

@@ -10,6 +10,7 @@
 // wait in their own queue until their loop runs again.
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -98,6 +99,10 @@ class Window {
   int update(int control = 0);
   void select(int control);  // gives the control the focus
   int focus() const;         // the control with the focus; 0 none
+  // Whether the control takes the focus from the keyboard (shown, enabled, not skipped).
+  bool takesFocus(int control) const;
+  // The first control after `control` in layout order that takes the focus; 0 none.
+  int nextFocusable(int control) const;
 
   // ---- The window ----
   void open();  // shows it and posts OpenWindow
@@ -130,6 +135,10 @@ class Window {
   void setMinSize(QSize size);  // an empty size: no limit
   void setMaxSize(QSize size);
   const DialogUnits& units() const;
+  QSize toPixels(QSize size) const;  // a size in dialog units, in pixels
+  // The room the window has, in dialog units: the work area of its screen; for a child
+  // of the frame, a room of that size from the frame's client origin.
+  QRect room() const;
 
   // ---- Events ----
   // Posts an event of this window to its thread.
@@ -185,6 +194,12 @@ class Window {
   void enterControl(Control& c);
   void activated(bool on);  // GainFocus or LoseFocus, and the window's message when active
   QLabel* statusZone(int zone) const;
+  bool closeChildren();
+  bool stepSheet(int focus, int step);
+
+  // Where the window is in a close-down asked for by the frame.
+  enum class CloseDown : std::uint8_t { None, Posted, Taken };
+  CloseDown closeDown_ = CloseDown::None;
 
   WindowLayout design_;
   int number_;

@@ -1,5 +1,6 @@
 #include "platform/ui/window_state.h"
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <string>
@@ -56,11 +57,19 @@ void fetchWindowState(services::INIClass& ini, std::string_view section, Window&
   const auto width = number(ini, section, "Width"), height = number(ini, section, "Height");
 
   if (!maximized && window.maximized()) window.setMaximized(false);
-  // A state saved maximized or minimized has no position: the layout's stays.
-  if (x && y) window.setPosition({*x, *y});
+  // What the file holds is kept within the screen: a damaged or foreign file can give
+  // a window neither a size no screen holds nor a place where nobody sees it.
+  const QRect room = window.room();
+  QSize size = window.size();
   if (window.resizable() && (width || height)) {
-    const QSize now = window.size();
-    window.setSize({width.value_or(now.width()), height.value_or(now.height())});
+    size = QSize(width.value_or(size.width()), height.value_or(size.height())).boundedTo(room.size());
+    window.setSize(size.expandedTo({1, 1}));
+  }
+  // A state saved maximized or minimized has no position: the layout's stays.
+  if (x && y) {
+    const QSize free = (room.size() - size).expandedTo({0, 0});
+    window.setPosition({std::clamp(*x, room.left(), room.left() + free.width()),
+                        std::clamp(*y, room.top(), room.top() + free.height())});
   }
   if (maximized && !window.maximized()) window.setMaximized(true);
   window.setMinimized(minimized);

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,6 +76,11 @@ inline bool chooseMenu(const QString& menu, const QString& item) {
   for (QAction* a : popup->actions())
     if (a->text() == item) {
       QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
+      if (!waitFor([popup] { return !popup->isVisible(); })) return false;
+      settle();
+      // The offscreen platform leaves the closed menu the active window; a window
+      // system gives the activation back to the frame.
+      if (QApplication::activeWindow() != frame->host()) QApplication::setActiveWindow(frame->host());
       settle();
       return true;
     }
@@ -101,6 +107,96 @@ inline QString answerMessage(QMessageBox::StandardButton button) {
   return text;
 }
 
+// Controls a user types into or presses: no two of them may cover each other.
+inline bool isInput(ui::ControlKind kind) {
+  switch (kind) {
+    case ui::ControlKind::Entry:
+    case ui::ControlKind::Spin:
+    case ui::ControlKind::Check:
+    case ui::ControlKind::Radio:
+    case ui::ControlKind::List:
+    case ui::ControlKind::Combo:
+    case ui::ControlKind::Button:
+    case ui::ControlKind::TextBox: return true;
+    default: return false;
+  }
+}
+
+// Pairs of shown input controls of the window whose rectangles overlap, by use name.
+inline std::vector<std::string> overlappingControls(const ui::Window& w) {
+  std::vector<std::pair<std::string, QRect>> shown;
+  const auto& designed = w.design().controls;
+  for (std::size_t i = 0; i < designed.size(); ++i) {
+    const char* use = designed[i].use;
+    const int c = *use ? w.control(use) : int(i) + 1;
+    QWidget* widget = w.has(c) ? w.widget(c) : nullptr;
+    if (!widget || w.inToolbar(c) || !isInput(w.kindOf(c)) || !widget->isVisible()) continue;
+    shown.emplace_back(*use ? use : "#" + std::to_string(c), widget->geometry());
+  }
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    for (std::size_t j = i + 1; j < shown.size(); ++j)
+      if (shown[i].second.intersects(shown[j].second)) found.push_back(shown[i].first + " / " + shown[j].first);
+  return found;
+}
+
+// What a user must see of a child window of the frame: shown and active, wholly inside
+// the frame's client area (where it fits), at least its designed size, no control over
+// another, the focus on `focused` (a use name).
+inline void expectShownAsDesigned(const ui::Window& w, const char* focused) {
+  SCOPED_TRACE(w.design().caption);
+  auto* sub = qobject_cast<QMdiSubWindow*>(w.host());
+  ASSERT_NE(sub, nullptr) << "not a child window of the frame";
+  EXPECT_TRUE(sub->isVisible());
+  EXPECT_EQ(sub->mdiArea()->activeSubWindow(), sub) << "not the active window";
+  const QRect area = sub->mdiArea()->viewport()->rect();
+  const QRect at = sub->geometry();
+  EXPECT_GE(at.left(), 0);
+  EXPECT_GE(at.top(), 0);
+  if (at.width() <= area.width()) {
+    EXPECT_LE(at.right(), area.right());
+  }
+  if (at.height() <= area.height()) {
+    EXPECT_LE(at.bottom(), area.bottom());
+  }
+  const QSize designed = w.toPixels({w.design().at.width, w.design().at.height});
+  const QSize client = w.toPixels(w.size());
+  EXPECT_GE(client.width(), designed.width() - 2) << "designed " << designed.width() << " px";
+  EXPECT_GE(client.height(), designed.height() - 2) << "designed " << designed.height() << " px";
+  EXPECT_EQ(overlappingControls(w), std::vector<std::string>());
+  if (focused) {
+    EXPECT_EQ(QApplication::focusWidget(), w.widget(w.control(focused))) << "the keyboard is not on " << focused;
+  }
+}
+
+// Types text into whatever has the focus, key by key.
+inline void typeText(const QString& text) {
+  for (const QChar ch : text)
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  settle();
+}
+inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  settle();
+}
+// Clicks a control of the window with the mouse.
+inline void click(const ui::Window& w, const char* use) {
+  QTest::mouseClick(w.widget(w.control(use)), Qt::LeftButton);
+  settle();
+}
+
+// Waits for a window of `layout` other than those in `before` to open.
+inline ui::Window* awaitWindow(const ui::WindowLayout& layout, const std::vector<ui::Window*>& before = {}) {
+  ui::Window* found = nullptr;
+  waitFor([&] {
+    for (ui::Window* w : windowsOf(layout))
+      if (std::find(before.begin(), before.end(), w) == before.end()) found = w;
+    return found != nullptr;
+  });
+  settle();
+  return found;
+}
+
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -115,7 +211,7 @@ class ProgramTest : public ::testing::Test {
   }
 
   // Starts the program as its entry does and plays `user` once the frame is up; the
-  // user leaves the program with "Выход" when the driver has not done it itself.
+  // frame is closed when the driver has not left the program itself.
   void runProgram(const std::function<void()>& user) {
     shell::startProcess();
     reg::registerProcedures();
@@ -132,8 +228,12 @@ class ProgramTest : public ::testing::Test {
                     if (a->text() == QStringLiteral("Выход")) QTimer::singleShot(0, a, &QAction::trigger);
               }
             } leave;
-            ASSERT_TRUE(waitFor([] { return ui::Window::appFrame() && ui::Window::appFrame()->isOpen(); }))
+            ASSERT_TRUE(waitFor([] { return ui::Window::appFrame() && ui::Window::appFrame()->isOpen(); }, 20000))
                 << "the frame did not open";
+            // The window manager makes a new top-level window the active one.
+            QWidget* frame = ui::Window::appFrame()->host();
+            frame->activateWindow();
+            ASSERT_TRUE(waitFor([frame] { return QApplication::activeWindow() == frame; })) << "the frame is not active";
             settle();
             user();
           },

@@ -2,11 +2,13 @@
 // its window opens again.
 
 #include <QDir>
+#include <QScreen>
 
 #include "platform/services/ini_class.h"
 #include "platform/ui/window_state.h"
 #include "tests/platform/ui/window_fixture.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/wait_for.h"
 
 namespace ui::testing {
 namespace {
@@ -121,6 +123,59 @@ TEST_F(WindowStateTest, AStoredNormalStateUnmaximizesAWindowThatOpenedMaximized)
     fetchWindowState(ini, "Proc", w);
     EXPECT_FALSE(w.maximized());
     EXPECT_EQ(w.position(), QPoint(5, 6));
+  });
+}
+
+// A damaged or foreign file: the window still fits the screen and stays on it.
+struct StoredPlace {
+  const char* name;
+  const char *x, *y, *width, *height;
+};
+class FarOffPlaces : public WindowStateTest, public ::testing::WithParamInterface<StoredPlace> {};
+
+TEST_P(FarOffPlaces, AreKeptWithinTheScreen) {
+  const StoredPlace& p = GetParam();
+  ini.Update("Proc", "Maximize", "No");
+  ini.Update("Proc", "XPos", p.x);
+  ini.Update("Proc", "YPos", p.y);
+  ini.Update("Proc", "Width", p.width);
+  ini.Update("Proc", "Height", p.height);
+  onMainThread([&] {
+    Window w(kForm);
+    w.open();
+    fetchWindowState(ini, "Proc", w);
+    const QRect screen = w.host()->screen()->availableGeometry();
+    const QRect at = w.host()->geometry();
+    EXPECT_LE(at.width(), screen.width());
+    EXPECT_LE(at.height(), screen.height());
+    EXPECT_TRUE(screen.intersects(at)) << "off the screen";
+    EXPECT_GE(at.left(), screen.left());
+    EXPECT_GE(at.top(), screen.top());
+    EXPECT_GT(w.size().width(), 0);
+    EXPECT_GT(w.size().height(), 0);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Ini, FarOffPlaces,
+                         ::testing::Values(StoredPlace{"Huge", "0", "0", "32767", "32767"},
+                                           StoredPlace{"FarRightAndDown", "99999", "99999", "100", "50"},
+                                           StoredPlace{"FarLeftAndUp", "-5000", "-5000", "100", "50"},
+                                           StoredPlace{"NoSize", "10", "10", "-40", "0"}),
+                         [](const ::testing::TestParamInfo<StoredPlace>& place) { return std::string(place.param.name); });
+
+TEST_F(WindowStateTest, AWindowOfFixedSizeIsNeverMaximized) {
+  ini.Update("Proc", "Maximize", "Yes");  // as an older file may hold
+  onMainThread([&] {
+    {
+      Window w(kFixed);
+      w.open();
+      fetchWindowState(ini, "Proc", w);
+      EXPECT_FALSE(w.maximized());
+      w.host()->showMaximized();  // as the window system's own menu asks
+      ASSERT_TRUE(testing_support::waitFor([&] { return !w.maximized(); })) << "the window stayed maximized";
+      storeWindowState(ini, "Proc", w);
+    }
+    EXPECT_EQ(entry("Maximize"), "No");
   });
 }
 
