@@ -69,16 +69,16 @@ constexpr ControlLayout counter(const char* parent, const char* use, int x, std:
 constexpr std::int32_t kCapacityColor = rgb(0, 128, 64);
 constexpr std::int32_t kLeftColor = rgb(0, 128, 192);
 
-constexpr ControlLayout panelButton(const char* use, int x, const char* icon, const char* tip, unsigned flags = 0) {
+constexpr ControlLayout panelButton(const char* use, int x, const char* icon, const char* tip) {
   return {.kind = ControlKind::Button, .use = use, .at = {x, 45, 19, 14}, .parent = kFrontTab, .tip = tip,
-          .icon = icon, .flags = flag::Flat | flags};
+          .icon = icon, .flags = flag::Flat};
 }
 
 constexpr ControlLayout kButtonPanel[] = {
     {.kind = ControlKind::Region, .at = {353, 41, 125, 23}, .parent = kFrontTab, .bevel = {1, -1}},
     panelButton("?OK:2", 359, "d_plus.ico", "Сохранить \"Форму №1\" в буфере обмена"),
     panelButton("?OK:3", 384, "WADITTO.ICO", "Заполнить \"Форму №1\" из буфера обмена"),
-    panelButton("?OK", 429, "adr1.ico", "Сохранить \"Форму №1\" и выйти", flag::Default),
+    panelButton("?OK", 429, "adr1.ico", "Сохранить \"Форму №1\" и выйти"),
     panelButton("?CANCEL", 454, "EXIT.ICO", "Выйти без сохранения"),
 };
 

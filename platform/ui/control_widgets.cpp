@@ -344,6 +344,8 @@ class ListView final : public ControlWidget {
     w_->setSelectionBehavior(QAbstractItemView::SelectRows);
     w_->setSelectionMode(QAbstractItemView::SingleSelection);
     w_->verticalHeader()->hide();
+    // Tab leaves the list for the window's next control; the arrows move in it.
+    w_->setTabKeyNavigation(false);
   }
   QWidget* widget() const override { return w_; }
   void setText(const QString&) override {}

@@ -117,7 +117,7 @@ class KeyboardOnly : public CertificateFormTest {
   }
 };
 
-TEST_F(KeyboardOnly, ACertificateTypedInTabOrderAndSavedWithEnterIsStoredExactly) {
+TEST_F(KeyboardOnly, ACertificateTypedInTabOrderIsStoredExactlyByItsSaveButtonNotByEnter) {
   const std::vector<Typed> front = frontInTabOrder(), back = backInTabOrder();
   std::vector<Forma1Record> stored;
   const int answer = runForm(
@@ -138,8 +138,15 @@ TEST_F(KeyboardOnly, ACertificateTypedInTabOrderAndSavedWithEnterIsStoredExactly
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         formIdle(form);
         typeInTabOrder(form, back);
-        const int thread = form.threadNumber();  // Enter saves and closes the form
+        // The form has no default button: Enter saves nothing and leaves it open.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        formIdle(form);
+        EXPECT_TRUE(storedCertificates().empty()) << "Enter saved the certificate";
+        ASSERT_TRUE(form.host()->isVisible()) << "Enter closed the form";
+        const int thread = form.threadNumber();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);  // the front
+        formIdle(form);
+        QTest::mouseClick(form.widget(form.control("?OK")), Qt::LeftButton);
         threadIdle(thread);
       },
       [&] { stored = storedCertificates(); });

@@ -71,6 +71,32 @@ TEST_F(RegisterFromMenu, TheFrameScrollsToARegisterLargerThanItsClientArea) {
   });
 }
 
+// The use names of the window's controls that take the focus, in layout order.
+std::vector<std::string> focusableInLayoutOrder(const ui::Window& w) {
+  std::vector<std::string> out;
+  for (const ui::ControlLayout& c : w.design().controls)
+    if (*c.use && w.takesFocus(w.control(c.use))) out.push_back(c.use);
+  return out;
+}
+
+TEST_F(RegisterFromMenu, TabReachesEveryControlInLayoutOrderAcrossTheLists) {
+  runProgram([] {
+    ui::Window* reg = openRegister();
+    ASSERT_NE(reg, nullptr);
+    const std::vector<std::string> expected = focusableInLayoutOrder(*reg);
+    ASSERT_GT(expected.size(), 10u);
+    ASSERT_EQ(expected.front(), "?LIST:2");
+    std::vector<std::string> reached;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const int focus = reg->focus();
+      reached.push_back(focus ? reg->design().controls[std::size_t(focus - 1)].use : "(none)");
+      pressKey(Qt::Key_Tab);
+    }
+    EXPECT_EQ(reached, expected);
+    EXPECT_EQ(reg->focus(), reg->control("?LIST:2")) << "Tab comes round to the first control";
+  });
+}
+
 // The section of the INI file the register's state is kept in, as text.
 QString registerSection(const QString& ini) {
   QFile file(ini);
