@@ -191,8 +191,10 @@ void BrowseClass::Fetch(Fill fill) {
   const std::size_t wanted = everything ? std::numeric_limits<std::size_t>::max() : std::size_t(box_->pageRows()) + 1;
   if (everything) queue_->reserve(view_->rows());
   for (std::size_t n = 0; n < wanted; ++n) {
-    if (view_->next()) {
+    if (const files::FileError e = view_->next()) {
       loadedAll_ = true;
+      // The end of the list is no error; anything else is said, not taken for the end.
+      if (e.code != files::RecordNotAvailable) relation_->Me->Throw(1, e);
       view_->close();  // every row is in the queue now: the view's copy goes
       break;
     }
@@ -219,8 +221,9 @@ void BrowseClass::UpdateBuffer() {
     core::clearRecord(file.buffer(), file.layout());
     return;
   }
-  if (view_->fetch(queue_->position(std::size_t(row)))) {
-    // Gone since the list was read: the row's own fields.
+  if (const files::FileError e = view_->fetch(queue_->position(std::size_t(row)))) {
+    // Gone since the list was read: the row's own fields. A failed read is said.
+    if (e.code != files::RecordNotAvailable) relation_->Me->Throw(1, e);
     core::clearRecord(file.buffer(), file.layout());
     queue_->toRecord(std::size_t(row), file.buffer());
   }

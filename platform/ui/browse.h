@@ -160,7 +160,7 @@ class BrowseClass : public WindowComponent {
   void openView(Order& order);
   void refill(std::optional<std::int64_t> keep, long fallbackRow);
   void fetchMore(Fill fill);
-  void primeRecord();
+  bool primeRecord();  // false: no record to insert
   void enableButtons();
   bool enabled(int control) const;
   void press(int button);

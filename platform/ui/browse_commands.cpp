@@ -77,13 +77,15 @@ int BrowseClass::takeAccepted(int control) {
 // Clears the record, gives it the file's defaults (and automatic number), then the
 // value of the current order's range from the related record, so a new record always
 // falls within the list it was added to.
-void BrowseClass::primeRecord() {
-  relation_->Me->PrimeRecord();
-  if (current_ == 0) return;
+bool BrowseClass::primeRecord() {
+  // No automatic number reserved (the user gave up after message 35): no insert.
+  if (relation_->Me->PrimeRecord() != services::Benign) return false;
+  if (current_ == 0) return true;
   const Order& order = orders_[std::size_t(current_ - 1)];
-  if (!order.range) return;
+  if (!order.range) return true;
   copyValue(order.range->related->Me->File().buffer(), *order.range->linked, relation_->Me->File().buffer(),
             *order.range->field);
+  return true;
 }
 
 int BrowseClass::Ask(int request) {
@@ -91,7 +93,7 @@ int BrowseClass::Ask(int request) {
   if (request != InsertRecord && row < 0) return RequestCancelled;
   std::optional<std::int64_t> keep;
   if (row >= 0) keep = queue_->position(std::size_t(row));
-  if (request == InsertRecord) primeRecord();
+  if (request == InsertRecord && !primeRecord()) return RequestCancelled;
   const int response = window_->Run(AskProcedure, request);
   if (response == RequestCompleted) {
     if (request == InsertRecord) keep = relation_->Me->File().position().rowid;

@@ -65,5 +65,22 @@ TEST_F(Counterparties, EnterInTheNameSavesThroughTheDefaultButton) {
   EXPECT_EQ(storedRows(path("KAGENT.DAT").toUtf8(), "NAME"), reg::testing::Rows({"Петров П.П."}));
 }
 
+TEST_F(Counterparties, NoToTheNumberingQuestionAbandonsTheInsert) {
+  runProgram([] {
+    ui::Window* reg = openRegister();
+    ASSERT_NE(reg, nullptr);
+    // Every reservation of the next number fails: three tries, then the question.
+    files::FaultInjection::instance() = {.writesBeforeFailure = 0, .failingWrites = 1000};
+    QTest::mouseClick(reg->widget(reg->control("?INSERT:2")), Qt::LeftButton);
+    const QString asked = answerMessage(QMessageBox::No);
+    files::FaultInjection::instance() = {};
+    EXPECT_TRUE(asked.startsWith("Attempts to automatically number this record have failed.")) << asked.toStdString();
+    settle();
+    EXPECT_EQ(windowOf(layouts::kUpdateAgent), nullptr) << "the form opened for a record never reserved";
+    EXPECT_EQ(shownColumn(*reg, "?LIST:2", 0), std::vector<std::string>());
+  });
+  EXPECT_EQ(storedRows(path("KAGENT.DAT").toUtf8(), "NAME"), reg::testing::Rows());
+}
+
 }  // namespace
 }  // namespace scenario

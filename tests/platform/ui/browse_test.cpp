@@ -2,6 +2,7 @@
 // record buffer following the highlight, the buttons and keys that call the forms,
 // priming for insert, the pop-up menu, sorting the loaded rows, filters per order.
 
+#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableView>
@@ -276,6 +277,46 @@ TEST_F(BrowseTest, CtrlClickSortsTheLoadedRowsWithoutRefillAndRowsKeepTheirColou
     s.certList.ResetSort(true);
     s.manager.pump();
     EXPECT_EQ(s.column(s.certList, 0), (Names{"10", "20", "30", "40"}));
+  });
+}
+
+}  // namespace
+}  // namespace ui::browsetest
+
+namespace ui::browsetest {
+namespace {
+
+// Bytes in the middle of a data file overwritten, as a failing disk or another program
+// leaves it; the file's change counter moves too, so every reader reads it anew.
+void damageMiddle(const char* path) {
+  QFile file(QString::fromUtf8(path));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  const qint64 size = file.size();
+  ASSERT_GT(size, 3 * 4096);
+  file.seek(24);
+  file.write(QByteArray("\x7f\x7f\x7f\x7f", 4));
+  file.seek(size / 3);
+  file.write(QByteArray(int(size / 3), '\xA5'));
+}
+
+TEST_F(BrowseTest, AFailedReadIsSaidAndNotTakenForTheEndOfTheList) {
+  onMainThread([&] {
+    {
+      Data written;
+      files::Transaction many(written.connection);
+      ASSERT_FALSE(many.start());
+      written.addParty(1, "альфа");
+      for (int n = 1; n <= 3000; ++n) written.addCert(n, "альфа", 0, std::string(30, 'x'));
+      ASSERT_FALSE(many.commit());
+    }
+    Data d;
+    Screen s(d, false);  // read page by page, as a long list is
+    ASSERT_LT(s.certList.Q().Records(), 3000u);
+    damageMiddle("CERTS.DAT");
+    d.addCert(3001, "альфа");  // a change: the list reads its rows again as it goes on
+    s.certList.SelectRow(2999);  // the user goes to the end
+    EXPECT_LT(s.certList.Q().Records(), 3000u);
+    EXPECT_EQ(shown, std::vector<std::string>({"Record Retrieval Error"})) << "the list looked complete";
   });
 }
 
