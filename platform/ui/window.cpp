@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -711,7 +712,13 @@ QPoint Window::position() const {
 }
 
 void Window::setPosition(QPoint at) {
-  impl_->outer()->move(units().toPixelsX(at.x()), units().toPixelsY(at.y()));
+  QPoint px(units().toPixelsX(at.x()), units().toPixelsY(at.y()));
+  // A child of the frame lies wholly inside the frame's client area where it fits.
+  if (QMdiSubWindow* sub = impl_->sub) {
+    const QSize free = (sub->mdiArea()->viewport()->size() - sub->size()).expandedTo({0, 0});
+    px = {std::clamp(px.x(), 0, free.width()), std::clamp(px.y(), 0, free.height())};
+  }
+  impl_->outer()->move(px);
 }
 
 QSize Window::size() const {
@@ -830,8 +837,8 @@ bool Window::takeDefault(const Event& event) {
 }
 
 // Every other window gets the close-down event; the frame waits until each has closed
-// (storing its state while the program's services still run) or has refused and gone
-// back to its loop. The frame closes only when none is left.
+// (storing its state while the program's services still run) or one of its thread has
+// refused (a form whose changes the user keeps). The frame closes only when none is left.
 bool Window::closeChildren() {
   std::vector<int> asked;
   for (Window* w : all())
@@ -846,11 +853,21 @@ bool Window::closeChildren() {
       if (Window* w = find(n)) left.push_back(w);
     return left;
   };
+  // A thread runs the loop of its newest window only (the others wait behind it), so
+  // each thread is done when its newest window has closed or has gone back to its loop.
   threads::waitUntil([&] {
+    std::map<int, Window*> newest;
     for (Window* w : remaining())
+      if (Window*& n = newest[w->thread_]; !n || w->number_ > n->number_) n = w;
+    for (const auto& [thread, w] : newest)
       if (w->closeDown_ != CloseDown::None) return false;
     return true;
   });
+  // Windows kept open, and those waiting behind them, forget the request.
+  for (Window* w : remaining()) {
+    w->closeDown_ = CloseDown::None;
+    std::erase_if(w->waiting_, [](const std::unique_ptr<Event>& e) { return e->kind == EventKind::CloseDown; });
+  }
   return remaining().empty();
 }
 

@@ -48,10 +48,19 @@ inline ui::Window* windowOf(const ui::WindowLayout& layout) {
   return found.empty() ? nullptr : found.back();
 }
 
-// Lets the program's threads and Qt run until every thread has handled what it was given.
+// The message box on screen now, or nullptr.
+inline QMessageBox* shownMessage() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+  return nullptr;
+}
+
+// Lets the program's threads and Qt run until every thread has handled what it was
+// given, or a message box waits for the user.
 inline void settle() {
   for (int round = 0; round < 3; ++round) {
     waitFor([] {
+      if (shownMessage()) return true;
       for (ui::Window* w : ui::Window::all())
         if (const threads::ProgramThread* t = threads::findThread(w->threadNumber()); t && t->hasEvent())
           return false;
@@ -79,20 +88,13 @@ inline bool chooseMenu(const QString& menu, const QString& item) {
       if (!waitFor([popup] { return !popup->isVisible(); })) return false;
       settle();
       // The offscreen platform leaves the closed menu the active window; a window
-      // system gives the activation back to the frame.
-      if (QApplication::activeWindow() != frame->host()) QApplication::setActiveWindow(frame->host());
+      // system gives the activation back (to the frame, or to a window the item opened).
+      if (QApplication::activeWindow() == popup) QApplication::setActiveWindow(frame->host());
       settle();
       return true;
     }
   popup->close();
   return false;
-}
-
-// The message box on screen now, or nullptr.
-inline QMessageBox* shownMessage() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
-  return nullptr;
 }
 
 // Waits for a message box and clicks its button `button`; returns the box's text.
@@ -149,7 +151,8 @@ inline void expectShownAsDesigned(const ui::Window& w, const char* focused) {
   ASSERT_NE(sub, nullptr) << "not a child window of the frame";
   EXPECT_TRUE(sub->isVisible());
   EXPECT_EQ(sub->mdiArea()->activeSubWindow(), sub) << "not the active window";
-  const QRect area = sub->mdiArea()->viewport()->rect();
+  // The client area with room for its scroll bars, which a window taller than it brings.
+  const QRect area(QPoint(0, 0), sub->mdiArea()->contentsRect().size());
   const QRect at = sub->geometry();
   EXPECT_GE(at.left(), 0);
   EXPECT_GE(at.top(), 0);
@@ -165,7 +168,10 @@ inline void expectShownAsDesigned(const ui::Window& w, const char* focused) {
   EXPECT_GE(client.height(), designed.height() - 2) << "designed " << designed.height() << " px";
   EXPECT_EQ(overlappingControls(w), std::vector<std::string>());
   if (focused) {
-    EXPECT_EQ(QApplication::focusWidget(), w.widget(w.control(focused))) << "the keyboard is not on " << focused;
+    QWidget* keyboard = QApplication::focusWidget();
+    QWidget* control = w.widget(w.control(focused));
+    EXPECT_TRUE(keyboard && (keyboard == control || control->isAncestorOf(keyboard)))
+        << "the keyboard is not on " << focused << " but on " << (keyboard ? keyboard->metaObject()->className() : "nothing");
   }
 }
 

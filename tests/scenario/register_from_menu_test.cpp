@@ -5,19 +5,12 @@
 #include <QFile>
 #include <QScrollBar>
 
-#include "layouts/browse_forma1.h"
-#include "tests/scenario/program_fixture.h"
+#include "tests/scenario/register_steps.h"
 
 namespace scenario {
 namespace {
 
 using RegisterFromMenu = ProgramTest;
-
-ui::Window* openRegister() {
-  const auto before = windowsOf(layouts::kBrowseForma1);
-  if (!chooseMenu("...Форма №1...", "Подготовка и печать 'Форма №1'")) return nullptr;
-  return awaitWindow(layouts::kBrowseForma1, before);
-}
 
 TEST_F(RegisterFromMenu, OpensInsideTheFrameAtItsDesignedSizeWithTheFocusOnTheCounterparties) {
   runProgram([] {
@@ -88,8 +81,7 @@ TEST_F(RegisterFromMenu, TabReachesEveryControlInLayoutOrderAcrossTheLists) {
     ASSERT_EQ(expected.front(), "?LIST:2");
     std::vector<std::string> reached;
     for (std::size_t i = 0; i < expected.size(); ++i) {
-      const int focus = reg->focus();
-      reached.push_back(focus ? reg->design().controls[std::size_t(focus - 1)].use : "(none)");
+      reached.push_back(focusedUse(*reg));
       pressKey(Qt::Key_Tab);
     }
     EXPECT_EQ(reached, expected);

@@ -1,0 +1,74 @@
+#pragma once
+// Steps of a user in the register of the running program: opening it from the menu,
+// reading what its lists show, filling the counterparty form, walking with Tab.
+
+#include "layouts/browse_forma1.h"
+#include "layouts/update_agent.h"
+#include "layouts/update_forma1.h"
+#include "platform/core/codepage.h"
+#include "platform/ui/list_box.h"
+#include "tests/scenario/program_fixture.h"
+
+namespace scenario {
+
+inline ui::Window* openRegister() {
+  const auto before = windowsOf(layouts::kBrowseForma1);
+  if (!chooseMenu("...Форма №1...", "Подготовка и печать 'Форма №1'")) return nullptr;
+  return awaitWindow(layouts::kBrowseForma1, before);
+}
+
+// A list's column (from 0) as its rows show it, trimmed.
+inline std::vector<std::string> shownColumn(const ui::Window& w, const char* list, int column) {
+  std::vector<std::string> out;
+  const ui::RowQueue& q = ui::ListBox::find(w, w.control(list))->queue();
+  for (std::size_t row = 0; row < q.Records(); ++row)
+    out.push_back(QString::fromStdString(core::cp1251ToUtf8(q.text(row, column))).trimmed().toStdString());
+  return out;
+}
+
+// The use name of the control with the focus ("(none)" without one).
+inline std::string focusedUse(const ui::Window& w) {
+  const int focus = w.focus();
+  for (const ui::ControlLayout& c : w.design().controls)
+    if (*c.use && w.control(c.use) == focus) return c.use;
+  return "(none)";
+}
+
+// Presses Tab until the focus is on `use`; false when it never comes there.
+inline bool tabTo(const ui::Window& w, const char* use, int most = 300) {
+  for (int i = 0; i < most && focusedUse(w) != use; ++i) pressKey(Qt::Key_Tab);
+  return focusedUse(w) == use;
+}
+
+// Presses a register button that calls the counterparty form, fills the name in as a
+// user does (typing at once, where the focus is) and saves with the form's button.
+inline void counterpartyForm(ui::Window& reg, const char* button, const QString& name) {
+  click(reg, button);
+  ui::Window* form = awaitWindow(layouts::kUpdateAgent);
+  ASSERT_NE(form, nullptr) << "the counterparty form did not open";
+  expectShownAsDesigned(*form, "?KAG:NAME");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);  // all of the old name
+  typeText(name);
+  click(*form, "?OK");
+  ASSERT_TRUE(waitFor([] { return windowOf(layouts::kUpdateAgent) == nullptr; })) << "the form stayed open";
+  settle();
+}
+
+// Adds a certificate for the highlighted counterparty by keys: from the certificate
+// list's Insert key to the entry form's save button.
+inline void addCertificate(ui::Window& reg, const QString& number, const QString& issued) {
+  ASSERT_TRUE(tabTo(reg, "?BROWSE:1")) << "Tab does not reach the certificate list";
+  pressKey(Qt::Key_Insert);
+  ui::Window* form = awaitWindow(layouts::updateForma1());
+  ASSERT_NE(form, nullptr) << "the entry form did not open";
+  expectShownAsDesigned(*form, "?FRM:NOMSV");
+  typeText(number);
+  pressKey(Qt::Key_Tab);
+  typeText(issued);
+  ASSERT_TRUE(tabTo(*form, "?OK")) << "Tab does not reach the save button";
+  pressKey(Qt::Key_Space);
+  ASSERT_TRUE(waitFor([] { return windowOf(layouts::updateForma1()) == nullptr; })) << "the form was not saved";
+  settle();
+}
+
+}  // namespace scenario
