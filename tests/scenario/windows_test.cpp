@@ -56,6 +56,20 @@ TEST_F(Windows, EveryWindowOpensAsDesignedAndCloses) {
   });
 }
 
+TEST_F(Windows, CtrlF4ClosesTheActiveChildWindow) {
+  runProgram([] {
+    ui::Window* reg = openRegister();
+    ASSERT_NE(reg, nullptr);
+    click(*reg, "?INSERT:2");
+    ASSERT_NE(awaitWindow(layouts::kUpdateAgent), nullptr);
+    pressKey(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([] { return windowOf(layouts::kUpdateAgent) == nullptr; })) << "the form stayed";
+    settle();
+    pressKey(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([] { return windowOf(layouts::kBrowseForma1) == nullptr; })) << "the register stayed";
+  });
+}
+
 TEST_F(Windows, LeavingWithAChangedFormAsksAndNoKeepsTheProgramOpen) {
   runProgram([] {
     ui::Window* reg = openRegister();
