@@ -75,6 +75,8 @@ struct PictureCase {
   const char* printed;  // nullptr: nothing is printed
 };
 
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
+
 class PicturePrint : public PrintoutTest, public ::testing::WithParamInterface<PictureCase> {};
 
 TEST_P(PicturePrint, PrintsTheValueThroughItsPicture) {
