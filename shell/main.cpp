@@ -7,6 +7,7 @@
 
 #include "platform/threads/program_thread.h"
 #include "platform/ui/message_box.h"
+#include "printing/browse_nastr.h"
 #include "printing/forma1_printouts.h"
 #include "register/procedures.h"
 #include "shell/program.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   // The windows the frame and the register find by name.
   reg::registerProcedures();
   printing::registerPrintouts();
+  printing::registerLayoutProcedures();
   threads::runMain(shell::_main);
   return 0;
 }

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionSpinBox>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
@@ -163,12 +164,55 @@ class Entry final : public Captioned<QLineEdit> {
   bool modified_ = false;
 };
 
+// A spin box whose arrows point left and right: its buttons are painted over with
+// turned arrows, the up button (the larger value) pointing right.
+class AcrossSpinBox final : public QDoubleSpinBox {
+ public:
+  using QDoubleSpinBox::QDoubleSpinBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QDoubleSpinBox::paintEvent(event);
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    QPainter p(this);
+    const std::pair<QStyle::SubControl, QStyle::PrimitiveElement> buttons[] = {
+        {QStyle::SC_SpinBoxUp, QStyle::PE_IndicatorArrowRight},
+        {QStyle::SC_SpinBoxDown, QStyle::PE_IndicatorArrowLeft}};
+    for (const auto& [button, arrow] : buttons) {
+      QStyleOption face(option);
+      face.rect = style()->subControlRect(QStyle::CC_SpinBox, &option, button, this);
+      if (face.rect.isEmpty()) continue;
+      p.fillRect(face.rect.adjusted(1, 1, -1, -1), palette().button());
+      style()->drawPrimitive(arrow, &face, &p, this);
+    }
+  }
+};
+
+// The values a number picture can show: "n-6.1" from -999.9 to 9999.9.
+std::pair<double, double> pictureRange(const std::optional<core::Picture>& picture) {
+  if (!picture || picture->width() <= 0) return {0, 0};
+  const int places = picture->places();
+  const int digits = picture->width() - (places > 0 ? places + 1 : 0);  // before the point
+  const double unit = std::pow(10.0, -places);
+  const double high = std::pow(10.0, digits) - unit;
+  const double low = picture->isSigned() ? -(std::pow(10.0, std::max(0, digits - 1)) - unit) : 0;
+  return {low, high};
+}
+
 class Spin final : public ControlWidget {
  public:
-  Spin(const ControlLayout& design, QWidget* parent, InputSink sink) : w_(new QDoubleSpinBox(parent)) {
+  Spin(const ControlLayout& design, QWidget* parent, InputSink sink)
+      : w_(design.flags & flag::Across ? new AcrossSpinBox(parent) : new QDoubleSpinBox(parent)) {
     const auto picture = core::Picture::parse(design.picture);
     w_->setDecimals(picture ? picture->places() : 0);
-    w_->setRange(design.rangeLow, design.rangeHigh);
+    if (design.rangeLow == 0 && design.rangeHigh == 0) {
+      const auto [low, high] = pictureRange(picture);
+      w_->setRange(low, high);
+    } else {
+      w_->setRange(design.rangeLow, design.rangeHigh);
+    }
+    if (design.flags & flag::Flat) w_->setFrame(false);
     w_->setSingleStep(design.step);
     w_->setAlignment(alignmentOf(design.flags));
     QObject::connect(w_, &QDoubleSpinBox::valueChanged, w_, [this, sink] {

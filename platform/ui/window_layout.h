@@ -84,6 +84,7 @@ inline constexpr unsigned Boxed = 1u << 9;       // a group drawn with its box
 inline constexpr unsigned Right = 1u << 10;      // text aligned right
 inline constexpr unsigned Center = 1u << 11;     // text centred
 inline constexpr unsigned Checked = 1u << 12;    // a check menu item
+inline constexpr unsigned Across = 1u << 13;     // a spin box whose arrows point left and right
 }  // namespace flag
 
 // What the platform does by itself when a control is accepted and no handler answered
@@ -109,7 +110,8 @@ struct ControlLayout {
   const char* icon = "";          // icon or image file name
   const char* from = "";          // items of a list or combo, separated by '|'
   int drop = 0;                   // lines of a drop list or combo; 0: not a drop-down
-  double rangeLow = 0, rangeHigh = 0, step = 1;  // spin boxes and progress bars
+  double rangeLow = 0, rangeHigh = 0, step = 1;  // spin boxes and progress bars; a spin box
+                                                 // with both 0 takes what its picture can show
   unsigned flags = 0;
   int angle = 0;                  // rotated text: 90 or 270 degrees
   Bevel bevel{};

@@ -1,0 +1,171 @@
+#include "printing/update_nastr.h"
+
+#include <QString>
+
+#include "data/globals.h"
+#include "data/thread_data.h"
+#include "layouts/update_nastr.h"
+#include "platform/core/qt_text.h"
+#include "platform/ui/font_dialog.h"
+#include "platform/ui/fonts.h"
+#include "register/record_form.h"
+
+namespace printing {
+
+namespace {
+
+using data::LastRecord;
+
+constexpr const char* kName = "UpdateNastr";
+
+// Read-only in a view: the name and the face. The spin boxes and the size stay
+// editable there, though nothing is saved.
+constexpr reg::FormEntry kEntries[] = {{"?LAS:NAME", 2}, {"?LAS:TYPEFACE", 211}};
+constexpr const char* kSampleLines[] = {"?Z1", "?Z2", "?Z3"};
+
+const reg::FormSetup kSetup{
+    .name = kName,
+    .layout = &layouts::updateNastr(),
+    .firstField = "?OK",
+    .entries = kEntries,
+    .actions = {.change = 2, .cancel = 2},
+    .resizeStrategy = 2,
+    .windowTopic = kName,
+};
+
+// Every spin box, the pairs' and the size's, with the number of the field it edits.
+const std::vector<reg::FormEntry>& spinEntries() {
+  static const std::vector<reg::FormEntry> entries = [] {
+    std::vector<reg::FormEntry> found;
+    const core::RecordLayout& record = LastRecord::layout();
+    for (const ui::ControlLayout& c : layouts::updateNastr().controls) {
+      if (c.kind != ui::ControlKind::Spin) continue;
+      const std::string_view use = c.use;
+      found.push_back({c.use, int(record.numberOf(use.substr(std::string_view("?LAS:").size())))});
+    }
+    return found;
+  }();
+  return entries;
+}
+
+QString trimmedText(std::string_view cp1251) { return core::fromCp1251(cp1251); }
+
+class ThisWindow final : public reg::RecordForm {
+ public:
+  ThisWindow(ui::Window& window, files::RelationManager& relation) : RecordForm(window, kSetup, relation) {}
+
+  int Init() override {
+    if (const int result = RecordForm::Init()) return result;
+    if (Request == ui::ViewRecord) window().set(control("?BUTTON3"), ui::Prop::Disable, 1);
+    return services::Benign;
+  }
+
+  int Ask() override {
+    window().setCaption(captionFor(Request));
+    return RecordForm::Ask();
+  }
+
+  int TakeWindowEvent() override {
+    const int result = RecordForm::TakeWindowEvent();
+    if (eventKind() == ui::EventKind::OpenWindow) {
+      showFaceInItsFont();
+      // Whichever row the list handed over, the first layout in key order is edited.
+      Access_LAST->Set(data::LAS_K1);
+      Access_LAST->TryNext();
+      if (Request == ui::ChangeRecord) PrimeUpdate();  // what counts as a change starts here
+      refreshFont();
+    }
+    return result;
+  }
+
+  int TakeNewSelection() override {
+    const int result = RecordForm::TakeNewSelection();
+    if (field() == control("?LAS:FONTSIZE")) {
+      window().update();  // the size stepped to, and a face typed before it
+      showFaceInItsFont();
+      refreshFont();
+    }
+    return result;
+  }
+
+  int TakeAccepted() override {
+    const int result = RecordForm::TakeAccepted();
+    if (field() == control("?BUTTON3")) chooseFont();
+    return result;
+  }
+
+ private:
+  void addHistoryFile() override {
+    AddHistoryFile(LAS, ui::historyCopy<LastRecord>());
+    for (const reg::FormEntry& e : spinEntries()) AddHistoryField(control(e.use), e.field);
+  }
+
+  static QString captionFor(int request) {
+    switch (request) {
+      case ui::ChangeRecord: return QStringLiteral("Изменить настройку");
+      case ui::InsertRecord: return QStringLiteral("Добавить настройку");
+      case ui::ViewRecord: return QStringLiteral("Просмотр настройки");
+      default: return QStringLiteral("Form LAST");
+    }
+  }
+
+  // The face entry shows the face name in the record's own font.
+  void showFaceInItsFont() {
+    window().setFont(control("?LAS:TYPEFACE"),
+                     {trimmedText(LAS.TYPEFACE.view()), LAS.FONTSIZE, LAS.FONTSTYLE, LAS.FONTCOLOR, LAS.CHARSET});
+  }
+
+  // The font line and the sample lines in the record's font, with the character set of
+  // the last font confirmed in the dialog.
+  void refreshFont() {
+    window().setText(control("?GROUP2"), QStringLiteral("Шрифт: [%1 Размер: %2]")
+                                             .arg(trimmedText(LAS.TYPEFACE.view()))
+                                             .arg(std::int32_t(LAS.FONTSIZE)));
+    const ui::Font font{trimmedText(LAS.TYPEFACE.view()), LAS.FONTSIZE, LAS.FONTSTYLE, LAS.FONTCOLOR,
+                        data::CHARSET};
+    for (const char* use : kSampleLines) window().setFont(control(use), font);
+    window().display();
+  }
+
+  void chooseFont() {
+    ui::FontChoice font{trimmedText(data::TYPEFACE.view()), data::FONTSIZE, data::FONTCOLOR, data::FONTSTYLE,
+                        data::CHARSET};
+    if (!fontDialog_.Ask(QStringLiteral("Выбрать шрифт для печати"), font)) return;
+    data::TYPEFACE = core::toCp1251(font.face);
+    data::FONTSIZE = font.size;
+    data::FONTCOLOR = font.color;
+    data::FONTSTYLE = font.style;
+    data::CHARSET = font.charset;
+    LAS.TYPEFACE = storedFaceName(data::TYPEFACE.view());
+    LAS.FONTSIZE = data::FONTSIZE;
+    LAS.FONTCOLOR = data::FONTCOLOR;
+    LAS.FONTSTYLE = data::FONTSTYLE;
+    LAS.CHARSET = data::CHARSET;
+    refreshFont();
+  }
+
+  ui::FontDialog fontDialog_;
+};
+
+}  // namespace
+
+core::Text<31> storedFaceName(std::string_view chosen) {
+  while (!chosen.empty() && chosen.back() == ' ') chosen.remove_suffix(1);
+  if (chosen.ends_with("Cyr")) return core::Text<31>(chosen);
+  return core::Text<31>(std::string(chosen) + " Cyr");
+}
+
+void UpdateNastr() {
+  ui::historyCopy<LastRecord>();  // cleared the first time the thread runs the editor
+  ui::Window window(layouts::updateNastr());
+  reg::bindEntries(window, kSetup, &LAS, LastRecord::layout());
+  for (const reg::FormEntry& e : spinEntries())
+    window.bind(window.control(e.use), ui::Var::field(&LAS, LastRecord::layout().field(std::size_t(e.field))));
+  window.bind(window.control("?Z1"), ui::Var::of(data::Z1));
+  window.bind(window.control("?Z2"), ui::Var::of(data::Z2));
+  window.bind(window.control("?Z3"), ui::Var::of(data::Z3));
+  ThisWindow thisWindow(window, *Relate_LAST);
+  threads::ThreadContext::current().GlobalResponse = static_cast<std::uint8_t>(thisWindow.Run());
+}
+
+}  // namespace printing
