@@ -106,6 +106,8 @@ class FontDialog::Chooser : public QDialog {
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Escape (or Enter) inside the embedded dialog answers the whole dialog.
+    connect(fonts, &QDialog::finished, this, &QDialog::done);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fonts);

@@ -1,0 +1,254 @@
+// The layout editor at work: which record it edits, the spin boxes stepped by key,
+// saving, view mode, the font dialog, the font line and samples, the size spin box and
+// the history key.
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFontDialog>
+#include <QPushButton>
+
+#include "platform/core/qt_text.h"
+#include "platform/ui/fonts.h"
+#include "tests/printing/nastr_fixture.h"
+
+namespace printing::testing {
+namespace {
+
+using ui::Prop;
+
+using LayoutEditor = NastrTest;
+
+constexpr const char* kFontTitle = "Выбрать шрифт для печати";
+
+QDialog* fontDialog() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->windowTitle() == kFontTitle) return d;
+  return nullptr;
+}
+
+// Opens the font dialog with the font button and, once it shows, lets `answer` answer it.
+void answerFontDialog(FormDriver& user, const std::function<void(QDialog&)>& answer) {
+  user.window().post(ui::EventKind::Accepted, user.control("?BUTTON3"));
+  ASSERT_TRUE(waitFor([] { return fontDialog() != nullptr; })) << "the font dialog did not open";
+  answer(*fontDialog());
+  ASSERT_TRUE(waitFor([] { return fontDialog() == nullptr; })) << "the font dialog did not close";
+  user.settle();
+}
+
+void pressButton(QDialog& dialog, const QString& text) {
+  for (QPushButton* b : dialog.findChildren<QPushButton*>())
+    if (b->isVisible() && b->text() == text) return b->click();
+  ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+// Chooses the face, size and style in the dialog, a colour and a script, and confirms.
+void chooseFont(QDialog& dialog, const QString& family, int size, bool bold, std::int32_t color, int charset) {
+  QFont f(family);
+  f.setPointSize(size);
+  f.setBold(bold);
+  dialog.findChild<QFontDialog*>()->setCurrentFont(f);
+  for (QComboBox* box : dialog.findChildren<QComboBox*>()) {
+    if (const int i = box->findData(color); box->itemText(0) == "Чёрный" && i >= 0) box->setCurrentIndex(i);
+    if (const int i = box->findData(charset); box->itemText(0) == "Западный" && i >= 0) box->setCurrentIndex(i);
+  }
+  pressButton(dialog, "OK");
+}
+
+TEST_F(LayoutEditor, EditsTheFirstLayoutInKeyOrderWhicheverRowWasHandedOver) {
+  onRegisterThread([&] {
+    storeLayouts({sampleLayout(7, "Седьмая"), sampleLayout(2, "Вторая")});
+    const auto before = storedLayouts();
+    const auto result = edit(ui::ChangeRecord, before[1], [&](FormDriver& user) {
+      EXPECT_EQ(user.window().caption(), "Изменить настройку");
+      EXPECT_EQ(user.window().focus(), user.control("?OK"));
+      EXPECT_EQ(user.shown("?LAS:NAME"), "Вторая");
+      user.type("?LAS:NAME", "Лазерный");
+      user.press("?OK");
+    });
+    EXPECT_EQ(result.response, ui::RequestCompleted);
+    const auto after = storedLayouts();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(core::cp1251ToUtf8(after[0].NAME.view()), "Лазерный");
+    EXPECT_EQ(differences(after[0], before[0]), std::vector<std::string>{"NAME"});
+    EXPECT_TRUE(differences(after[1], before[1]).empty());
+  });
+}
+
+TEST_F(LayoutEditor, StepsPairNinesYByTheTenthAndSavesOnlyThat) {
+  onRegisterThread([&] {
+    storeLayouts({sampleLayout(1, "Основная")});
+    const LastRecord before = storedLayouts().at(0);
+    const auto result = edit(ui::ChangeRecord, before, [&](FormDriver& user) {
+      EXPECT_EQ(spin(user.window(), "?LAS:AYF2")->text(), "9.2");
+      key(user, "?LAS:AYF2", Qt::Key_Up, 15);
+      EXPECT_EQ(spin(user.window(), "?LAS:AYF2")->text(), "10.7");
+      user.press("?OK");
+    });
+    EXPECT_EQ(result.response, ui::RequestCompleted);
+    const LastRecord after = storedLayouts().at(0);
+    EXPECT_EQ(after.AYF2.scaled(), 107);
+    // Pairs 4 and 17, which have no spin box, and everything else stay as they were.
+    EXPECT_EQ(differences(after, before), std::vector<std::string>{"AYF2"});
+  });
+}
+
+TEST_F(LayoutEditor, HeaderSpinBoxesStayWithinFiveAndAHundredOthersGoBelowNought) {
+  onRegisterThread([&] {
+    LastRecord layout = sampleLayout(1, "Основная");
+    layout.AXZ1 = std::int64_t{5};
+    layout.AYZ2 = std::int64_t{100};
+    layout.AXF3 = std::int64_t{0};
+    storeLayouts({layout});
+    edit(ui::ChangeRecord, layout, [&](FormDriver& user) {
+      key(user, "?LAS:AXZ1", Qt::Key_Down, 3);
+      key(user, "?LAS:AYZ2", Qt::Key_Up, 3);
+      key(user, "?LAS:AXF3", Qt::Key_Down, 3);
+      user.press("?OK");
+    });
+    const LastRecord after = storedLayouts().at(0);
+    EXPECT_EQ(after.AXZ1.scaled(), 50);
+    EXPECT_EQ(after.AYZ2.scaled(), 1000);
+    EXPECT_EQ(after.AXF3.scaled(), -3);
+  });
+}
+
+TEST_F(LayoutEditor, ViewModeSavesNothingAndAnswersCancelled) {
+  onRegisterThread([&] {
+    storeLayouts({sampleLayout(1, "Основная")});
+    const LastRecord before = storedLayouts().at(0);
+    const auto result = edit(ui::ViewRecord, before, [&](FormDriver& user) {
+      EXPECT_EQ(user.window().caption(), "Просмотр настройки");
+      EXPECT_TRUE(user.window().get(user.control("?BUTTON3"), Prop::Disable));
+      for (const char* use : {"?LAS:NAME", "?LAS:TYPEFACE", "?Z1", "?Z2", "?Z3"}) EXPECT_TRUE(user.readOnly(use)) << use;
+      EXPECT_FALSE(user.readOnly("?LAS:AYF2"));
+      key(user, "?LAS:AYF2", Qt::Key_Up, 2);
+      user.window().post(ui::EventKind::Accepted, user.control("?OK"));  // the form's thread then goes on
+    });
+    EXPECT_EQ(result.response, ui::RequestCancelled);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(differences(storedLayouts().at(0), before).empty());
+  });
+}
+
+TEST_F(LayoutEditor, CancellingTheFontDialogChangesNeitherRecordNorDisplay) {
+  onRegisterThread([&] {
+    storeLayouts({sampleLayout(1, "Основная")});
+    const LastRecord before = storedLayouts().at(0);
+    edit(ui::ChangeRecord, before, [&](FormDriver& user) {
+      const QString line = user.window().text(user.control("?GROUP2"));
+      EXPECT_EQ(line, "Шрифт: [Arial Cyr Размер: 10]");
+      const ui::Font sample = user.window().font(user.control("?Z1"));
+      answerFontDialog(user, [](QDialog& d) { pressButton(d, "Отмена"); });
+      EXPECT_EQ(user.window().text(user.control("?GROUP2")), line);
+      EXPECT_EQ(user.window().font(user.control("?Z1")), sample);
+      user.press("?CANCEL");  // unchanged: closes without asking
+    });
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(data::TYPEFACE.view().empty());  // the buffers keep their empty start
+    EXPECT_TRUE(differences(storedLayouts().at(0), before).empty());
+  });
+}
+
+TEST_F(LayoutEditor, ConfirmingTheFontDialogReplacesATypedFaceAndStoresTheWholeFont) {
+  onRegisterThread([&] {
+    storeLayouts({sampleLayout(1, "Основная")});
+    edit(ui::ChangeRecord, storedLayouts().at(0), [&](FormDriver& user) {
+      user.type("?LAS:TYPEFACE", "Courier New");
+      answerFontDialog(user, [](QDialog& d) {
+        chooseFont(d, "Liberation Serif", 12, true, ui::rgb(0, 0, 128), 204);
+      });
+      EXPECT_EQ(user.shown("?LAS:TYPEFACE"), "Liberation Serif Cyr");
+      EXPECT_EQ(user.window().text(user.control("?GROUP2")), "Шрифт: [Liberation Serif Cyr Размер: 12]");
+      const ui::Font sample = user.window().font(user.control("?Z2"));
+      EXPECT_EQ(sample.face, "Liberation Serif Cyr");
+      EXPECT_EQ(sample.size, 12);
+      EXPECT_EQ(sample.style, ui::fontstyle::Bold);
+      EXPECT_EQ(sample.color, ui::rgb(0, 0, 128));
+      EXPECT_EQ(sample.charset, 204);
+      EXPECT_EQ(ui::toQFont(sample).family(), "Liberation Serif");
+      user.press("?OK");
+    });
+    const LastRecord after = storedLayouts().at(0);
+    EXPECT_EQ(after.TYPEFACE.str(), "Liberation Serif Cyr");
+    EXPECT_EQ(after.FONTSIZE, 12);
+    EXPECT_EQ(after.FONTSTYLE, ui::fontstyle::Bold);
+    EXPECT_EQ(after.FONTCOLOR, ui::rgb(0, 0, 128));
+    EXPECT_EQ(after.CHARSET, 204);
+    // The process-wide buffers keep the dialog's own face for the next dialog.
+    EXPECT_EQ(data::TYPEFACE.str(), "Liberation Serif");
+    EXPECT_EQ(data::CHARSET, 204);
+  });
+}
+
+TEST_F(LayoutEditor, TheNextDialogOpensOnTheLastConfirmedFont) {
+  onRegisterThread([&] {
+    storeLayouts({sampleLayout(1, "Основная")});
+    data::TYPEFACE = "DejaVu Sans";
+    data::FONTSIZE = 14;
+    data::FONTSTYLE = ui::fontstyle::Normal | ui::fontstyle::Italic;
+    edit(ui::ChangeRecord, storedLayouts().at(0), [&](FormDriver& user) {
+      answerFontDialog(user, [](QDialog& d) {
+        const QFont shown = d.findChild<QFontDialog*>()->currentFont();
+        EXPECT_EQ(shown.family(), "DejaVu Sans");
+        EXPECT_EQ(shown.pointSize(), 14);
+        EXPECT_TRUE(shown.italic());
+        pressButton(d, "Отмена");
+      });
+      user.press("?CANCEL");
+    });
+  });
+}
+
+TEST_F(LayoutEditor, ATypedFaceShowsOnlyOnceTheSizeIsStepped) {
+  onRegisterThread([&] {
+    storeLayouts({sampleLayout(1, "Основная")});
+    edit(ui::ChangeRecord, storedLayouts().at(0), [&](FormDriver& user) {
+      user.type("?LAS:TYPEFACE", "Liberation Mono");
+      user.settle();
+      EXPECT_EQ(user.window().text(user.control("?GROUP2")), "Шрифт: [Arial Cyr Размер: 10]");
+      EXPECT_EQ(user.window().font(user.control("?Z3")).face, "Arial Cyr");
+      key(user, "?LAS:FONTSIZE", Qt::Key_Up);
+      EXPECT_EQ(spin(user.window(), "?LAS:FONTSIZE")->text(), "11.0");
+      EXPECT_EQ(user.window().text(user.control("?GROUP2")), "Шрифт: [Liberation Mono Размер: 11]");
+      for (const char* use : {"?Z1", "?Z3", "?LAS:TYPEFACE"}) {
+        EXPECT_EQ(user.window().font(user.control(use)).face, "Liberation Mono") << use;
+        EXPECT_EQ(user.window().font(user.control(use)).size, 11) << use;
+      }
+      user.press("?OK");
+    });
+    EXPECT_EQ(storedLayouts().at(0).TYPEFACE.str(), "Liberation Mono");
+    EXPECT_EQ(storedLayouts().at(0).FONTSIZE, 11);
+  });
+}
+
+TEST_F(LayoutEditor, SamplesUseTheConfirmedCharacterSetNotTheRecords) {
+  onRegisterThread([&] {
+    storeLayouts({sampleLayout(1, "Основная")});  // LAS:CHARSET 204
+    edit(ui::ChangeRecord, storedLayouts().at(0), [&](FormDriver& user) {
+      EXPECT_EQ(user.window().font(user.control("?Z1")).charset, 0);
+      EXPECT_EQ(user.window().font(user.control("?LAS:TYPEFACE")).charset, 204);
+      user.press("?CANCEL");
+    });
+  });
+}
+
+TEST_F(LayoutEditor, CtrlHBringsBackTheValueOfTheLastSave) {
+  onRegisterThread([&] {
+    storeLayouts({sampleLayout(1, "Основная")});
+    edit(ui::ChangeRecord, storedLayouts().at(0), [&](FormDriver& user) {
+      key(user, "?LAS:AXF7", Qt::Key_Up, 2);  // 14.1 → 14.3, saved
+      user.press("?OK");
+    });
+    edit(ui::ChangeRecord, storedLayouts().at(0), [&](FormDriver& user) {
+      key(user, "?LAS:AXF7", Qt::Key_Down, 5);
+      EXPECT_EQ(spin(user.window(), "?LAS:AXF7")->text(), "13.8");
+      key(user, "?LAS:AXF7", Qt::Key_H, 1, Qt::ControlModifier);
+      EXPECT_EQ(spin(user.window(), "?LAS:AXF7")->text(), "14.3");
+      user.press("?OK");
+    });
+    EXPECT_EQ(storedLayouts().at(0).AXF7.scaled(), 143);
+  });
+}
+
+}  // namespace
+}  // namespace printing::testing
