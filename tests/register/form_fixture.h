@@ -178,13 +178,14 @@ class RegisterFormTest : public ::testing::Test {
 
   testing_support::ScriptedMessages messages;
 
- private:
+  // The open window built on `layout`, if any.
   static ui::Window* openWindow(const ui::WindowLayout& layout) {
     for (ui::Window* w : ui::Window::all())
       if (w->design().controls.data() == layout.controls.data() && w->isOpen()) return w;
     return nullptr;
   }
 
+ private:
   testing_support::TestFolder dir_;
   threads::ThreadExtensionFactory previousFactory_;
 };
