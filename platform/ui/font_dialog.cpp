@@ -65,6 +65,7 @@ std::int32_t styleOf(const QFont& font) {
 
 // `base` with the parts of `font` that preselect something.
 QFont preselected(QFont base, const FontChoice& font) {
+  base.setStyleName(QString());  // the style comes from the bits below, not the dialog's last name
   if (!font.face.trimmed().isEmpty()) base.setFamily(mapFontFace(font.face));
   if (font.size > 0) base.setPointSize(font.size);
   if (font.style != 0) {
