@@ -27,6 +27,7 @@
 #include "platform/threads/program_thread.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
+#include "printing/browse_nastr.h"
 #include "printing/forma1_printouts.h"
 #include "register/procedures.h"
 #include "shell/program.h"
@@ -222,6 +223,7 @@ class ProgramTest : public ::testing::Test {
     shell::startProcess();
     reg::registerProcedures();
     printing::registerPrintouts();
+    printing::registerLayoutProcedures();
     threads::runMain([&] {
       threads::start(
           [&] {
