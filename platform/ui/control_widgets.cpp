@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -164,8 +165,9 @@ class Entry final : public Captioned<QLineEdit> {
   bool modified_ = false;
 };
 
-// A spin box whose arrows point left and right: its buttons are painted over with
-// turned arrows, the up button (the larger value) pointing right.
+// A spin box whose arrows point left and right: its two buttons share their place side
+// by side, the left one stepping down and the right one up. The style still lays them
+// out one above the other, so a press is passed on at the matching button's place.
 class AcrossSpinBox final : public QDoubleSpinBox {
  public:
   using QDoubleSpinBox::QDoubleSpinBox;
@@ -173,19 +175,45 @@ class AcrossSpinBox final : public QDoubleSpinBox {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QDoubleSpinBox::paintEvent(event);
-    QStyleOptionSpinBox option;
-    initStyleOption(&option);
+    const Buttons b = buttons();
+    if (b.all.isEmpty()) return;
     QPainter p(this);
-    const std::pair<QStyle::SubControl, QStyle::PrimitiveElement> buttons[] = {
-        {QStyle::SC_SpinBoxUp, QStyle::PE_IndicatorArrowRight},
-        {QStyle::SC_SpinBoxDown, QStyle::PE_IndicatorArrowLeft}};
-    for (const auto& [button, arrow] : buttons) {
-      QStyleOption face(option);
-      face.rect = style()->subControlRect(QStyle::CC_SpinBox, &option, button, this);
-      if (face.rect.isEmpty()) continue;
-      p.fillRect(face.rect.adjusted(1, 1, -1, -1), palette().button());
+    QStyleOption face;
+    face.initFrom(this);
+    p.fillRect(b.all, palette().button());
+    for (const auto& [half, arrow] : {std::pair{b.left, QStyle::PE_IndicatorArrowLeft},
+                                      std::pair{b.right, QStyle::PE_IndicatorArrowRight}}) {
+      face.rect = half;
       style()->drawPrimitive(arrow, &face, &p, this);
     }
+  }
+  void mousePressEvent(QMouseEvent* event) override { QDoubleSpinBox::mousePressEvent(moved(event).get()); }
+  void mouseMoveEvent(QMouseEvent* event) override { QDoubleSpinBox::mouseMoveEvent(moved(event).get()); }
+  void mouseReleaseEvent(QMouseEvent* event) override { QDoubleSpinBox::mouseReleaseEvent(moved(event).get()); }
+
+ private:
+  struct Buttons {
+    QRect all, left, right, up, down;
+  };
+  Buttons buttons() const {
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    Buttons b;
+    b.up = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, this);
+    b.down = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, this);
+    b.all = b.up.united(b.down);
+    b.left = QRect(b.all.left(), b.all.top(), b.all.width() / 2, b.all.height());
+    b.right = QRect(b.left.right() + 1, b.all.top(), b.all.width() - b.left.width(), b.all.height());
+    return b;
+  }
+  // The event at the place of the button the user pressed, as the style lays it out.
+  std::unique_ptr<QMouseEvent> moved(QMouseEvent* event) const {
+    const Buttons b = buttons();
+    QPointF at = event->position();
+    if (b.left.contains(at.toPoint())) at = b.down.center();
+    else if (b.right.contains(at.toPoint())) at = b.up.center();
+    return std::make_unique<QMouseEvent>(event->type(), at, event->scenePosition(), event->globalPosition(),
+                                         event->button(), event->buttons(), event->modifiers());
   }
 };
 

@@ -112,6 +112,24 @@ TEST_F(LayoutEditor, HeaderSpinBoxesStayWithinFiveAndAHundredOthersGoBelowNought
   });
 }
 
+TEST_F(LayoutEditor, UntouchedSpinBoxesKeepValuesTheyCannotShow) {
+  onRegisterThread([&] {
+    LastRecord layout = sampleLayout(1, "Основная");
+    layout.AXF251.setScaled(11755);  // 117.55: two places, shown with one
+    layout.AXZ3 = std::int64_t{135};  // beyond the header range
+    storeLayouts({layout});
+    edit(ui::ChangeRecord, layout, [&](FormDriver& user) {
+      EXPECT_EQ(spin(user.window(), "?LAS:AXZ3")->text(), "100.0");
+      key(user, "?LAS:AYF2", Qt::Key_Up);
+      user.press("?OK");
+    });
+    const LastRecord after = storedLayouts().at(0);
+    EXPECT_EQ(after.AXF251.scaled(), 11755);
+    EXPECT_EQ(after.AXZ3.scaled(), 1350);
+    EXPECT_EQ(differences(after, layout), std::vector<std::string>{"AYF2"});
+  });
+}
+
 TEST_F(LayoutEditor, ViewModeSavesNothingAndAnswersCancelled) {
   onRegisterThread([&] {
     storeLayouts({sampleLayout(1, "Основная")});
