@@ -63,6 +63,8 @@ std::int32_t styleOf(const QFont& font) {
   return style;
 }
 
+bool preselects(const FontChoice& font) { return !font.face.trimmed().isEmpty() || font.size > 0 || font.style != 0; }
+
 // `base` with the parts of `font` that preselect something.
 QFont preselected(QFont base, const FontChoice& font) {
   base.setStyleName(QString());  // the style comes from the bits below, not the dialog's last name
@@ -90,7 +92,7 @@ class FontDialog::Chooser : public QDialog {
     fonts = new QFontDialog(this);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    fonts->setCurrentFont(preselected(fonts->currentFont(), font));
+    if (preselects(font)) fonts->setCurrentFont(preselected(fonts->currentFont(), font));
     colors = new QComboBox(this);
     fill(*colors, kColors);
     select(*colors, font.color);

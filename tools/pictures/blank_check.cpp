@@ -155,19 +155,28 @@ bool overlap(const UnitBox& a, const UnitBox& b) {
   return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
-// Draws the editor's tab with its spin boxes, lists where each spin box goes and
-// reports those that leave their cell or meet another control.
+// Draws the editor's tab with its spin boxes where the editor's window puts them,
+// lists where each goes, and reports every spin box that leaves its item's cell or
+// meets another control, and every item of the picture without spin boxes or the
+// other way round.
 int editor(const QDir& in, const QDir& out, const pictures::calibration::Side& side, const char* picture,
-           const std::vector<UnitBox>& fixed, const char* name) {
+           const std::vector<UnitBox>& fixed, const char* name, bool front) {
   Canvas c = window(431, 467, QColor(212, 208, 200));
   if (!placePicture(c, in, picture, side.picture)) return 1;
   std::vector<UnitBox> spins;
   int faults = 0;
+  std::vector<int> drawn;
   for (const auto& item : side.items) {
-    const UnitBox x{item.spinX, item.spinY, item.spinWidth, pictures::calibration::kSpinHeight};
-    const UnitBox y{item.spinX + item.spinYStep, item.spinY, item.spinWidth, pictures::calibration::kSpinHeight};
+    drawn.push_back(item.pair);
+    const layouts::nastr::SpinPair* pair = pictures::calibration::spinsOf(item.pair);
+    if (!pair) {
+      std::printf("%s pair %d: drawn, but the editor has no spin boxes for it\n", name, item.pair);
+      ++faults;
+      continue;
+    }
+    const auto [x, y] = pictures::calibration::spinBoxes(*pair);
     std::printf("%s pair %3d: X spin at (%g, %g), Y spin at (%g, %g), %g x %g\n", name, item.pair, x.x, x.y, y.x, y.y,
-                item.spinWidth, pictures::calibration::kSpinHeight);
+                x.width, x.height);
     for (const UnitBox& s : {x, y}) {
       if (!inside(s, item.cell) || !inside(s, side.picture)) {
         std::printf("%s pair %d: spin box at (%g,%g) leaves its cell\n", name, item.pair, s.x, s.y);
@@ -187,6 +196,11 @@ int editor(const QDir& in, const QDir& out, const pictures::calibration::Side& s
       spins.push_back(s);
     }
   }
+  for (const layouts::nastr::SpinPair& p : layouts::nastr::spinPairs())
+    if ((p.pair <= layouts::nastr::kFrontPairs) == front && std::find(drawn.begin(), drawn.end(), p.pair) == drawn.end()) {
+      std::printf("%s pair %d: the editor has spin boxes for it, but the picture no line\n", name, p.pair);
+      ++faults;
+    }
   drawControls(c, spins, QColor(255, 255, 255, 235), QColor(90, 90, 90));
   drawControls(c, fixed, kOther, kOtherEdge);
   return save(c, out, name) ? faults : faults + 1;
@@ -208,8 +222,8 @@ int main(int argc, char** argv) {
                                       {29, 47, 177, 14},  {303, 60, 116, 8}, {337, 71, 76, 12}, {337, 85, 36, 9},
                                       {31, 62, 172, 8},   {31, 72, 172, 8},  {31, 82, 172, 8}};
   const int faults = formFront(in, out) + formBack(in, out) +
-                     editor(in, out, pictures::calibration::front(), "s1_nstr.jpg", firstTab, "editor_front.png") +
-                     editor(in, out, pictures::calibration::back(), "Forma_1_2.jpg", {}, "editor_back.png");
+                     editor(in, out, pictures::calibration::front(), "s1_nstr.jpg", firstTab, "editor_front.png", true) +
+                     editor(in, out, pictures::calibration::back(), "Forma_1_2.jpg", {}, "editor_back.png", false);
   std::printf("%d fault(s)\n", faults);
   return faults == 0 ? 0 : 1;
 }

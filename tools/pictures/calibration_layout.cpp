@@ -2,30 +2,22 @@
 
 #include <array>
 
+#include "layouts/update_nastr_spins.h"
+
 namespace pictures::calibration {
 namespace {
 
-// Width of a spin box and the distance from the X spin box to the Y spin box.
-struct SpinSize {
-  double width, step;
-};
-constexpr SpinSize kSpin{43, 46};
-constexpr SpinSize kTableSpin{46, 48};  // the laboratory test table's
-constexpr double kMargin = 3;  // between a cell's right end and its Y spin box
-
 // A row's cells reach 2 units above its spin boxes and 2 below them.
-constexpr double kCellHeight = kSpinHeight + 4;
+constexpr double kCellHeight = layouts::nastr::kSpinHeight + 4;
 
 class Builder {
  public:
   explicit Builder(UnitBox picture) { side_.picture = picture; }
 
-  // An item whose spin boxes have their top at `y` and end `kMargin` short of `right`.
-  void item(int pair, double left, double right, double y, const QString& tag, SpinSize spin = kSpin,
-            double cellHeight = kCellHeight) {
-    const double above = (cellHeight - kSpinHeight) / 2;
-    side_.items.push_back({pair, {left, y - above, right - left, cellHeight}, right - kMargin - spin.step - spin.width,
-                           y, spin.width, spin.step, tag});
+  // An item from `left` to `right` on the row of spin boxes with their top at `y`.
+  void item(int pair, double left, double right, double y, const QString& tag, double cellHeight = kCellHeight) {
+    const double above = (cellHeight - layouts::nastr::kSpinHeight) / 2;
+    side_.items.push_back({pair, {left, y - above, right - left, cellHeight}, tag});
   }
   // A caption from `left` to `right` on the row of spin boxes at `y`.
   void text(double left, double right, double y, const QString& words, TextKind kind = TextKind::Lead) {
@@ -44,7 +36,7 @@ constexpr double kBackLeft = 16, kBackRight = 420;
 void frontHeader(Builder& b) {
   // Behind the editor's sample lines of the issuing authority (its font group box),
   // which show the lines themselves, so the cells carry no tag.
-  for (int line = 0; line < 3; ++line) b.item(line + 1, 30, 300, 62 + 10 * line, QString(), kSpin, kSpinHeight);
+  for (int line = 0; line < 3; ++line) b.item(line + 1, 30, 300, 62 + 10 * line, QString(), layouts::nastr::kSpinHeight);
 }
 
 void frontLines(Builder& b) {
@@ -87,8 +79,7 @@ void frontTestTable(Builder& b) {
     b.text(kFrontLeft + c * kColumn, kFrontLeft + (c + 1) * kColumn, 326, heads[c], TextKind::Head);
   for (int row = 0; row < 6; ++row)
     for (int c = 0; c < 4; ++c)
-      b.item(24 + 4 * row + c, kFrontLeft + c * kColumn, kFrontLeft + (c + 1) * kColumn, 343 + 17 * row, QString(),
-             kTableSpin);
+      b.item(24 + 4 * row + c, kFrontLeft + c * kColumn, kFrontLeft + (c + 1) * kColumn, 343 + 17 * row, QString());
 }
 
 // Rows of a disease with its date: disease, day, month and year in four cells.
@@ -109,6 +100,17 @@ void backHeads(Builder& b, double y) {
 }
 
 }  // namespace
+
+const layouts::nastr::SpinPair* spinsOf(int pair) {
+  for (const layouts::nastr::SpinPair& p : layouts::nastr::spinPairs())
+    if (p.pair == pair) return &p;
+  return nullptr;
+}
+
+std::pair<UnitBox, UnitBox> spinBoxes(const layouts::nastr::SpinPair& s) {
+  const double x = s.x, y = s.y, width = s.width, height = layouts::nastr::kSpinHeight;
+  return {{x, y, width, height}, {x + s.step, y, width, height}};
+}
 
 Side front() {
   Builder b(kFrontPicture);

@@ -1,12 +1,14 @@
 #pragma once
 // The layout editor's pictures of the blank: every printed item as a cell on its
-// line of the blank, with room at the cell's right end for the item's X and Y spin
-// boxes. Positions are dialog units of the editor's window, so the editor's spin
-// boxes can be placed from the same figures.
+// line of the blank, drawn round the place of the item's X and Y spin boxes in the
+// editor's window (layouts/update_nastr_spins.h). Positions are dialog units of the
+// editor's window.
 
 #include <QString>
+#include <utility>
 #include <vector>
 
+#include "layouts/update_nastr_spins.h"
 #include "unit_grid.h"
 
 namespace pictures::calibration {
@@ -14,16 +16,10 @@ namespace pictures::calibration {
 inline constexpr UnitBox kFrontPicture{9, 20, 415, 439};  // ?IMAGE1 "s1_nstr.jpg"
 inline constexpr UnitBox kBackPicture{9, 21, 417, 439};   // ?IMAGE2 "Forma_1_2.jpg"
 
-inline constexpr double kSpinHeight = 9;
-
 struct Item {
-  int pair;           // position pair of the layout record
-  UnitBox cell;       // the item's place on its line
-  double spinX;       // the X spin box's left edge; its top is `spinY`
-  double spinY;
-  double spinWidth;   // 43, or 46 in the laboratory test table
-  double spinYStep;   // from the X spin box's left edge to the Y spin box's
-  QString tag;        // what the item holds, written small in the cell
+  int pair;      // position pair of the layout record
+  UnitBox cell;  // the item's place on its line
+  QString tag;   // what the item holds, written small in the cell left of its spin boxes
 };
 
 enum class TextKind { Lead, Heading, Head };
@@ -40,6 +36,11 @@ struct Side {
   std::vector<Item> items;
   std::vector<Caption> captions;
 };
+
+// The editor's spin boxes of a pair; nullptr for a pair without them.
+const layouts::nastr::SpinPair* spinsOf(int pair);
+// The X and Y spin boxes of a pair, in that order.
+std::pair<UnitBox, UnitBox> spinBoxes(const layouts::nastr::SpinPair& spins);
 
 Side front();  // pairs 1 to 3 and 5 to 47
 Side back();   // pairs 48 to 104

@@ -31,9 +31,10 @@ void drawItem(QPainter& p, const UnitGrid& grid, const calibration::Item& item) 
   p.fillRect(QRectF(cell.left(), cell.top(), 1, cell.height()), kCellEdge);
   p.fillRect(QRectF(cell.right() - 1, cell.top(), 1, cell.height()), kCellEdge);
   p.fillRect(QRectF(cell.left(), cell.bottom() - 1, cell.width(), 1), ink::kGrid);
-  if (item.tag.isEmpty()) return;
+  const layouts::nastr::SpinPair* spins = calibration::spinsOf(item.pair);
+  if (item.tag.isEmpty() || !spins) return;
   const QFont font = face("Liberation Sans Narrow", 10, false);
-  const QRectF room(cell.left() + 3, cell.top(), grid.x(item.spinX) - cell.left() - 6, cell.height() - 1);
+  const QRectF room(cell.left() + 3, cell.top(), grid.x(spins->x) - cell.left() - 6, cell.height() - 1);
   p.setFont(font);
   p.setPen(kTag);
   p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
