@@ -2,16 +2,13 @@
 
 #include <QCalendarWidget>
 #include <QDate>
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLocale>
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "platform/core/date.h"
-#include "platform/threads/program_thread.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/modal_wait.h"
 
@@ -28,12 +25,10 @@ core::Date dayOf(QDate date) { return core::dateFromYmd(date.year(), date.month(
 
 }  // namespace
 
-// The picker's window. It never closes itself: it notes the answer, and the asking
-// thread closes it when it resumes.
-class CalendarClass::Picker : public QDialog {
+// The picker's window: the month calendar over the OK and Отмена buttons.
+class CalendarClass::Picker : public AnsweredDialog {
  public:
-  Picker(const QString& title, core::Date date, const std::int32_t (&colors)[3]) {
-    setWindowTitle(title);
+  Picker(const QString& title, core::Date date, const std::int32_t (&colors)[3]) : AnsweredDialog(title) {
     calendar = new QCalendarWidget(this);
     calendar->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     calendar->setFirstDayOfWeek(Qt::Monday);
@@ -42,29 +37,15 @@ class CalendarClass::Picker : public QDialog {
     calendar->setDateRange(qdateOf(core::kFirstDate), qdateOf(core::kLastDate));
     calendar->setSelectedDate(qdateOf(core::isValidDate(date) ? date : core::today()));
     colorDays(colors);
-
-    auto* buttons = new QDialogButtonBox(this);
-    ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(calendar, &QCalendarWidget::activated, this, &QDialog::accept);  // double click, Enter
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(calendar);
-    layout->addWidget(buttons);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    layout->addWidget(buttons());
     calendar->setFocus();
   }
 
-  void done(int result) override {
-    if (!answer) answer = result == QDialog::Accepted;
-  }
-
   QCalendarWidget* calendar = nullptr;
-  QPushButton* ok = nullptr;
-  std::optional<bool> answer;
 
  private:
   void colorDays(const std::int32_t (&colors)[3]) {
@@ -90,18 +71,13 @@ void CalendarClass::setDayColors(std::int32_t sunday, std::int32_t saturday, std
 bool CalendarClass::Ask(const QString& title, core::Date date) {
   if (picker_) return false;  // already open
   picker_ = std::make_unique<Picker>(title, date, colors_);
-  bool chosen = false;
-  {
-    ThreadModal modal(*picker_);
-    threads::waitUntil([this] { return picker_->answer.has_value(); });
-    chosen = *picker_->answer;
-  }
+  const bool chosen = picker_->ask();
   if (chosen) selected_ = dayOf(picker_->calendar->selectedDate());
   picker_.reset();
   return chosen;
 }
 
-bool CalendarClass::isOpen() const { return picker_ && !picker_->answer; }
+bool CalendarClass::isOpen() const { return picker_ && !picker_->answered(); }
 
 QWidget* CalendarClass::window() const { return picker_.get(); }
 
@@ -110,7 +86,7 @@ core::Date CalendarClass::highlighted() const { return picker_ ? dayOf(picker_->
 void CalendarClass::choose(core::Date date) {
   if (!isOpen()) return;
   picker_->calendar->setSelectedDate(qdateOf(date));
-  picker_->ok->click();
+  picker_->okButton()->click();
 }
 
 void CalendarClass::cancel() {

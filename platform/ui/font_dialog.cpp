@@ -1,17 +1,14 @@
 #include "platform/ui/font_dialog.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
-#include <optional>
 #include <span>
 
-#include "platform/threads/program_thread.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/modal_wait.h"
 
@@ -83,12 +80,10 @@ QFont preselected(QFont base, const FontChoice& font) {
 }  // namespace
 
 // Qt's font dialog, embedded without buttons of its own, with the colour and script
-// lists below it. It never closes itself: it notes the answer, and the asking thread
-// closes it when it resumes.
-class FontDialog::Chooser : public QDialog {
+// lists below it and the OK and Отмена buttons.
+class FontDialog::Chooser : public AnsweredDialog {
  public:
-  Chooser(const QString& title, const FontChoice& font) {
-    setWindowTitle(title);
+  Chooser(const QString& title, const FontChoice& font) : AnsweredDialog(title) {
     fonts = new QFontDialog(this);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
@@ -99,29 +94,17 @@ class FontDialog::Chooser : public QDialog {
     charsets = new QComboBox(this);
     fill(*charsets, kCharsets);
     select(*charsets, font.charset);
+    // Escape (or Enter) inside the embedded dialog answers the whole dialog.
+    connect(fonts, &QDialog::finished, this, &QDialog::done);
 
     auto* lists = new QFormLayout;
     lists->addRow(QStringLiteral("Цвет:"), colors);
     lists->addRow(QStringLiteral("Набор символов:"), charsets);
-    auto* buttons = new QDialogButtonBox(this);
-    ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    // Escape (or Enter) inside the embedded dialog answers the whole dialog.
-    connect(fonts, &QDialog::finished, this, &QDialog::done);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fonts);
     layout->addLayout(lists);
-    layout->addWidget(buttons);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    layout->addWidget(buttons());
     fonts->show();
-  }
-
-  void done(int result) override {
-    if (!answer) answer = result == QDialog::Accepted;
   }
 
   FontChoice choice() const {
@@ -142,8 +125,6 @@ class FontDialog::Chooser : public QDialog {
   QFontDialog* fonts = nullptr;
   QComboBox* colors = nullptr;
   QComboBox* charsets = nullptr;
-  QPushButton* ok = nullptr;
-  std::optional<bool> answer;
 };
 
 FontDialog::FontDialog() = default;
@@ -152,18 +133,13 @@ FontDialog::~FontDialog() = default;
 bool FontDialog::Ask(const QString& title, FontChoice& font) {
   if (chooser_) return false;  // already open
   chooser_ = std::make_unique<Chooser>(title, font);
-  bool chosen = false;
-  {
-    ThreadModal modal(*chooser_);
-    threads::waitUntil([this] { return chooser_->answer.has_value(); });
-    chosen = *chooser_->answer;
-  }
+  const bool chosen = chooser_->ask();
   if (chosen) font = chooser_->choice();
   chooser_.reset();
   return chosen;
 }
 
-bool FontDialog::isOpen() const { return chooser_ && !chooser_->answer; }
+bool FontDialog::isOpen() const { return chooser_ && !chooser_->answered(); }
 
 QWidget* FontDialog::window() const { return chooser_.get(); }
 
@@ -172,7 +148,7 @@ FontChoice FontDialog::shown() const { return chooser_ ? chooser_->choice() : Fo
 void FontDialog::choose(const FontChoice& font) {
   if (!isOpen()) return;
   chooser_->present(font);
-  chooser_->ok->click();
+  chooser_->okButton()->click();
 }
 
 void FontDialog::cancel() {

@@ -1,6 +1,8 @@
 #include "platform/ui/modal_wait.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include "platform/threads/program_thread.h"
@@ -30,6 +32,27 @@ ThreadModal::~ThreadModal() {
   if (dialog_) dialog_->hide();
   for (int number : blocked_)
     if (Window* w = Window::find(number)) w->host()->setEnabled(true);
+}
+
+AnsweredDialog::AnsweredDialog(const QString& title) : buttons_(new QDialogButtonBox(this)) {
+  setWindowTitle(title);
+  ok_ = buttons_->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  buttons_->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+  ok_->setDefault(true);
+  connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void AnsweredDialog::done(int result) {
+  if (!answer_) answer_ = result == QDialog::Accepted;
+}
+
+bool AnsweredDialog::ask() {
+  answer_.reset();
+  ThreadModal modal(*this);
+  threads::waitUntil([this] { return answer_.has_value(); });
+  return *answer_;
 }
 
 }  // namespace ui

@@ -7,9 +7,14 @@
 // threads' windows and Qt go on, so two threads each with a dialog open never block
 // each other, and no QDialog::exec or nested event loop runs.
 
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <vector>
+
+class QDialogButtonBox;
+class QPushButton;
 
 namespace ui {
 
@@ -25,6 +30,28 @@ class ThreadModal {
  private:
   QPointer<QWidget> dialog_;  // a dialog may delete itself when closed
   std::vector<int> blocked_;  // numbers of the windows disabled here
+};
+
+// A dialog of the platform answered with "OK" or "Отмена" (Escape and the close box
+// count as "Отмена"). It never closes itself: it notes the answer, and ask() closes it
+// when the asking thread resumes.
+class AnsweredDialog : public QDialog {
+ public:
+  explicit AnsweredDialog(const QString& title);
+  // Shows the dialog as a ThreadModal and waits for the answer: true for "OK".
+  bool ask();
+  bool answered() const { return answer_.has_value(); }
+  QPushButton* okButton() const { return ok_; }
+
+ protected:
+  // The "OK" and "Отмена" buttons, for the dialog's layout.
+  QDialogButtonBox* buttons() const { return buttons_; }
+  void done(int result) override;
+
+ private:
+  QDialogButtonBox* buttons_;
+  QPushButton* ok_;
+  std::optional<bool> answer_;
 };
 
 }  // namespace ui
