@@ -116,5 +116,39 @@ TEST(WindowVariablesKinds, SpinOptionAndTextBoxWriteTheirVariables) {
   });
 }
 
+// A spin box without a range of its own takes what its picture can show; one with its
+// arrows across steps down with the left arrow and up with the right one.
+TEST(WindowVariablesKinds, SpinBoxRangesComeFromThePictureAndArrowsAcrossStepBothWays) {
+  static constexpr ControlLayout controls[] = {
+      {.kind = ControlKind::Spin, .use = "?X", .at = {4, 4, 43, 9}, .picture = "@n-6.1", .step = 0.1,
+       .flags = flag::Across},
+      {.kind = ControlKind::Spin, .use = "?WIDE", .at = {4, 20, 43, 9}, .picture = "@n-10.1"},
+  };
+  core::Decimal<4, 1> x(0), wide(0);
+  onMainThread([&] {
+    Window w(WindowLayout{.at = {0, 0, 120, 40}, .controls = controls});
+    w.bind(w.control("?X"), Var::of(x));
+    w.bind(w.control("?WIDE"), Var::of(wide));
+    activate(w);
+    auto* spin = static_cast<QDoubleSpinBox*>(w.widget(w.control("?X")));
+    EXPECT_DOUBLE_EQ(spin->minimum(), -999.9);
+    EXPECT_DOUBLE_EQ(spin->maximum(), 9999.9);
+    auto* wideSpin = static_cast<QDoubleSpinBox*>(w.widget(w.control("?WIDE")));
+    EXPECT_DOUBLE_EQ(wideSpin->minimum(), -9999999.9);
+    EXPECT_DOUBLE_EQ(wideSpin->maximum(), 99999999.9);
+    // The arrows share the right end of the box: the left one, then the right one twice.
+    const int arrows = spin->width() - spin->height();
+    const QPoint left(arrows + spin->height() / 4, spin->height() / 2);
+    const QPoint right(spin->width() - spin->height() / 4, spin->height() / 2);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, left);
+    EXPECT_EQ(spin->text(), "-0.1");
+    QTest::mouseClick(spin, Qt::LeftButton, {}, right);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, right);
+    EXPECT_EQ(spin->text(), "0.1");
+    EXPECT_EQ(w.update(), 0);
+    EXPECT_EQ(x.scaled(), 1);
+  });
+}
+
 }  // namespace
 }  // namespace ui::testing
