@@ -23,10 +23,10 @@ inline QDoubleSpinBox* spin(const ui::Window& w, const char* use) {
   return static_cast<QDoubleSpinBox*>(w.widget(w.control(use)));
 }
 
-class NastrTest : public reg::testing::FormTest {
+class NastrTest : public reg::testing::RegisterFormTest {
  protected:
   void SetUp() override {
-    FormTest::SetUp();
+    RegisterFormTest::SetUp();
     registerLayoutProcedures();
     data::TYPEFACE = "";
     data::FONTSIZE = 0;
