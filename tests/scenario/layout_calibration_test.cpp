@@ -1,0 +1,228 @@
+// Calibrating the printout as a user does it: the layout list from the frame's menu or
+// its toolbar button, the editor from the list, a spin box stepped with the keyboard
+// and the layout saved; the certificate's front printed before and after.
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTableView>
+#include <QToolBar>
+#include <algorithm>
+#include <tuple>
+
+#include "data/thread_data.h"
+#include "layouts/browse_forma1.h"
+#include "layouts/browse_nastr.h"
+#include "layouts/progress_window.h"
+#include "layouts/update_nastr.h"
+#include "platform/core/codepage.h"
+#include "platform/report/print_preview.h"
+#include "platform/report/printer.h"
+#include "tests/printing/layout_records.h"
+#include "tests/printing/printout_fixture.h"
+#include "tests/scenario/program_fixture.h"
+
+namespace scenario {
+namespace {
+
+using printing::testing::differences;
+using printing::testing::sampleLayout;
+using printing::testing::storedLayouts;
+using printing::testing::storeLayouts;
+
+using LayoutCalibration = ProgramTest;
+
+QWidget* widget(const ui::Window& w, const char* use) { return w.widget(w.control(use)); }
+
+// The window is a child window of the frame, shown at least at its designed size.
+void expectInsideTheFrame(const ui::Window& w) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(w.host());
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->mdiArea(), ui::Window::appFrame()->mdiArea());
+  EXPECT_TRUE(sub->isVisible());
+  const ui::Rect designed = w.design().at;
+  const QSize client = w.units().toPixels({0, 0, designed.width, designed.height}).size();
+  EXPECT_GE(sub->widget()->width(), client.width() - 1);
+  EXPECT_GE(sub->widget()->height(), client.height() - 1);
+}
+
+// Closes the list with its close box, as the user leaves it before leaving the program.
+void closeList() {
+  if (ui::Window* list = windowOf(layouts::kBrowseNastr)) list->host()->close();
+  EXPECT_TRUE(waitFor([] { return windowOf(layouts::kBrowseNastr) == nullptr; })) << "the list stayed open";
+  settle();
+}
+
+// Opens the editor from the open list with a click on its change button.
+ui::Window* openEditor(ui::Window& list) {
+  QTest::mouseClick(widget(list, "?CHANGE:3"), Qt::LeftButton);
+  ui::Window* editor = nullptr;
+  waitFor([&] { return (editor = windowOf(layouts::updateNastr())) != nullptr; });
+  settle();
+  return editor;
+}
+
+// Steps pair 9's Y spin box up by key `times` times, then saves with a click.
+void stepPairNineDownThePage(ui::Window& editor, int times) {
+  auto* y = static_cast<QDoubleSpinBox*>(widget(editor, "?LAS:AYF2"));
+  QTest::mouseClick(y->findChild<QLineEdit*>(), Qt::LeftButton);
+  settle();
+  for (int i = 0; i < times; ++i) QTest::keyClick(y, Qt::Key_Up);
+  settle();
+  QTest::mouseClick(widget(editor, "?OK"), Qt::LeftButton);
+  settle();
+}
+
+TEST_F(LayoutCalibration, StepsALineFromTheMenuThroughListAndEditor) {
+  runProgram([] {
+    storeLayouts({sampleLayout(1, "Лазерный принтер")});
+    const data::LastRecord before = storedLayouts().at(0);
+    ASSERT_TRUE(chooseMenu("...Форма №1...", "Настройка формы")) << "the menu item";
+    ui::Window* list = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (list = windowOf(layouts::kBrowseNastr)) != nullptr; })) << "no list";
+    settle();
+    expectInsideTheFrame(*list);
+    EXPECT_EQ(list->caption(), "Содержание настройки");
+
+    ui::Window* editor = openEditor(*list);
+    ASSERT_NE(editor, nullptr) << "no editor";
+    expectInsideTheFrame(*editor);
+    EXPECT_EQ(editor->caption(), "Изменить настройку");
+    EXPECT_EQ(editor->focus(), editor->control("?OK"));
+    stepPairNineDownThePage(*editor, 15);
+    ASSERT_TRUE(waitFor([] { return windowOf(layouts::updateNastr()) == nullptr; })) << "the editor stayed open";
+
+    const data::LastRecord after = storedLayouts().at(0);
+    EXPECT_EQ(after.AYF2.scaled(), before.AYF2.scaled() + 15);
+    EXPECT_EQ(differences(after, before), std::vector<std::string>{"AYF2"});
+    EXPECT_TRUE(windowOf(layouts::kBrowseNastr)) << "the list goes on";
+    closeList();
+  });
+}
+
+TEST_F(LayoutCalibration, TheToolbarButtonOpensTheList) {
+  runProgram([] {
+    ui::Window& frame = *ui::Window::appFrame();
+    QTest::mouseClick(widget(frame, "?BUTTON15"), Qt::LeftButton);
+    ui::Window* list = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (list = windowOf(layouts::kBrowseNastr)) != nullptr; })) << "no list";
+    settle();
+    expectInsideTheFrame(*list);
+    EXPECT_EQ(widget(*list, "?CHANGE:3")->isEnabled(), !storedLayouts().empty());  // a layout to change
+    closeList();
+  });
+}
+
+// A counterparty and its certificate, written on the driver's thread.
+void addCertificate() {
+  Relate_FORMA1->Open();
+  Relate_KAGENT->Open();
+  KAG.ID = 1;
+  KAG.NAME = core::utf8ToCp1251("Агрофирма Заря");
+  ASSERT_EQ(Access_KAGENT->Insert(), 0);
+  core::clearRecord(&FRM, data::Forma1Record::layout());
+  FRM.NOMSV = 512;
+  FRM.F2 = core::utf8ToCp1251("Агрофирма Заря");
+  FRM.F4 = core::utf8ToCp1251("Крупный рогатый скот");
+  FRM.F7 = core::utf8ToCp1251("ООО Нива");
+  FRM.Z1 = core::utf8ToCp1251("Тверская область");
+  ASSERT_EQ(Access_FORMA1->Insert(), 0);
+  Relate_KAGENT->Close();
+  Relate_FORMA1->Close();
+}
+
+// Prints the front of the certificate from the open register into `pdf` through the
+// preview's print command; returns the page the preview showed.
+report::Page printFront(ui::Window& reg, const QString& pdf) {
+  report::chosenPrinter().setOutputFileName(pdf);
+  auto* list = static_cast<QTableView*>(reg.widget(reg.control("?BROWSE:1")));
+  EXPECT_TRUE(waitFor([&] { return list->model()->rowCount() == 1; })) << "the certificate";
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+  settle();
+  QTest::mouseClick(widget(reg, "?BUTTON12"), Qt::LeftButton);
+  EXPECT_TRUE(waitFor([] { return report::PrintPreviewClass::shownDocument() != nullptr; })) << "no preview";
+  const report::Document* shown = report::PrintPreviewClass::shownDocument();
+  if (!shown || shown->pages.size() != 1) return {};
+  report::Page page = shown->pages[0];
+  QWidget* preview = report::PrintPreviewClass::shown();
+  auto* bar = preview->findChild<QToolBar*>();
+  QTest::mouseClick(bar->widgetForAction(preview->findChild<QAction*>(QStringLiteral("print"))), Qt::LeftButton);
+  EXPECT_TRUE(waitFor([] { return report::PrintPreviewClass::shownDocument() == nullptr; }));
+  EXPECT_TRUE(waitFor([] { return windowOf(layouts::kProgressWindow) == nullptr; })) << "the printout ended";
+  settle();
+  return page;
+}
+
+// The words of the printed page, in an order that pairs them between two printings.
+std::vector<printing::testing::PdfWord> printedWords(const QString& pdf) {
+  const auto pages = printing::testing::pdfWords(pdf);
+  EXPECT_EQ(pages.size(), 1u) << pdf.toStdString();
+  if (pages.size() != 1) return {};
+  auto words = pages[0];
+  std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+    return std::tie(a.text, a.left, a.top) < std::tie(b.text, b.left, b.top);
+  });
+  return words;
+}
+
+class CalibrationRoundTrip : public ProgramTest {
+ protected:
+  void TearDown() override {
+    report::chosenPrinter().setOutputFileName(QString());
+    report::chosenPrinter().setOutputFormat(QPrinter::NativeFormat);
+    ProgramTest::TearDown();
+  }
+};
+
+TEST_F(CalibrationRoundTrip, StepsPairNineDownOneAndAHalfMillimetresOnThePrintedFront) {
+  const QString before = path("before.pdf"), after = path("after.pdf");
+  report::chosenPrinter().setOutputFormat(QPrinter::PdfFormat);  // as chosen in the printer setup
+  report::Page pageBefore, pageAfter;
+  runProgram([&] {
+    addCertificate();
+    ASSERT_TRUE(chooseMenu("...Форма №1...", "Подготовка и печать 'Форма №1'"));
+    ui::Window* reg = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (reg = windowOf(layouts::kBrowseForma1)) != nullptr; }));
+    settle();
+    pageBefore = printFront(*reg, before);
+
+    ASSERT_TRUE(chooseMenu("...Форма №1...", "Настройка формы"));
+    ui::Window* list = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (list = windowOf(layouts::kBrowseNastr)) != nullptr; })) << "no list";
+    settle();
+    ui::Window* editor = openEditor(*list);
+    ASSERT_NE(editor, nullptr) << "no editor";
+    stepPairNineDownThePage(*editor, 15);
+    ASSERT_TRUE(waitFor([] { return windowOf(layouts::updateNastr()) == nullptr; })) << "the editor stayed open";
+    closeList();
+
+    pageAfter = printFront(*reg, after);
+  });
+
+  // The page model: F2 lower by exactly 1.5 mm, every other item where it was.
+  ASSERT_FALSE(pageBefore.texts.empty());
+  ASSERT_EQ(pageAfter.texts.size(), pageBefore.texts.size());
+  for (const report::PlacedText& b : pageBefore.texts) {
+    const report::PlacedText* a = pageAfter.text(b.use);
+    ASSERT_NE(a, nullptr) << b.use;
+    EXPECT_DOUBLE_EQ(a->box.x, b.box.x) << b.use;
+    EXPECT_NEAR(a->box.y, b.box.y + (b.use == "?FRM:F2" ? 1.5 : 0), 1e-9) << b.use;
+  }
+
+  // The printed page: the words of F2 lower by 1.5 mm, every other word where it was.
+  const auto wordsBefore = printedWords(before), wordsAfter = printedWords(after);
+  ASSERT_FALSE(wordsBefore.empty());
+  ASSERT_EQ(wordsAfter.size(), wordsBefore.size());
+  const QStringList f2 = pageBefore.text("?FRM:F2")->text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  for (std::size_t i = 0; i < wordsBefore.size(); ++i) {
+    const auto& b = wordsBefore[i];
+    const auto& a = wordsAfter[i];
+    ASSERT_EQ(a.text, b.text);
+    const bool moves = f2.contains(b.text);
+    EXPECT_NEAR(a.left, b.left, 0.02) << b.text.toStdString();
+    EXPECT_NEAR(a.top, b.top + (moves ? 1.5 : 0), 0.02) << b.text.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace scenario
