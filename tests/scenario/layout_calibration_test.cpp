@@ -4,23 +4,15 @@
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QPrinter>
-#include <QTableView>
-#include <QToolBar>
 #include <algorithm>
 #include <tuple>
 
-#include "data/thread_data.h"
 #include "layouts/browse_forma1.h"
 #include "layouts/browse_nastr.h"
-#include "layouts/progress_window.h"
 #include "layouts/update_nastr.h"
-#include "platform/core/codepage.h"
-#include "platform/report/print_preview.h"
-#include "platform/report/printer.h"
 #include "tests/printing/layout_records.h"
 #include "tests/printing/printout_fixture.h"
-#include "tests/scenario/program_fixture.h"
+#include "tests/scenario/certificate_printing.h"
 
 namespace scenario {
 namespace {
@@ -113,42 +105,16 @@ TEST_F(LayoutCalibration, TheToolbarButtonOpensTheList) {
   });
 }
 
-// A counterparty and its certificate, written on the driver's thread.
-void addCertificate() {
-  Relate_FORMA1->Open();
-  Relate_KAGENT->Open();
-  KAG.ID = 1;
-  KAG.NAME = core::utf8ToCp1251("Агрофирма Заря");
-  ASSERT_EQ(Access_KAGENT->Insert(), 0);
-  core::clearRecord(&FRM, data::Forma1Record::layout());
-  FRM.NOMSV = 512;
-  FRM.F2 = core::utf8ToCp1251("Агрофирма Заря");
-  FRM.F4 = core::utf8ToCp1251("Крупный рогатый скот");
-  FRM.F7 = core::utf8ToCp1251("ООО Нива");
-  FRM.Z1 = core::utf8ToCp1251("Тверская область");
-  ASSERT_EQ(Access_FORMA1->Insert(), 0);
-  Relate_KAGENT->Close();
-  Relate_FORMA1->Close();
-}
-
 // Prints the front of the certificate from the open register into `pdf` through the
 // preview's print command; returns the page the preview showed.
 report::Page printFront(ui::Window& reg, const QString& pdf) {
   report::chosenPrinter().setOutputFileName(pdf);
-  auto* list = static_cast<QTableView*>(reg.widget(reg.control("?BROWSE:1")));
-  EXPECT_TRUE(waitFor([&] { return list->model()->rowCount() == 1; })) << "the certificate";
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
-  settle();
+  clickTheCertificate(reg);
   QTest::mouseClick(widget(reg, "?BUTTON12"), Qt::LeftButton);
   EXPECT_TRUE(waitFor([] { return report::PrintPreviewClass::shownDocument() != nullptr; })) << "no preview";
   const report::Document* shown = report::PrintPreviewClass::shownDocument();
-  if (!shown || shown->pages.size() != 1) return {};
-  report::Page page = shown->pages[0];
-  QWidget* preview = report::PrintPreviewClass::shown();
-  auto* bar = preview->findChild<QToolBar*>();
-  QTest::mouseClick(bar->widgetForAction(preview->findChild<QAction*>(QStringLiteral("print"))), Qt::LeftButton);
-  EXPECT_TRUE(waitFor([] { return report::PrintPreviewClass::shownDocument() == nullptr; }));
-  EXPECT_TRUE(waitFor([] { return windowOf(layouts::kProgressWindow) == nullptr; })) << "the printout ended";
+  report::Page page = shown && shown->pages.size() == 1 ? shown->pages[0] : report::Page{};
+  printFromThePreview();
   settle();
   return page;
 }
@@ -165,18 +131,10 @@ std::vector<printing::testing::PdfWord> printedWords(const QString& pdf) {
   return words;
 }
 
-class CalibrationRoundTrip : public ProgramTest {
- protected:
-  void TearDown() override {
-    report::chosenPrinter().setOutputFileName(QString());
-    report::chosenPrinter().setOutputFormat(QPrinter::NativeFormat);
-    ProgramTest::TearDown();
-  }
-};
+using CalibrationRoundTrip = PrintingTest;
 
 TEST_F(CalibrationRoundTrip, StepsPairNineDownOneAndAHalfMillimetresOnThePrintedFront) {
   const QString before = path("before.pdf"), after = path("after.pdf");
-  report::chosenPrinter().setOutputFormat(QPrinter::PdfFormat);  // as chosen in the printer setup
   report::Page pageBefore, pageAfter;
   runProgram([&] {
     addCertificate();
