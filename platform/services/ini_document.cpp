@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/core/codepage.h"
+
 namespace services {
 
 namespace {
@@ -65,14 +67,17 @@ IniDocument IniDocument::parse(std::string_view bytes) {
     std::string_view text = bytes.substr(0, end);
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     if (text.ends_with('\r')) text.remove_suffix(1);
+    // A line that is not UTF-8 was written in Windows-1251, as older installations
+    // wrote it; every byte of that code page has its character, so nothing is lost.
+    const std::string decoded = isUtf8(text) ? std::string(text) : core::cp1251ToUtf8(text);
+    text = decoded;
 
     const std::string_view t = trim(text);
-    const bool readable = isUtf8(text);
     if (t.starts_with('[')) {
       Section section;
       section.header = text;
       const auto close = t.rfind(']');
-      if (readable && close != std::string_view::npos) {
+      if (close != std::string_view::npos) {
         section.name = trim(t.substr(1, close - 1));
         section.folded = fold(section.name);
         section.readable = !section.name.empty();
@@ -83,7 +88,7 @@ IniDocument IniDocument::parse(std::string_view bytes) {
     Line line;
     line.text = text;
     const auto eq = t.find('=');
-    if (readable && !t.starts_with(';') && eq != std::string_view::npos && !trim(t.substr(0, eq)).empty()) {
+    if (!t.starts_with(';') && eq != std::string_view::npos && !trim(t.substr(0, eq)).empty()) {
       line.isEntry = true;
       line.name = trim(t.substr(0, eq));
       line.folded = fold(line.name);

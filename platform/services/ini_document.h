@@ -13,8 +13,9 @@ namespace services {
 
 class IniDocument {
  public:
-  // Never fails: lines that are not UTF-8, and lines that are neither a section
-  // header, an entry nor a comment, are kept but not read.
+  // Never fails: lines that are neither a section header, an entry nor a comment are
+  // kept but not read. A line that is not UTF-8 is read as Windows-1251, and is
+  // written back as UTF-8.
   static IniDocument parse(std::string_view bytes);
   std::string serialize() const;
 

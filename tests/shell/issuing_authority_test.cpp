@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "platform/core/codepage.h"
 #include "tests/support/test_folder.h"
 
@@ -33,6 +35,20 @@ TEST_F(IssuingAuthorityTest, LinesComeFromTheSettingAsWindows1251) {
   EXPECT_EQ(a.lines[0], core::utf8ToCp1251("Тверская область"));
   EXPECT_EQ(a.lines[4], core::utf8ToCp1251("Главный ветврач"));
   EXPECT_EQ(ini_.TryFetch("Authority", "Z1"), "Тверская область") << "a set line is kept";
+}
+
+TEST_F(IssuingAuthorityTest, LinesWrittenInWindows1251ByAnOlderInstallationAreRead) {
+  const std::string lines = "[Authority]\r\nZ1=" + core::utf8ToCp1251("Республика Казахстан") + "\r\nZ3=" +
+                            core::utf8ToCp1251("Ветеринарная станция «Север» №2") + "\r\n";
+  QFile f(dir_.path() + "/Kestrow.INI");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(lines.data(), qint64(lines.size()));
+  f.close();
+  ini_.Init("Kestrow.INI");
+  const data::IssuingAuthority a = shell::readIssuingAuthority(ini_);
+  EXPECT_EQ(a.lines[0], core::utf8ToCp1251("Республика Казахстан"));
+  EXPECT_EQ(a.lines[2], core::utf8ToCp1251("Ветеринарная станция «Север» №2"));
+  EXPECT_EQ(ini_.TryFetch("Authority", "Z1"), "Республика Казахстан");
 }
 
 }  // namespace

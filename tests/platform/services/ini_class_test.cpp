@@ -1,5 +1,7 @@
 #include "platform/services/ini_class.h"
 
+#include "platform/core/codepage.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -175,7 +177,7 @@ TEST_F(IniManager, RewriteKeepsEverythingElseInPlace) {
             "\n"
             "[Main Copy]\n"
             "garbage line\n"
-            "bad=\xff\xfe\n"
+            "bad=яю\n"  // read as Windows-1251, written as UTF-8
             "\n"
             "[UpdateAnim1]\n"
             "Maximize=Yes\n"
@@ -189,12 +191,11 @@ TEST_F(IniManager, MalformedLinesAreSkipped) {
       "XPos=1\n"
       "[Broken\n"
       "XPos=2\n"
-      "[\xff]\n"
+      "[]\n"
       "XPos=3\n"
       "[Good]\n"
       "no equals sign\n"
       "=5\n"
-      "\xff=6\n"
       ";XPos=4\n"
       "  XPos  =  7  \r\n"
       "XPos=8\n"
@@ -205,6 +206,23 @@ TEST_F(IniManager, MalformedLinesAreSkipped) {
   EXPECT_EQ(ini.TryFetch("Broken", "XPos"), std::nullopt);
   EXPECT_EQ(ini.SectionNames(), Names{"Good"});
   EXPECT_EQ(ini.EntryNames("Good"), Names{"XPos"});
+}
+
+TEST_F(IniManager, AWindows1251FileIsReadAndWrittenBackAsUtf8WithNothingLost) {
+  // "[Орган]", "Z1=Тверская область", a comment with every byte of the upper half.
+  std::string upperHalf;
+  for (int b = 0x80; b <= 0xFF; ++b) upperHalf += char(b);
+  writeFile("[\xCE\xF0\xE3\xE0\xED]\r\n"
+            "Z1=\xD2\xE2\xE5\xF0\xF1\xEA\xE0\xFF \xEE\xE1\xEB\xE0\xF1\xF2\xFC\r\n"
+            "; " + upperHalf + "\r\n"
+            "[Main]\r\nXPos=5\r\n");
+  EXPECT_EQ(ini.TryFetch("орган", "z1"), "Тверская область");
+  EXPECT_TRUE(ini.Update("Main", "YPos", "6"));
+  const std::string written = readFile();
+  EXPECT_EQ(written, "[Орган]\nZ1=Тверская область\n; " + core::cp1251ToUtf8(upperHalf) + "\n[Main]\nXPos=5\nYPos=6\n");
+  INIClass fresh;
+  fresh.Init("Kestrow.INI");
+  EXPECT_EQ(fresh.TryFetch("Орган", "Z1"), "Тверская область");
 }
 
 TEST_F(IniManager, RemovingEntriesAndSections) {
