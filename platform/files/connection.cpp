@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/files/busy_wait.h"
+#include "platform/files/damaged_files.h"
 
 namespace files {
 
@@ -34,8 +35,41 @@ std::string quoted(const std::string& schema) { return '"' + schema + '"'; }
 
 }  // namespace
 
+Connection::Connection() {
+  addDamageListener(this, [](void* self) { static_cast<Connection*>(self)->watchWrites(); });
+}
+
 Connection::~Connection() {
+  removeDamageListener(this);
   if (db_) sqlite3_close_v2(db_);
+}
+
+// Setting the authorizer again also expires the statements prepared so far, so each
+// is authorized anew before its next run.
+void Connection::watchWrites() {
+  if (db_) sqlite3_set_authorizer(db_, &Connection::authorize, this);
+}
+
+int Connection::authorize(void* self, int action, const char* a1, const char*, const char* schema, const char*) {
+  switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_INDEX:
+      break;
+    case SQLITE_ALTER_TABLE:
+      schema = a1;
+      break;
+    default:
+      return SQLITE_OK;
+  }
+  if (!schema) return SQLITE_OK;
+  const auto& entries = static_cast<Connection*>(self)->entries_;
+  const auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.schema == schema; });
+  return it != entries.end() && isDamaged(it->path) ? SQLITE_DENY : SQLITE_OK;
 }
 
 std::string Connection::schemaFor(const std::string& path) const {
@@ -72,6 +106,7 @@ FileError Connection::attach(const std::string& path, Mode mode, std::string& sc
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_handler(db_, &Connection::onBusy, this);
+    watchWrites();
   } else {
     sqlite3_stmt* stmt = nullptr;
     const std::string sql = "ATTACH DATABASE ?1 AS " + quoted(entry.schema);
@@ -84,6 +119,12 @@ FileError Connection::attach(const std::string& path, Mode mode, std::string& sc
     if (rc != SQLITE_DONE) return error(rc);
   }
   entries_.push_back(entry);
+  // A file opened for reading only is never written, so it needs no journal settings;
+  // nor does it need a lock to be opened, which another station may hold.
+  if (mode == Mode::ReadOnly) {
+    schema = entry.schema;
+    return {};
+  }
   // Reading the journal mode reads the file's header: a file that is not a database
   // fails here.
   FileError e = exec("PRAGMA " + quoted(entry.schema) + ".journal_mode=DELETE");
@@ -136,7 +177,10 @@ FileError Connection::exec(const std::string& sql) {
 
 FileError Connection::error(int rc) const {
   if (!db_) return FileError::engine(rc, sqlite3_errstr(rc));
-  return FileError::engine(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+  const int code = sqlite3_extended_errcode(db_);
+  // The only writes this connection refuses are those to damaged files.
+  if (code == SQLITE_AUTH) return damagedFileError();
+  return FileError::engine(code, sqlite3_errmsg(db_));
 }
 
 FileError Connection::begin(bool immediate) { return exec(immediate ? "BEGIN IMMEDIATE" : "BEGIN"); }

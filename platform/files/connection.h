@@ -4,7 +4,8 @@
 // attached beside it. A transaction of the connection therefore spans all the thread's
 // files and commits atomically across them (rollback journal, never WAL, full sync).
 // The main database stays attached until the thread has closed all its files, since
-// the atomic commit across files needs a main database with a real file.
+// the atomic commit across files needs a main database with a real file. A file known
+// to be damaged (damaged_files.h) is never written through any connection.
 
 #include <sqlite3.h>
 
@@ -19,7 +20,7 @@ namespace files {
 
 class Connection {
  public:
-  Connection() = default;
+  Connection();
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -59,6 +60,8 @@ class Connection {
     int users = 0;
   };
   static int onBusy(void* self, int tries);
+  static int authorize(void* self, int action, const char* a1, const char* a2, const char* schema, const char* view);
+  void watchWrites();
   std::string schemaFor(const std::string& path) const;
   void closeIfUnused();
 

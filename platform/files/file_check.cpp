@@ -34,8 +34,7 @@ FileState fileStateOf(const std::string& path) {
   std::error_code ec;
   const auto status = fs::status(path, ec);
   if (!fs::exists(status)) return FileState::Missing;
-  if (!fs::is_regular_file(status)) return FileState::Other;
-  return fs::file_size(path, ec) == 0 ? FileState::Empty : FileState::Database;
+  return fs::is_regular_file(status) ? FileState::Regular : FileState::Other;
 }
 
 FileError checkDatabaseFile(const std::string& path) {

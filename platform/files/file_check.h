@@ -8,11 +8,13 @@
 
 namespace files {
 
-enum class FileState { Missing, Empty, Database, Other };
+// Other: a directory or a device, not a file.
+enum class FileState { Missing, Regular, Other };
 
 FileState fileStateOf(const std::string& path);
-// For an existing file: an error when it is not a database, or is shorter than its
-// header says (unless a journal left by an interrupted write will restore it).
+// For an existing file: an error when it is not a database (a file of no bytes is
+// none either), or is shorter than its header says (unless a journal left by an
+// interrupted write will restore it).
 FileError checkDatabaseFile(const std::string& path);
 
 }  // namespace files

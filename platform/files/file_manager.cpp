@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <cstring>
 
+#include "platform/files/damaged_files.h"
 #include "platform/files/fault_injection.h"
 #include "platform/files/file_check.h"
 
@@ -51,6 +52,7 @@ int FileManager::Throw(int id, FileError e) {
 
 int FileManager::result(FileError e) {
   error_ = std::move(e);
+  noteDamage();
   return error_ ? Notify : Benign;
 }
 
@@ -65,6 +67,7 @@ int FileManager::Close() {
   if (openings_ > 0 && --openings_ == 0) {
     file_->close();
     readOnly_ = false;
+    damageShown_ = false;
   }
   return Benign;
 }
@@ -84,6 +87,17 @@ int FileManager::failOpen(int messageId, FileError e) {
   return Fatal;
 }
 
+namespace {
+
+// An open refused by the engine's lock (another station holds the file longer than
+// the lock recovery) counts as refused access, like a write-protected file.
+bool lockedOut(const FileError& e) {
+  const int primary = e.fileCode & 0xFF;
+  return e.code == FileSystemError && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
+}
+
+}  // namespace
+
 FileManager::Attempt FileManager::tryAttach(Connection::Mode mode) {
   const bool writing = mode != Connection::Mode::ReadOnly;
   if (writing && FaultInjection::instance().openRefused()) {
@@ -92,7 +106,7 @@ FileManager::Attempt FileManager::tryAttach(Connection::Mode mode) {
   }
   if (FileError e = file_->attach(mode)) {
     error_ = std::move(e);
-    return Attempt::Failed;
+    return writing && lockedOut(error_) ? Attempt::Refused : Attempt::Failed;
   }
   // The engine opens a write-protected file for reading without saying so, and a
   // file in a write-protected folder cannot keep its journal.
@@ -108,17 +122,22 @@ FileManager::Attempt FileManager::tryAttach(Connection::Mode mode) {
 int FileManager::openPhysically() {
   file_->connection().setLockRecovery(LockRecover);
   readOnly_ = false;
-  const std::string path = file_->path();
-  const FileState state = fileStateOf(path);
-  if (state == FileState::Missing && !Create) return failOpen(26, FileError::of(FileNotFound));
-  if (state == FileState::Missing || state == FileState::Empty) {
+  bool created = false;
+  if (fileStateOf(file_->path()) == FileState::Missing) {
+    if (!Create) return failOpen(26, FileError::of(FileNotFound));
     if (FaultInjection::instance().openRefused()) return failOpen(12, FileError::of(AccessDenied));
-    if (FileError e = file_->attach(Connection::Mode::Create)) return failOpen(12, std::move(e));
-    if (FileError e = file_->createTable()) return failOpen(12, std::move(e));
-    if (state == FileState::Missing) TakeCreated();
-    return Benign;
+    if (FileError e = file_->createFile(created)) return failOpen(12, std::move(e));
   }
+  const int opened = openExisting();
+  if (opened == Benign && created) TakeCreated();
+  return opened;
+}
+
+int FileManager::openExisting() {
+  const std::string path = file_->path();
+  // A file of no bytes is no data file either: never taken for a missing one.
   if (FileError e = checkDatabaseFile(path)) return failOpen(26, std::move(e));
+  if (isDamaged(file_->absolutePath())) return openDamaged(damagedFileError());
   // Refused: once more after the lock recovery, then for reading only.
   Attempt attempt = tryAttach(Connection::Mode::ReadWrite);
   if (attempt == Attempt::Refused) attempt = tryAttach(Connection::Mode::ReadWrite);
@@ -128,6 +147,12 @@ int FileManager::openPhysically() {
     attempt = tryAttach(Connection::Mode::ReadOnly);
   }
   if (attempt != Attempt::Opened) return failOpen(26, error_);
+  if (FileError e = file_->checkPages(); isDamage(e)) {
+    file_->close();
+    return openDamaged(std::move(e));
+  } else if (readOnly_ && lockedOut(e)) {
+    return Benign;  // still locked: the reads will wait for the lock, or say it is held
+  }
   RecordFile::Health health;
   if (FileError e = file_->checkHealth(health)) return failOpen(26, std::move(e));
   switch (health) {
@@ -142,6 +167,28 @@ int FileManager::openPhysically() {
       return repairKeys();
   }
   return Benign;
+}
+
+int FileManager::openDamaged(FileError damage) {
+  markDamaged(file_->absolutePath());
+  readOnly_ = true;
+  damageShown_ = true;
+  Throw(kFileDamaged, std::move(damage));
+  if (tryAttach(Connection::Mode::ReadOnly) != Attempt::Opened) return failOpen(26, error_);
+  // What can still be read is shown; nothing is repaired, since repairing writes.
+  RecordFile::Health health;
+  if (!file_->checkHealth(health) && (health == RecordFile::Health::Empty || health == RecordFile::Health::Foreign))
+    return failOpen(26, FileError::of(InvalidRecordDeclaration));
+  return Benign;
+}
+
+void FileManager::noteDamage() {
+  if (!isDamage(error_)) return;
+  markDamaged(file_->absolutePath());
+  readOnly_ = true;
+  if (damageShown_) return;
+  damageShown_ = true;
+  Throw(kFileDamaged);
 }
 
 int FileManager::repairKeys() {
@@ -235,6 +282,10 @@ int FileManager::Delete() {
 int FileManager::reading(FileError e, bool report) {
   error_ = std::move(e);
   if (!error_) return Benign;
+  if (isDamage(error_)) {
+    noteDamage();
+    return Notify;
+  }
   if (report && error_.code != RecordNotAvailable && error_.code != RecordNotFound) Throw(1);
   return Notify;
 }

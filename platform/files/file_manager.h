@@ -14,6 +14,9 @@
 
 namespace files {
 
+// The message that a data file is damaged: it is opened for reading only.
+inline constexpr int kFileDamaged = 27;
+
 class FileManager {
  public:
   FileManager() = default;
@@ -92,6 +95,12 @@ class FileManager {
     bool autoNumber;
   };
   int openPhysically();
+  int openExisting();
+  // Opens a damaged file for reading only, after saying that it is damaged.
+  int openDamaged(FileError damage);
+  // After a failure that shows the file damaged: no more writes to it, and the user
+  // is told once.
+  void noteDamage();
   int failOpen(int messageId, FileError e);
   enum class Attempt { Opened, Refused, Failed };
   Attempt tryAttach(Connection::Mode mode);
@@ -107,6 +116,7 @@ class FileManager {
   std::vector<KeyInfo> keys_;
   int openings_ = 0;
   bool readOnly_ = false;
+  bool damageShown_ = false;
   RecordFile::Position held_;
   FileError error_;
 };

@@ -1,5 +1,7 @@
 #include "platform/files/record_file.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <filesystem>
 #include <set>
 
@@ -53,6 +55,10 @@ std::string RecordFile::path() const {
   return std::filesystem::path(name).has_extension() ? name : name + ".DAT";
 }
 
+std::string RecordFile::absolutePath() const {
+  return std::filesystem::absolute(path()).lexically_normal().string();
+}
+
 std::size_t RecordFile::keyIndex(const KeyDesc& key) const {
   for (std::size_t k = 0; k < desc_.keys.size(); ++k)
     if (desc_.keys[k] == &key) return k;
@@ -60,8 +66,7 @@ std::size_t RecordFile::keyIndex(const KeyDesc& key) const {
 }
 
 FileError RecordFile::attach(Connection::Mode mode) {
-  const std::string absolute = std::filesystem::absolute(path()).lexically_normal().string();
-  if (FileError e = connection_.attach(absolute, mode, schema_)) return e;
+  if (FileError e = connection_.attach(absolutePath(), mode, schema_)) return e;
   sql_.setSchema(schema_);
   statements_ = std::make_unique<Statement[]>(FileStatements + keyCount() * KeyStatements);
   cursor_ = Cursor{};
@@ -107,6 +112,39 @@ FileError RecordFile::checkHealth(Health& health) {
     }
   }
   return {};
+}
+
+FileError RecordFile::checkPages() {
+  std::set<std::string> report;
+  if (FileError e = columnValues(connection_, "PRAGMA \"" + schema_ + "\".quick_check(1)", 0, report)) return e;
+  if (report == std::set<std::string>{"ok"}) return {};
+  return FileError::engine(SQLITE_CORRUPT, report.empty() ? "damaged" : *report.begin());
+}
+
+FileError RecordFile::createFile(bool& created) {
+  namespace fs = std::filesystem;
+  const std::string target = absolutePath();
+  const std::string building = target + "." + std::to_string(QCoreApplication::applicationPid()) + ".new";
+  std::error_code ignored;
+  fs::remove(building, ignored);
+  fs::remove(building + "-journal", ignored);
+  RecordSql sql(layout_, keyFields_, desc_.keys);
+  sql.setSchema("main");
+  std::string script = "BEGIN;" + sql.createTable() + ";";
+  for (std::size_t k = 0; k < keyCount(); ++k) script += sql.createIndex(k) + ";";
+  script += "COMMIT;";
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(building.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr);
+  FileError e = rc == SQLITE_OK ? FileError{} : FileError::engine(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  sqlite3_close_v2(db);
+  // Renaming never replaces a file of that name that another station made meanwhile.
+  if (!e) {
+    created = QFile::rename(QString::fromStdString(building), QString::fromStdString(target));
+    if (!created && !fs::exists(target)) e = FileError::engine(SQLITE_CANTOPEN, "cannot give the new file its name");
+  }
+  fs::remove(building, ignored);
+  return e;
 }
 
 // Both lock this file only, so that other files of the connection stay free.

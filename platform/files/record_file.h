@@ -34,6 +34,8 @@ class RecordFile {
   Connection& connection() const { return connection_; }
   // The file's name on disk: the declared name, with ".DAT" when it has no extension.
   std::string path() const;
+  // The same, absolute: how connections and the damaged-file list know the file.
+  std::string absolutePath() const;
 
   static constexpr std::size_t kNoKey = std::size_t(-1);
   std::size_t keyCount() const { return keyFields_.size(); }
@@ -50,6 +52,14 @@ class RecordFile {
 
   enum class Health { Sound, Empty, KeysDamaged, Foreign };
   FileError checkHealth(Health& health);
+  // The engine's quick check of every page of the open file: an error for which
+  // isDamage() holds when the file is damaged.
+  FileError checkPages();
+  // Creates the missing file with its table and keys. The file is built under another
+  // name and then takes its own, so no station ever sees it half made; when another
+  // station created it meanwhile, that file stays, this one is dropped and `created`
+  // stays false.
+  FileError createFile(bool& created);
   FileError createTable();
   // Computes every key column anew and recreates the key indexes.
   FileError rebuildKeys();

@@ -24,6 +24,9 @@ constexpr MessageEntry messages[] = {
     {24, 5, "Transaction cancelled", "Error: (%ErrorText) attempting to frame the transaction on %File."},
     {25, 5, "Нет записей.", "Нет документов, удовлетворяющих запросу."},
     {26, 3, "File Access Error", "File %File could not be opened.  Error: %ErrorText."},
+    {27, 5, "File Damaged",
+     "File %File is damaged (%ErrorText).|It is opened for reading only, and nothing will be written to it.|"
+     "Restore it from a copy."},
     {28, 5, "Record was not updated",
      "An error (%ErrorText) was experienced when making changes to the %File file."},
     {29, 3, "Key was not built", "Error: (%ErrorText) repairing key for %File."},

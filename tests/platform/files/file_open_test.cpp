@@ -1,10 +1,13 @@
 // Opening a data file: creation, refusal, damaged files and damaged keys.
 #include <sqlite3.h>
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <chrono>
 #include <filesystem>
 
 #include "files_fixture.h"
+#include "platform/files/damaged_files.h"
 #include "platform/files/fault_injection.h"
 
 namespace filetest {
@@ -23,6 +26,27 @@ class FileOpen : public FilesTest {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes.data(), qint64(bytes.size()));
+  }
+  // A file of several hundred pages, then 64 KiB of garbage written over its middle;
+  // with `announce`, the file's change counter is raised as a writer's would be, so
+  // that a station holding the file open reads it anew.
+  void damageTheMiddle(bool announce) {
+    std::string bytes = fileBytes("ITEMS.DAT");
+    ASSERT_GT(bytes.size(), 4 * 65536u);
+    for (std::size_t i = 0; i < 65536; ++i) bytes[bytes.size() / 2 + i] = char((i * 7919 + 13) % 251);
+    if (announce) ++bytes[27];
+    writeFile("ITEMS.DAT", bytes);
+  }
+  void makeManyItems(int count) {
+    Station s;
+    ASSERT_EQ(s.parts.UseFile(), 0);  // files are attached outside transactions
+    ASSERT_FALSE(s.connection.begin());
+    for (int i = 1; i <= count; ++i) s.addItem(i, ("item " + std::to_string(i * 7919 % count)).c_str(), {"x", "y"});
+    ASSERT_FALSE(s.connection.commit());
+  }
+  static QByteArray checksum(const char* path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
   }
   void sql(const char* path, const char* statement) {
     sqlite3* db = nullptr;
@@ -98,6 +122,79 @@ TEST_F(FileOpen, ADamagedFileIsReportedAndLeftAsItIs) {
     EXPECT_EQ(shown.front(), "File Access Error");
     EXPECT_TRUE(fileBytes("ITEMS.DAT") == c.bytes);
   }
+}
+
+TEST_F(FileOpen, AFileOfNoBytesIsNoDataFileAndIsLeftAlone) {
+  writeFile("ITEMS.DAT", "");
+  Station s(files::RI_Cascade, false);
+  EXPECT_EQ(s.relItems.Open(), 3);
+  EXPECT_EQ(shown, (std::vector<std::string>{"File Access Error", "Halt"}));
+  EXPECT_EQ(std::filesystem::file_size("ITEMS.DAT"), 0u);
+}
+
+TEST_F(FileOpen, AFileDamagedInsideIsOpenedForReadingOnlyAndNeverWritten) {
+  makeManyItems(4000);
+  damageTheMiddle(false);
+  const QByteArray before = checksum("ITEMS.DAT");
+  {
+    Station s(files::RI_Cascade, false);
+    EXPECT_EQ(s.relItems.Open(), 0);
+    EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
+    EXPECT_TRUE(s.items.ReadOnly());
+    s.item.NUM = 9999;
+    s.item.NAME = "new";
+    EXPECT_EQ(s.items.TryInsert(), 5);
+    EXPECT_TRUE(files::isDamage(s.items.LastError()));
+  }
+  {
+    // Another thread of the process opening it later is told again, and cannot write either.
+    shown.clear();
+    Station s(files::RI_Cascade, false);
+    EXPECT_EQ(s.relItems.Open(), 0);
+    EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
+    EXPECT_EQ(s.items.TryInsert(), 5);
+  }
+  EXPECT_EQ(checksum("ITEMS.DAT"), before);
+  files::forgetDamagedFiles();
+}
+
+TEST_F(FileOpen, DamageMetWhileReadingStopsEveryWriteToTheFile) {
+  makeManyItems(4000);
+  Station reader(files::RI_Cascade, true);
+  Station writer(files::RI_Cascade, true);
+  EXPECT_TRUE(shown.empty());
+  damageTheMiddle(true);
+  const QByteArray before = checksum("ITEMS.DAT");
+  reader.namesInOrder(ITM_K2);
+  EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
+  EXPECT_TRUE(reader.items.ReadOnly());
+  // The writer has read nothing since, yet its prepared writes are refused too.
+  writer.item.NUM = 9999;
+  writer.item.NAME = "new";
+  EXPECT_EQ(writer.items.TryInsert(), 5);
+  EXPECT_TRUE(files::isDamage(writer.items.LastError()));
+  EXPECT_EQ(checksum("ITEMS.DAT"), before);
+  files::forgetDamagedFiles();
+}
+
+TEST_F(FileOpen, AFileLockedByAnotherProcessIsTriedAgainThenOpenedForReadingOnly) {
+  makeItems();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open("ITEMS.DAT", &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Station s(files::RI_Cascade, false);
+  s.items.LockRecover = 1;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(s.relItems.Open(), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));  // two tries of the lock recovery
+  EXPECT_EQ(shown, (std::vector<std::string>{"Access Denied"}));
+  EXPECT_TRUE(s.items.ReadOnly());
+  EXPECT_EQ(halts, 0);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(s.namesInOrder(ITM_K1), (std::vector<std::string>{"a", "b", "c"}));
+  s.item.NAME = "d";
+  EXPECT_EQ(s.items.TryInsert(), 5);
 }
 
 TEST_F(FileOpen, AFileOfAnotherLayoutIsNotTouched) {
