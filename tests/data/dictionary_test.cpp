@@ -1,12 +1,15 @@
 // The program's dictionary on its four data files.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <filesystem>
 #include <sqlite3.h>
 
 #include "data/thread_data.h"
 #include "platform/core/codepage.h"
+#include "platform/files/damaged_files.h"
 #include "platform/files/fault_injection.h"
 #include "tests/support/cp1251.h"
 #include "tests/support/test_folder.h"
@@ -260,6 +263,49 @@ TEST_F(Dictionary, ACounterpartyWithCertificatesCannotBeDeleted) {
   EXPECT_EQ(rows("KAGENT.DAT", "NAME"), (std::vector<std::string>{"Иванов"}));
   EXPECT_EQ(rows("FORMA1.DAT", "NOMSV"), (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(shown.size(), 1u);
+}
+
+QByteArray checksum(const char* path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+}
+
+TEST_F(Dictionary, ACertificateFileWithGarbageInItsMiddleIsShownButNeverWritten) {
+  openAll();
+  {
+    files::Transaction t(Access_FORMA1->File().connection());
+    ASSERT_FALSE(t.start());
+    for (int n = 1; n <= 1500; ++n) {
+      ASSERT_EQ(Access_FORMA1->PrimeRecord(), 0);
+      FRM.NOMSV = n;
+      FRM.F2 = "Контрагент " + std::to_string(n % 40);
+      FRM.F41 = "Особые отметки: животные клинически здоровы, номер " + std::to_string(n);
+      ASSERT_EQ(Access_FORMA1->Insert(), 0);
+    }
+    ASSERT_FALSE(t.commit());
+  }
+  Relate_FORMA1->Close();
+  Relate_KAGENT->Close();
+  {
+    QFile f("FORMA1.DAT");
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_GT(f.size(), 4 * 65536);
+    f.seek(f.size() / 2);
+    QByteArray garbage(65536, '\0');
+    for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919 + 13) % 251);
+    f.write(garbage);
+  }
+  const QByteArray before = checksum("FORMA1.DAT");
+  openAll();
+  EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
+  EXPECT_TRUE(Access_FORMA1->ReadOnly());
+  ASSERT_EQ(Access_FORMA1->PrimeRecord(), 0);
+  FRM.NOMSV = 5001;
+  EXPECT_NE(Access_FORMA1->TryInsert(), 0);
+  Relate_FORMA1->Close();
+  Relate_KAGENT->Close();
+  EXPECT_EQ(checksum("FORMA1.DAT"), before);
+  files::forgetDamagedFiles();
 }
 
 }  // namespace
