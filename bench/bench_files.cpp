@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "bench/support/sample_certificates.h"
 #include "data/thread_data.h"
 #include "platform/core/codepage.h"
+#include "platform/files/damaged_files.h"
 
 namespace {
 
@@ -207,5 +210,50 @@ void BM_PlainDeleteCertificateWithTenAnimals(benchmark::State& state) {
   sqlite3_close(db);
 }
 BENCHMARK(BM_PlainDeleteCertificateWithTenAnimals)->Unit(benchmark::kMillisecond);
+
+// The first open of a file of 200 000 worked certificates in a run of the program:
+// the engine's quick check of every page is the greater part; beside it the same
+// check alone through plain SQLite. Later opens in the same run skip the check.
+constexpr int kLargeFile = 200000;
+
+const std::string& largeFile() {
+  static const std::string path = [] {
+    Thread t;
+    files::Transaction tr(data::threadData().connection);
+    tr.start();
+    insertAll(kLargeFile);
+    tr.commit();
+    static QTemporaryDir keep;
+    const std::string copy = keep.path().toStdString() + "/FORMA1.DAT";
+    Relate_FORMA1->Close();
+    QFile::copy("FORMA1.DAT", QString::fromStdString(copy));
+    return copy;
+  }();
+  return path;
+}
+
+void BM_FirstOpenOfLargeFile(benchmark::State& state) {
+  const std::string path = largeFile();
+  Thread t;
+  Relate_FORMA1->Close();
+  QFile::remove("FORMA1.DAT");
+  QFile::copy(QString::fromStdString(path), "FORMA1.DAT");
+  for (auto _ : state) {
+    files::forgetFileChecks();
+    Access_FORMA1->Open();
+    if (Access_FORMA1->UseFile() != 0) state.SkipWithError("the file did not open");
+    Access_FORMA1->Close();
+  }
+  state.counters["MiB"] = double(QFileInfo(QString::fromStdString(path)).size()) / (1 << 20);
+}
+BENCHMARK(BM_FirstOpenOfLargeFile)->Unit(benchmark::kMillisecond);
+
+void BM_PlainQuickCheckOfLargeFile(benchmark::State& state) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(largeFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  for (auto _ : state) sqlite3_exec(db, "PRAGMA quick_check(1)", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_PlainQuickCheckOfLargeFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

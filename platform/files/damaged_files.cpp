@@ -17,6 +17,11 @@ std::set<std::string>& damaged() {
   return paths;
 }
 
+std::set<std::string>& checked() {
+  static std::set<std::string> paths;
+  return paths;
+}
+
 std::vector<std::pair<void*, DamageListener>>& listeners() {
   static std::vector<std::pair<void*, DamageListener>> all;
   return all;
@@ -42,7 +47,14 @@ void markDamaged(const std::string& path) {
 
 bool isDamaged(const std::string& path) { return damaged().count(path) > 0; }
 
-void forgetDamagedFiles() { damaged().clear(); }
+bool pagesChecked(const std::string& path) { return checked().count(path) > 0; }
+
+void markPagesChecked(const std::string& path) { checked().insert(path); }
+
+void forgetFileChecks() {
+  damaged().clear();
+  checked().clear();
+}
 
 void addDamageListener(void* owner, DamageListener listener) { listeners().emplace_back(owner, listener); }
 

@@ -147,14 +147,17 @@ int FileManager::openExisting() {
     attempt = tryAttach(Connection::Mode::ReadOnly);
   }
   if (attempt != Attempt::Opened) return failOpen(26, error_);
-  if (FileError e = file_->checkPages(); isDamage(e)) {
-    file_->close();
-    return openDamaged(std::move(e));
-  } else if (readOnly_ && lockedOut(e)) {
-    return Benign;  // still locked: the reads will wait for the lock, or say it is held
+  if (!pagesChecked(file_->absolutePath())) {
+    const FileError e = file_->checkPages();
+    if (isDamage(e)) {
+      file_->close();
+      return openDamaged(e);
+    }
+    if (readOnly_ && lockedOut(e)) return Benign;  // still locked: the reads wait for the lock, or say it is held
+    if (!e) markPagesChecked(file_->absolutePath());
   }
   RecordFile::Health health;
-  if (FileError e = file_->checkHealth(health)) return failOpen(26, std::move(e));
+  if (FileError e = file_->checkHealth(health)) return readOnly_ && lockedOut(e) ? Benign : failOpen(26, std::move(e));
   switch (health) {
     case RecordFile::Health::Sound:
       return Benign;

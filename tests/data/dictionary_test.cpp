@@ -41,6 +41,7 @@ class Dictionary : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     files::FaultInjection::instance() = {};
+    files::forgetFileChecks();
     services::setMessageDisplay([this](const services::MessageRequest& m) {
       shown.push_back(m.caption);
       return m.defaultButton;
@@ -296,6 +297,7 @@ TEST_F(Dictionary, ACertificateFileWithGarbageInItsMiddleIsShownButNeverWritten)
     f.write(garbage);
   }
   const QByteArray before = checksum("FORMA1.DAT");
+  files::forgetFileChecks();  // as the program's next run finds it
   openAll();
   EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
   EXPECT_TRUE(Access_FORMA1->ReadOnly());
@@ -305,7 +307,6 @@ TEST_F(Dictionary, ACertificateFileWithGarbageInItsMiddleIsShownButNeverWritten)
   Relate_FORMA1->Close();
   Relate_KAGENT->Close();
   EXPECT_EQ(checksum("FORMA1.DAT"), before);
-  files::forgetDamagedFiles();
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ class FileOpen : public FilesTest {
     for (std::size_t i = 0; i < 65536; ++i) bytes[bytes.size() / 2 + i] = char((i * 7919 + 13) % 251);
     if (announce) ++bytes[27];
     writeFile("ITEMS.DAT", bytes);
+    if (!announce) files::forgetFileChecks();  // as the program's next run finds it
   }
   void makeManyItems(int count) {
     Station s;
@@ -155,7 +156,6 @@ TEST_F(FileOpen, AFileDamagedInsideIsOpenedForReadingOnlyAndNeverWritten) {
     EXPECT_EQ(s.items.TryInsert(), 5);
   }
   EXPECT_EQ(checksum("ITEMS.DAT"), before);
-  files::forgetDamagedFiles();
 }
 
 TEST_F(FileOpen, DamageMetWhileReadingStopsEveryWriteToTheFile) {
@@ -174,7 +174,6 @@ TEST_F(FileOpen, DamageMetWhileReadingStopsEveryWriteToTheFile) {
   EXPECT_EQ(writer.items.TryInsert(), 5);
   EXPECT_TRUE(files::isDamage(writer.items.LastError()));
   EXPECT_EQ(checksum("ITEMS.DAT"), before);
-  files::forgetDamagedFiles();
 }
 
 TEST_F(FileOpen, AFileLockedByAnotherProcessIsTriedAgainThenOpenedForReadingOnly) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/files/damaged_files.h"
 #include "platform/files/fault_injection.h"
 
 namespace filetest {
@@ -111,6 +112,7 @@ std::string fileBytes(const std::string& path) {
 void FilesTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   files::FaultInjection::instance() = {};
+  files::forgetFileChecks();
   services::setMessageDisplay([this](const services::MessageRequest& m) {
     shown.push_back(m.caption);
     shownLines.push_back(m.lines);
