@@ -62,11 +62,11 @@ void BM_WholeLoadAndShow(benchmark::State& state) {
         core::clearRecord(&row, Row::layout());
         row.NUM = 100000 + i;
         row.DAY = 79000 + i % 1500;
-        row.OPIS = core::utf8ToCp1251("Крупный рогатый скот");
-        row.NAME = core::utf8ToCp1251("ООО Агрофирма Иванов " + std::to_string(i % 2000));
-        row.NOTE = core::utf8ToCp1251("Выдано");
-        row.F49 = core::utf8ToCp1251("Ветеринарный врач");
-        row.F50 = core::utf8ToCp1251("Смирнов С.С.");
+        row.OPIS = "Крупный рогатый скот";
+        row.NAME = std::string("ООО Агрофирма Иванов " + std::to_string(i % 2000));
+        row.NOTE = "Выдано";
+        row.F49 = "Ветеринарный врач";
+        row.F50 = "Смирнов С.С.";
         file.add();
       }
       t.commit();

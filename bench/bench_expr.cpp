@@ -27,7 +27,6 @@ KESTROW_RECORD_LAYOUT(Certificate, "FRM", BENCH_CERTIFICATE_FIELDS)
 
 constexpr int kRecords = 50000;
 
-std::string cp(const char* utf8) { return core::utf8ToCp1251(utf8); }
 
 std::vector<Certificate> makeCertificates() {
   const char* const names[] = {"ООО Агрофирма Иванов", "ИП Петров Пётр Петрович", "ЗАО Птицефабрика Северная",
@@ -40,11 +39,11 @@ std::vector<Certificate> makeCertificates() {
     Certificate& c = all[std::size_t(i)];
     c.NOMSV = 100000 + i;
     c.DATAVV = 79000 + i % 1500;
-    c.COMMENT = cp(statuses[i % 7 == 0 ? 1 + i % 2 : 0]);
-    c.OPIS = cp(kinds[i % 5]);
-    c.F2 = cp(names[(i * 7) % 8]) + " " + std::to_string(i % 97);
-    c.F49 = cp("Ветеринарный врач");
-    c.F50 = cp(i % 2 ? "Смирнов С.С." : "Волкова В.В.");
+    c.COMMENT = std::string(statuses[i % 7 == 0 ? 1 + i % 2 : 0]);
+    c.OPIS = std::string(kinds[i % 5]);
+    c.F2 = std::string(names[(i * 7) % 8]) + " " + std::to_string(i % 97);
+    c.F49 = "Ветеринарный врач";
+    c.F50 = std::string(i % 2 ? "Смирнов С.С." : "Волкова В.В.");
   }
   return all;
 }
@@ -59,8 +58,8 @@ void evaluateOverRegister(benchmark::State& state, const std::string& text) {
   Certificate buffer;
   core::Decimal<5, 0> nform = 100000 + kRecords / 2;
   core::DateField d1 = 79200, d2 = 79400;
-  core::Text<9> comment(cp("Выдано"));
-  core::Text<255> query(cp("ивонов"));
+  core::Text<9> comment("Выдано");
+  core::Text<255> query("ивонов");
   expr::Context context;
   context.addRecord(Certificate::layout(), &buffer);
   context.bind("nform", core::describeField<core::Decimal<5, 0>>("NFORM", 0), &nform);
@@ -98,7 +97,7 @@ void BM_PeriodReportFilter(benchmark::State& state) {
 }
 
 void BM_QueryDialogFilter(benchmark::State& state) {
-  evaluateOverRegister(state, cp("INSTRING('ИВАН',UPPER(FRM:f2),1,1) <> 0 AND SUB(UPPER(FRM:opis),1,3) = 'КРС'"
+  evaluateOverRegister(state, std::string("INSTRING('ИВАН',UPPER(FRM:f2),1,1) <> 0 AND SUB(UPPER(FRM:opis),1,3) = 'КРС'"
                                  " AND (UPPER(FRM:comment) = 'ВЫДАНО')"));
 }
 

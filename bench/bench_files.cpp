@@ -174,7 +174,7 @@ void addCertificateWithAnimals(int number) {
     Access_ANIM->PrimeRecord();
     ANI.NFORM = number;
     ANI.NPP = n;
-    ANI.KICHKA = core::utf8ToCp1251("Бурёнка");
+    ANI.KICHKA = "Бурёнка";
     Access_ANIM->TryInsert();
   }
   tr.commit();

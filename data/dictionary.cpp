@@ -58,7 +58,7 @@ const DictionaryFile kFiles[] = {
      [](files::RelationManager& relate, ThreadData& thread) { relate.AddRelation(*thread.Relate.FORMA1); }, nullptr},
     {&ThreadData::forma1File, &ManagerReferences<files::FileManager>::FORMA1,
      &ManagerReferences<files::RelationManager>::FORMA1, "forma1", kForma1Keys,
-     [](ThreadData& thread) { thread.forma1.COMMENT = "\xC2\xFB\xE4\xE0\xED\xEE"; },  // "Выдано" in Windows-1251
+     [](ThreadData& thread) { thread.forma1.COMMENT = "Выдано"; },
      [](files::RelationManager& relate, ThreadData& thread) {
        relate.AddRelation(*thread.Relate.KAGENT);
        relate.AddRelation(*thread.Relate.ANIM, files::RI_Cascade, files::RI_Cascade, ANI_K1);

@@ -66,7 +66,7 @@ std::span<const GlobalField> processValueFields();
 
 // The issuing authority's header lines Z1 … Z6, as the setting gives them.
 struct IssuingAuthority {
-  std::string lines[6];  // Windows-1251
+  std::string lines[6];  // UTF-8
 };
 
 // Process start: every value takes its initial value: texts blank except Z1 … Z4 (and

@@ -101,9 +101,11 @@ KESTROW_RECORD_STRUCT(AnimRecord, KESTROW_ANIM_FIELDS)
 KESTROW_RECORD_STRUCT(KagentRecord, KESTROW_KAGENT_FIELDS)
 KESTROW_RECORD_STRUCT(LastRecord, KESTROW_LAST_FIELDS)
 
-static_assert(sizeof(Forma1Record) == 3588);
-static_assert(sizeof(AnimRecord) == 110);
-static_assert(sizeof(KagentRecord) == 85);
-static_assert(sizeof(LastRecord) == 914);
+// Each text character takes four bytes of room (any character as UTF-8); the files
+// of the old platform, 3588, 110, 85 and 914 bytes a record, had one.
+static_assert(sizeof(Forma1Record) == 14316);
+static_assert(sizeof(AnimRecord) == 416);
+static_assert(sizeof(KagentRecord) == 325);
+static_assert(sizeof(LastRecord) == 1097);
 
 }  // namespace data

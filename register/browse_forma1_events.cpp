@@ -35,7 +35,7 @@ void sortLoaded(ui::BrowseClass& browse, int key, const char* field) {
 }
 
 // The room of the report's filter text: a longer filter is never handed over cut.
-constexpr std::size_t kReportFilterRoom = sizeof(data::GLO_ReportQueryResult);
+constexpr std::size_t kReportFilterRoom = std::remove_reference_t<decltype(data::GLO_ReportQueryResult)>::width;
 static_assert(kReportFilterRoom == 1024);
 
 void refuseLongFilter(std::size_t length) {
@@ -199,8 +199,8 @@ void BrowseForma1Window::startPrintout(const char* procedure) {
 void BrowseForma1Window::startQueryReport() {
   Update();
   const std::string filter = QBE8.GetFilter();
-  if (filter.size() > kReportFilterRoom) {
-    refuseLongFilter(filter.size());
+  if (const std::size_t length = core::characterCount(filter); length > kReportFilterRoom) {
+    refuseLongFilter(length);
     return;
   }
   if (services::Procedure p = services::findProcedure("Rep_input11")) threads::start(std::move(p), kThreadStack);

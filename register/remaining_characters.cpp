@@ -33,7 +33,7 @@ bool covered(std::string_view field) { return std::find(kCovered.begin(), kCover
 
 int RemainingCharsCounter::Capacity(std::string_view field) {
   if (!covered(field)) return 0;
-  return data::Forma1Record::layout().find(field)->size;
+  return int(core::textWidth(*data::Forma1Record::layout().find(field)));
 }
 
 int RemainingCharsCounter::Base(std::string_view field) {
@@ -45,7 +45,7 @@ int RemainingCharsCounter::Base(std::string_view field) {
 bool RemainingCharsCounter::Selected(std::string_view field, const data::Forma1Record& certificate) {
   if (!covered(field)) return false;
   const std::string_view text = core::textOf(&certificate, *data::Forma1Record::layout().find(field));
-  data::KOL_SIM = Base(field) - std::int64_t(text.size());
+  data::KOL_SIM = Base(field) - std::int64_t(core::characterCount(text));
   return true;
 }
 

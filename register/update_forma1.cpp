@@ -10,7 +10,7 @@
 #include "data/globals.h"
 #include "data/thread_data.h"
 #include "layouts/update_forma1.h"
-#include "platform/core/codepage.h"
+#include "platform/core/qt_text.h"
 #include "platform/services/procedure_registry.h"
 #include "platform/ui/calendar.h"
 #include "register/record_form.h"
@@ -169,7 +169,7 @@ void ThisWindow::showPrintFont() {
   // The first layout record in key order; without one the buffer keeps what it holds.
   Access_LAST->Set(data::LAS_K1);
   Access_LAST->TryNext();
-  const QString face = QString::fromStdString(core::cp1251ToUtf8(LAS.TYPEFACE.view()));
+  const QString face = core::toQString(LAS.TYPEFACE.view());
   const int size = LAS.FONTSIZE;
   window().setText(control("?GROUP3"),
                    QStringLiteral("[Цвет и шрифт печати формы] [%1 Размер: %2]").arg(face).arg(size));

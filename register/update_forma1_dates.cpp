@@ -1,7 +1,6 @@
 #include "register/update_forma1_dates.h"
 
 #include "layouts/month_names.h"
-#include "platform/core/codepage.h"
 #include "platform/core/date.h"
 
 namespace reg {
@@ -22,7 +21,7 @@ void deriveDateLine(data::Forma1Record& certificate) {
   const core::Ymd date = core::ymdOf(issued);
   certificate.DAY = date.day;
   certificate.GOD = date.year;  // the packed field keeps the low-order digits
-  certificate.MES = core::utf8ToCp1251(layouts::monthName(date.month));
+  certificate.MES = layouts::monthName(date.month);
 }
 
 }  // namespace reg

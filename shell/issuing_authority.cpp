@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/core/codepage.h"
 
 namespace shell {
 
@@ -29,7 +28,7 @@ data::IssuingAuthority readIssuingAuthority(services::INIClass& ini) {
       value = kDefaults[i];
       ini.Update(kAuthoritySection, entry, *value);
     }
-    authority.lines[i] = core::utf8ToCp1251(*value);
+    authority.lines[i] = *value;
   }
   return authority;
 }

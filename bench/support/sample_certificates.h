@@ -13,16 +13,15 @@ namespace sample {
 inline constexpr int kCertificates = 50000;
 inline constexpr int kCounterparties = 2000;
 
-inline std::string cp(const std::string& utf8) { return core::utf8ToCp1251(utf8); }
 
-// The name of counterparty i (Windows-1251); names repeat with a running number.
+// The name of counterparty i; names repeat with a running number.
 inline std::string counterpartyName(int i) {
   static const char* const forms[] = {"ООО \"", "ИП ", "ЗАО \"", "СПК \"", "КФХ ", "АО \""};
   static const char* const names[] = {"Агрофирма Заречье", "Смирнов Алексей Петрович", "Птицефабрика Северная",
                                       "Колхоз Рассвет", "Кузнецова Мария Ивановна", "Мясокомбинат Волжский",
                                       "Племзавод Калининский", "Тверской бекон"};
   const bool quoted = i % 6 != 1 && i % 6 != 4;
-  return cp(std::string(forms[i % 6]) + names[(i / 6) % 8] + (quoted ? "\" " : " ") + std::to_string(i / 48 + 1));
+  return std::string(forms[i % 6]) + names[(i / 6) % 8] + (quoted ? "\" " : " ") + std::to_string(i / 48 + 1);
 }
 
 // Certificate i, numbered 1000000 + i, issued between 2015 and 2024.
@@ -32,7 +31,7 @@ inline void fillCertificate(data::Forma1Record& r, int i) {
   static const char* const statuses[] = {"Выдано", "Испорчено", "Образец"};
   const core::RecordLayout& layout = data::Forma1Record::layout();
   static const std::string words =
-      cp("животные клинически здоровы, происходят из местности благополучной по заразным болезням животных, "
+      std::string("животные клинически здоровы, происходят из местности благополучной по заразным болезням животных, "
          "исследованы и обработаны в установленном порядке ");
   for (std::size_t f = 0; f < layout.count; ++f) {
     const core::FieldDesc& d = layout.fields[f];
@@ -41,11 +40,11 @@ inline void fillCertificate(data::Forma1Record& r, int i) {
   }
   r.NOMSV = 1000000 + i;
   r.DATAVV = core::dateFromYmd(2015 + i % 10, 1 + i % 12, 1 + i % 28);
-  r.COMMENT = cp(statuses[i % 9 == 0 ? 1 + i % 2 : 0]);
-  r.OPIS = cp(kinds[i % 7]);
+  r.COMMENT = std::string(statuses[i % 9 == 0 ? 1 + i % 2 : 0]);
+  r.OPIS = std::string(kinds[i % 7]);
   r.F2 = counterpartyName((i * 7) % kCounterparties);
-  r.F49 = cp(i % 3 ? "Ветеринарный врач" : "Главный ветеринарный врач");
-  r.F50 = cp(i % 2 ? "Соколов Дмитрий Андреевич" : "Волкова Вера Викторовна");
+  r.F49 = std::string(i % 3 ? "Ветеринарный врач" : "Главный ветеринарный врач");
+  r.F50 = std::string(i % 2 ? "Соколов Дмитрий Андреевич" : "Волкова Вера Викторовна");
 }
 
 }  // namespace sample

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/core/utf8.h"
+
 namespace core {
 
 namespace {
@@ -139,43 +141,6 @@ std::string toUtf8(std::string_view in, const Utf8Table& table) {
   }
   out.resize(std::size_t(p - out.data()));
   return out;
-}
-
-// Decodes the UTF-8 sequence at in[i] and moves i past it. A malformed sequence
-// (bad lead byte, missing continuation, overlong form, surrogate, beyond U+10FFFF)
-// yields U+FFFD and moves past its longest well-formed beginning, at least one byte,
-// so each broken sequence gives one replacement.
-char32_t decodeUtf8(std::string_view in, std::size_t& i) {
-  constexpr char32_t kInvalid = 0xFFFD;
-  const unsigned char lead = byteAt(in, i++);
-  if (lead < 0x80) return lead;
-  int extra;
-  char32_t u;
-  char32_t lowest;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    extra = 1, u = lead & 0x1F, lowest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    extra = 2, u = lead & 0x0F, lowest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    extra = 3, u = lead & 0x07, lowest = 0x10000;
-  } else {
-    return kInvalid;
-  }
-  for (int k = 0; k < extra; ++k) {
-    if (i >= in.size() || (byteAt(in, i) & 0xC0) != 0x80) return kInvalid;
-    const char32_t next = (u << 6) | (byteAt(in, i) & 0x3F);
-    // The second byte already shows an overlong form, a surrogate or a value beyond
-    // U+10FFFF; such a byte is left to be read anew.
-    if (k == 0) {
-      const int shift = 6 * (extra - 1);
-      const char32_t least = next << shift;
-      const char32_t most = least | ((char32_t(1) << shift) - 1);
-      if (most < lowest || (least >= 0xD800 && most <= 0xDFFF) || least > 0x10FFFF) return kInvalid;
-    }
-    u = next;
-    ++i;
-  }
-  return u;
 }
 
 std::string fromUtf8(std::string_view in, const CodePage& page) {

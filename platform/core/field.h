@@ -72,6 +72,9 @@ struct RecordLayout {
   }
 };
 
+// The characters a text field holds.
+inline std::size_t textWidth(const FieldDesc& f) { return f.size / kBytesPerCharacter; }
+
 // Typed access to a field of a record buffer through its description.
 inline TextRef textAt(void* record, const FieldDesc& f) {
   return {static_cast<char*>(record) + f.offset, f.size};

@@ -296,9 +296,9 @@ std::string Picture::format(std::int64_t scaled, int places) const {
   return formatDigits(*this, fromScaled(scaled, std::max(places, 0)));
 }
 
-std::string Picture::formatText(std::string_view cp1251) const {
-  if (kind_ == Kind::kText) return std::string(trimRight(cp1251.substr(0, std::size_t(width_))));
-  return formatDigits(*this, readPlain(cp1251).value_or(Digits{}));
+std::string Picture::formatText(std::string_view utf8) const {
+  if (kind_ == Kind::kText) return std::string(trimRight(firstCharacters(utf8, std::size_t(width_))));
+  return formatDigits(*this, readPlain(utf8).value_or(Digits{}));
 }
 
 std::optional<std::int64_t> Picture::parseNumber(std::string_view typed, int places) const {
@@ -308,7 +308,7 @@ std::optional<std::int64_t> Picture::parseNumber(std::string_view typed, int pla
 }
 
 std::optional<std::string> Picture::parseText(std::string_view typed) const {
-  if (kind_ == Kind::kText) return std::string(typed.substr(0, std::size_t(width_)));
+  if (kind_ == Kind::kText) return std::string(firstCharacters(typed, std::size_t(width_)));
   const std::optional<Digits> n = readTyped(*this, typed);
   if (!n) return std::nullopt;
   if (isZero(*n) && blankWhenZero_) return std::string();

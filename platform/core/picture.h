@@ -16,7 +16,7 @@
 // A number that does not fit its picture is shown whole, wider than the picture, so a
 // value is never hidden or cut; a day number that is no valid date shows as '#'s.
 // A text shown through a number, pattern or date picture is read as a number.
-// Formatted and typed texts are Windows-1251.
+// Formatted and typed texts are UTF-8; widths count characters.
 
 #include <cstdint>
 #include <optional>
@@ -48,7 +48,7 @@ class Picture {
   std::string format(std::int64_t scaled, int places = 0) const;
   // A text field. Through a text picture: its first N characters without trailing
   // blanks; through any other picture the text is read as a number (not a number: 0).
-  std::string formatText(std::string_view cp1251) const;
+  std::string formatText(std::string_view utf8) const;
 
   // Typed text read back as a number times 10^places (a date as its day number);
   // blank typed text is 0. Nullopt when the text is no value of this picture: not a

@@ -1,6 +1,5 @@
 #pragma once
-// Windows-1251 record texts to and from Qt strings. A character that Windows-1251
-// cannot hold becomes '?'.
+// Record texts (UTF-8) to and from Qt strings, keeping every character.
 
 #include <QString>
 #include <string>
@@ -8,7 +7,7 @@
 
 namespace core {
 
-QString fromCp1251(std::string_view cp1251);
-std::string toCp1251(const QString& text);
+QString toQString(std::string_view utf8);
+std::string fromQString(const QString& text);
 
 }  // namespace core

@@ -1,11 +1,15 @@
 #pragma once
-// Fixed-width, blank-padded Windows-1251 text: the text field type of every record.
+// Fixed-width, blank-padded text: the text field type of every record. A field of
+// width N holds up to N characters of any script as UTF-8, in room for the longest
+// such text (four bytes a character), padded with blanks.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#include "platform/core/utf8.h"
 
 namespace core {
 
@@ -16,7 +20,8 @@ inline std::string_view trimRight(std::string_view s) {
   return s.substr(0, n);
 }
 
-// Texts compare equal when they differ only in trailing blanks.
+// Texts compare equal when they differ only in trailing blanks; otherwise in the
+// order of their bytes, which for UTF-8 is the order of the characters' code points.
 inline int compareBlankPadded(std::string_view a, std::string_view b) {
   a = trimRight(a);
   b = trimRight(b);
@@ -29,30 +34,32 @@ inline int compareBlankPadded(std::string_view a, std::string_view b) {
 // A mutable view of a text field of any width inside a record buffer.
 struct TextRef {
   char* data;
-  std::size_t width;
+  std::size_t size;  // bytes: kBytesPerCharacter for each character of the field
 
-  void assign(std::string_view cp1251) const {
-    const std::size_t n = std::min(cp1251.size(), width);
-    if (n > 0) std::memmove(data, cp1251.data(), n);  // the source may be part of this field
-    std::memset(data + n, ' ', width - n);
+  std::size_t width() const { return size / kBytesPerCharacter; }
+  // Takes UTF-8 text, cut to the field's width in characters and padded with blanks.
+  void assign(std::string_view utf8) const {
+    const std::string_view kept = firstCharacters(utf8, width());
+    if (!kept.empty()) std::memmove(data, kept.data(), kept.size());  // the source may be part of this field
+    std::memset(data + kept.size(), ' ', size - kept.size());
   }
-  std::string_view view() const { return trimRight({data, width}); }
+  std::string_view view() const { return trimRight({data, size}); }
 };
 
 template <std::size_t N>
 struct Text {
   static_assert(N > 0);
-  static constexpr std::size_t width = N;
-  char bytes[N];
+  static constexpr std::size_t width = N;  // characters
+  char bytes[N * kBytesPerCharacter];
 
   Text() { clear(); }
-  Text(std::string_view cp1251) { assign(cp1251); }  // NOLINT: texts convert like the blank's fields
+  Text(std::string_view utf8) { assign(utf8); }  // NOLINT: texts convert like the blank's fields
 
-  void clear() { std::memset(bytes, ' ', N); }
-  // Takes Windows-1251 bytes, cut to the width and padded with blanks.
-  void assign(std::string_view cp1251) { TextRef{bytes, N}.assign(cp1251); }
-  Text& operator=(std::string_view cp1251) {
-    assign(cp1251);
+  void clear() { std::memset(bytes, ' ', sizeof bytes); }
+  // Takes UTF-8 text, cut to the width in characters and padded with blanks.
+  void assign(std::string_view utf8) { ref().assign(utf8); }
+  Text& operator=(std::string_view utf8) {
+    assign(utf8);
     return *this;
   }
   template <std::size_t M>
@@ -61,11 +68,11 @@ struct Text {
     return *this;
   }
 
-  // The text without its trailing blanks (Windows-1251).
-  std::string_view view() const { return trimRight({bytes, N}); }
+  // The text without its trailing blanks (UTF-8).
+  std::string_view view() const { return trimRight({bytes, sizeof bytes}); }
   std::string str() const { return std::string(view()); }
   bool blank() const { return view().empty(); }
-  TextRef ref() { return {bytes, N}; }
+  TextRef ref() { return {bytes, sizeof bytes}; }
 
   friend bool operator==(const Text& a, std::string_view b) { return compareBlankPadded(a.view(), b) == 0; }
   template <std::size_t M>

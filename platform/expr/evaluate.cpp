@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/decimal.h"
+#include "platform/core/utf8.h"
 #include "platform/expr/functions.h"
 #include "platform/expr/program.h"
 #include "platform/services/fuzzy.h"
@@ -115,7 +116,8 @@ Value Program::evaluate(std::uint32_t index) {
     case Op::kLeft: {
       NumberChars room;
       const std::string_view text = textOf(arg(0), room);
-      const long long width = n.count > 1 ? wholeOf(arg(1).toNumber()) : static_cast<long long>(text.size());
+      const long long width =
+          n.count > 1 ? wholeOf(arg(1).toNumber()) : static_cast<long long>(core::characterCount(text));
       leftInto(n.text, text, std::size_t(width < 0 ? 0 : width));
       return Value::text(n.text);
     }

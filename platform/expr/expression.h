@@ -10,7 +10,7 @@
 //   = <> < <= > >=; NOT; AND; OR; parentheses;
 //   functions UPPER(t), INSTRING(sub, t[, step[, start]]), SUB(t, start, length),
 //   LEFT(t[, width]) and FuzzyMatch(query, t) (a score 0 … 100).
-// Texts are Windows-1251, the expression text included. A text field reads as its text
+// Texts are UTF-8, the expression text included. A text field reads as its text
 // without trailing blanks, a number, date or long field as its number. Arithmetic
 // reads texts as numbers; a comparison compares numbers when either side is one
 // (value.h). Division by zero gives 0. AND, OR, NOT and comparisons give 1 or 0.
@@ -43,7 +43,7 @@ class Expression {
   Expression(Expression&&) noexcept;
   Expression& operator=(Expression&&) noexcept;
 
-  // Parses `text` (Windows-1251) and resolves its names. Never throws: a malformed text
+  // Parses `text` (UTF-8) and resolves its names. Never throws: a malformed text
   // (a syntax error, an unknown name or function, a wrong number of arguments,
   // unbalanced parentheses or quotes, nesting deeper than kMaxNesting) gives an
   // expression that is not ok() and whose error() says where and why.

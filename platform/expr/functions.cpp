@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/casefold.h"
+#include "platform/core/utf8.h"
 
 namespace expr::detail {
 
@@ -30,37 +32,38 @@ long long wholeOf(double n) {
   return static_cast<long long>(std::clamp(std::trunc(n), -kWholeLimit, kWholeLimit));
 }
 
-void upperInto(std::string& out, std::string_view text) {
-  out.resize(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) out[i] = core::toUpper1251(text[i]);
-}
+void upperInto(std::string& out, std::string_view text) { out = core::upper(text); }
 
+// Positions count characters, from 1.
 double instring(std::string_view sub, std::string_view text, double step, double start) {
   const long long by = wholeOf(step);
   long long at = std::max(1LL, wholeOf(start));
   if (sub.empty() || by <= 0) return 0;
-  const long long lastStart = static_cast<long long>(text.size()) - static_cast<long long>(sub.size()) + 1;
-  for (; at <= lastStart; at += by)
-    if (text.compare(std::size_t(at - 1), sub.size(), sub) == 0) return double((at - 1) / by + 1);
+  const std::vector<std::size_t> offsets = core::characterOffsets(text);
+  const long long characters = static_cast<long long>(offsets.size()) - 1;
+  for (; at <= characters; at += by)
+    if (text.compare(offsets[std::size_t(at - 1)], sub.size(), sub) == 0) return double((at - 1) / by + 1);
   return 0;
 }
 
 std::string_view substring(std::string_view text, double start, double length) {
-  const long long size = static_cast<long long>(text.size());
+  const std::vector<std::size_t> offsets = core::characterOffsets(text);
+  const long long size = static_cast<long long>(offsets.size()) - 1;
   long long from = wholeOf(start);
   if (from < 0) from = size + from + 1;
   if (from < 1) from = 1;
   const long long count = wholeOf(length);
   if (from > size || count <= 0) return {};
-  return text.substr(std::size_t(from - 1), std::size_t(std::min(count, size - from + 1)));
+  const long long to = from - 1 + std::min(count, size - from + 1);
+  return text.substr(offsets[std::size_t(from - 1)], offsets[std::size_t(to)] - offsets[std::size_t(from - 1)]);
 }
 
 void leftInto(std::string& out, std::string_view text, std::size_t width) {
   const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
   text.remove_prefix(blanks);
   width = std::min(width, kMaxWidth);
-  out.assign(text.substr(0, width));
-  out.resize(width, ' ');
+  out.assign(core::firstCharacters(text, width));
+  out.append(width - std::min(width, core::characterCount(out)), ' ');
 }
 
 }  // namespace expr::detail

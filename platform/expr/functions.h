@@ -22,7 +22,8 @@ const FunctionDesc* findFunction(std::string_view name);
 // The longest text LEFT pads to; a longer width is cut to it.
 inline constexpr std::size_t kMaxWidth = 65535;
 
-// UPPER(text): Latin and Cyrillic letters raised, into `out`.
+// UPPER(text): letters of every script raised, into `out`. Positions, lengths and
+// widths below count characters.
 void upperInto(std::string& out, std::string_view text);
 // INSTRING(sub, text, step, start): tries sub at positions start, start + step, ... of
 // text (counted from 1) and gives the step number of the first match counted from the

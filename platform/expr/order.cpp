@@ -1,5 +1,7 @@
 #include "platform/expr/order.h"
 
+#include "platform/core/utf8.h"
+
 namespace expr {
 
 namespace {
@@ -46,12 +48,12 @@ Order compileOrder(std::string_view text, const Context& context) {
       at = skipBlanks(text, at + 1, end);
     }
     if (at == end) {
-      order.error = {at + 1, "sort term expected"};
+      order.error = {core::characterCount(text.substr(0, at)) + 1, "sort term expected"};
     } else {
       term.expression = Expression::compile(text.substr(at, end - at), context);
       if (!term.expression.ok()) {
         order.error = term.expression.error();
-        order.error.position += at;
+        order.error.position += core::characterCount(text.substr(0, at));
       }
     }
     if (!order.ok()) {

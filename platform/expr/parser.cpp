@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/codepage.h"
+#include "platform/core/utf8.h"
 #include "platform/expr/functions.h"
 #include "platform/expr/lexer.h"
 
@@ -33,10 +33,10 @@ constexpr Binary kMultiplicative[] = {{TokenKind::kStar, Op::kMultiply},
                                       {TokenKind::kSlash, Op::kDivide}};
 
 // A token of the text for a message: in quotes, UTF-8, cut when long.
-std::string quotedName(std::string_view cp1251) {
+std::string quotedName(std::string_view text) {
   constexpr std::size_t kShown = 40;
-  const bool cut = cp1251.size() > kShown;
-  return "\"" + core::cp1251ToUtf8(cp1251.substr(0, kShown)) + (cut ? "...\"" : "\"");
+  const std::string_view shown = core::firstCharacters(text, kShown);
+  return "\"" + std::string(shown) + (shown.size() < text.size() ? "...\"" : "\"");
 }
 
 class Parser {
@@ -78,7 +78,7 @@ class Parser {
   const Token& take() { return tokens_[at_ == tokens_.size() - 1 ? at_ : at_++]; }
 
   bool fail(std::size_t position, std::string reason) {
-    error_.position = position + 1;
+    error_.position = core::characterCount(text_.substr(0, position)) + 1;  // counted in characters
     error_.reason = std::move(reason);
     return false;
   }

@@ -6,7 +6,7 @@
 
 namespace expr {
 
-// The literal of a text (Windows-1251): the value in single quotes with each quote
+// The literal of a text (UTF-8): the value in single quotes with each quote
 // doubled. It always compiles back to exactly that value, whatever it holds
 // (quotes, parentheses, AND, line breaks, any length), so a typed value cannot change
 // the meaning of the filter around it.

@@ -1,5 +1,5 @@
 #pragma once
-// Values of the expression language: numbers and Windows-1251 texts, with the
+// Values of the expression language: numbers and UTF-8 texts, with the
 // conversions and the comparison rule of filters.
 
 #include <cstddef>

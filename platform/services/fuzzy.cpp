@@ -7,7 +7,11 @@
 #include <mutex>
 #include <string>
 
+#include <QChar>
+
 #include "platform/core/casefold.h"
+#include "platform/core/codepage.h"
+#include "platform/core/utf8.h"
 
 namespace services {
 
@@ -20,6 +24,9 @@ constexpr std::size_t kRecentQueries = 8;
 
 constexpr unsigned char kUpperYo = 0xA8;  // Ё
 constexpr unsigned char kUpperYe = 0xC5;  // Е
+// Every letter that Windows-1251 has not (Kazakh Қ, Armenian, …) is matched as this
+// one symbol: the byte Windows-1251 leaves unassigned.
+constexpr unsigned char kOtherLetter = 0x98;
 
 struct ByteTables {
   std::array<unsigned char, 256> folded{};  // upper case, Ё as Е
@@ -30,14 +37,32 @@ const ByteTables& tables() {
   static const ByteTables t = [] {
     ByteTables b;
     for (int i = 0; i < 256; ++i) {
-      const char c = static_cast<char>(i);
-      const unsigned char upper = static_cast<unsigned char>(core::toUpper1251(c));
-      b.folded[i] = upper == kUpperYo ? kUpperYe : upper;
-      b.inWord[i] = (c >= '0' && c <= '9') || core::toUpper1251(c) != core::toLower1251(c);
+      const char32_t c = core::unicodeOfCp1251(static_cast<char>(i));
+      const char upper = core::cp1251Of(core::upperOf(c));
+      const unsigned char u = static_cast<unsigned char>(upper == core::kUnmappable ? char(i) : upper);
+      b.folded[i] = u == kUpperYo ? kUpperYe : u;
+      b.inWord[i] = i == kOtherLetter || QChar::isLetterOrNumber(c);
     }
     return b;
   }();
   return t;
+}
+
+// Text as the matcher reads it: one byte per character, the Windows-1251 byte where
+// there is one, kOtherLetter for any other letter or digit, a blank for the rest.
+std::string symbolsOf(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      out += utf8[i++];
+      continue;
+    }
+    const char32_t c = core::decodeUtf8(utf8, i);
+    const char b = core::cp1251Of(c);
+    out += b != core::kUnmappable ? b : QChar::isLetterOrNumber(c) ? char(kOtherLetter) : ' ';
+  }
+  return out;
 }
 
 unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
@@ -184,7 +209,8 @@ const FuzzyClass::Prepared& FuzzyClass::preparedLocked(std::string_view query) {
   }
   auto p = std::make_unique<Prepared>();
   p->query = query;
-  forEachWord(query, [&](std::string_view word) {
+  const std::string symbols = symbolsOf(query);
+  forEachWord(symbols, [&](std::string_view word) {
     for (std::size_t at = 0; at < word.size(); at += kMaxWordLength) {
       p->words.push_back(prepareWord(word.substr(at, kMaxWordLength), noCase_));
       p->letters += p->words.back().length;
@@ -195,8 +221,9 @@ const FuzzyClass::Prepared& FuzzyClass::preparedLocked(std::string_view query) {
   return *recent_.front();
 }
 
-int FuzzyClass::matchLocked(std::string_view query, std::string_view text) {
+int FuzzyClass::matchLocked(std::string_view query, std::string_view utf8) {
   const Prepared& q = preparedLocked(query);
+  const std::string text = symbolsOf(utf8);
   if (q.words.empty()) return 0;
   int counted = 0;
   bool exact = true;

@@ -20,8 +20,8 @@ namespace services {
 class FuzzyClass {
  public:
   enum Option : int {
-    NoCase = 1,    // letters match regardless of case (Windows-1251 Latin and
-                   // Cyrillic; Ё as Е)
+    NoCase = 1,    // letters match regardless of case (Ё as Е); letters outside
+                   // Windows-1251 all match one another
     WordOnly = 2,  // a query word must match a whole word of the text; otherwise it
                    // may match inside a longer word
   };
@@ -38,7 +38,7 @@ class FuzzyClass {
   // Stops being the matcher FuzzyMatch uses and forgets its prepared queries.
   void Kill();
 
-  // The score of `text` against `query` (both Windows-1251) with this matcher's
+  // The score of `text` against `query` (both UTF-8) with this matcher's
   // options.
   int Match(std::string_view query, std::string_view text);
 
@@ -46,7 +46,7 @@ class FuzzyClass {
 
  private:
   friend int FuzzyMatch(std::string_view query, std::string_view text);
-  int matchLocked(std::string_view query, std::string_view text);
+  int matchLocked(std::string_view query, std::string_view utf8);
   const Prepared& preparedLocked(std::string_view query);
 
   bool noCase_ = false;

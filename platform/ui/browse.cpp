@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/core/qt_text.h"
+#include "platform/core/utf8.h"
 #include "platform/ui/browse_order.h"
 #include "platform/ui/browse_target.h"
 #include "platform/ui/keys.h"
@@ -262,12 +263,12 @@ void BrowseClass::SetAlerts() {
 void BrowseClass::takeTyped() {
   if (current_ == 0) return;
   LocatorClass* locator = orders_[std::size_t(current_ - 1)].locator;
-  const std::string typed = core::toCp1251(box_->takeTyped());
+  const std::string typed = core::fromQString(box_->takeTyped());
   if (!locator || typed.empty()) return;
   if (!loadedAll_) fetchMore(Fill::Rest);  // a locator searches every row
   long row = -1;
-  for (const char c : typed) {
-    const long found = locator->TakeKey(c, *queue_);
+  for (std::size_t i = 0; i < typed.size();) {
+    const long found = locator->TakeKey(core::decodeUtf8(typed, i), *queue_);
     if (found >= 0) row = found;
   }
   if (row >= 0) {

@@ -88,9 +88,9 @@ class BrowseClass : public WindowComponent {
   void AddRange(const Field& field, files::RelationManager& own, files::RelationManager& related) {
     addRange(&field, own, related);
   }
-  void AppendOrder(std::string_view terms);  // Windows-1251
+  void AppendOrder(std::string_view terms);  // UTF-8
   void AddLocator(LocatorClass& locator);
-  void SetFilter(std::string_view text);     // Windows-1251; blank: none
+  void SetFilter(std::string_view text);     // UTF-8; blank: none
   template <typename Field>
   void AddField(const Field& recordField, std::string_view queueField) {
     addField(&recordField, queueField);

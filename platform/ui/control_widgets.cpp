@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QValidator>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -48,7 +49,7 @@ Qt::Alignment alignmentOf(unsigned flags) {
 }
 
 QString shown(const Var& var, const std::optional<core::Picture>& picture) {
-  return core::fromCp1251(var.display(picture));
+  return core::toQString(var.display(picture));
 }
 
 // A widget control whose caption is the widget's text, or a group box's title.
@@ -128,13 +129,36 @@ class ImmediateLineEdit final : public QLineEdit {
   bool inKey_ = false;
 };
 
+// Holds an entry to the characters its picture shows. Qt counts a character beyond
+// the Basic Multilingual Plane (an emoji) as two units; here it is one character,
+// as the field counts it. Typed or pasted text past the limit is cut.
+class CharacterLimit final : public QValidator {
+ public:
+  CharacterLimit(int characters, QObject* parent) : QValidator(parent), characters_(characters) {}
+  State validate(QString& input, int& position) const override {
+    const QList<uint> characters = input.toUcs4();
+    if (characters.size() > characters_) {
+      input = QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters_);
+      position = std::min(position, int(input.size()));
+    }
+    return Acceptable;
+  }
+
+ private:
+  qsizetype characters_;
+};
+
 class Entry final : public Captioned<QLineEdit> {
  public:
   Entry(const ControlLayout& design, QWidget* parent, InputSink sink)
       : Captioned(design.flags & flag::Immediate ? new ImmediateLineEdit(parent, sink) : new QLineEdit(parent)) {
     w_->setAlignment(alignmentOf(design.flags));
     if (design.flags & flag::Flat) w_->setFrame(false);
-    if (const auto picture = core::Picture::parse(design.picture)) w_->setMaxLength(std::max(1, picture->width()));
+    if (const auto picture = core::Picture::parse(design.picture)) {
+      const int characters = std::max(1, picture->width());
+      w_->setMaxLength(2 * characters);  // room for characters of two units each
+      w_->setValidator(new CharacterLimit(characters, w_));
+    }
     auto* immediate = dynamic_cast<ImmediateLineEdit*>(w_);
     QObject::connect(w_, &QLineEdit::textEdited, w_, [this, immediate, sink] {
       modified_ = true;
@@ -153,7 +177,7 @@ class Entry final : public Captioned<QLineEdit> {
     modified_ = false;
   }
   bool take(const Var& var, const std::optional<core::Picture>& picture) override {
-    if (!var.accept(core::toCp1251(w_->text()), picture)) return false;
+    if (!var.accept(core::fromQString(w_->text()), picture)) return false;
     show(var, picture);
     modified_ = false;
     return true;
@@ -290,12 +314,12 @@ class Check final : public Captioned<QCheckBox> {
   }
   void show(const Var& var, const std::optional<core::Picture>&) override {
     if (!var.bound()) return;
-    w_->setChecked(var.isText() ? core::fromCp1251(var.textValue()) == trueValue_ : var.scaled() != 0);
+    w_->setChecked(var.isText() ? core::toQString(var.textValue()) == trueValue_ : var.scaled() != 0);
   }
   bool take(const Var& var, const std::optional<core::Picture>&) override {
     if (!var.bound()) return true;
     if (var.isText())
-      var.setText(w_->isChecked() ? core::toCp1251(trueValue_) : std::string());
+      var.setText(w_->isChecked() ? core::fromQString(trueValue_) : std::string());
     else
       var.setScaled(w_->isChecked() ? 1 : 0);
     return true;
@@ -321,7 +345,7 @@ class Option final : public Captioned<QGroupBox> {
   }
   void show(const Var& var, const std::optional<core::Picture>&) override {
     if (!var.bound()) return;
-    const int id = var.isText() ? idOf(core::fromCp1251(var.textValue())) : int(var.scaled());
+    const int id = var.isText() ? idOf(core::toQString(var.textValue())) : int(var.scaled());
     if (auto* b = group_->button(id)) return b->setChecked(true);
     group_->setExclusive(false);
     for (auto* b : group_->buttons()) b->setChecked(false);
@@ -331,7 +355,7 @@ class Option final : public Captioned<QGroupBox> {
     const int id = group_->checkedId();
     if (!var.bound() || id <= 0) return true;
     if (var.isText())
-      var.setText(core::toCp1251(values_[std::size_t(id - 1)]));
+      var.setText(core::fromQString(values_[std::size_t(id - 1)]));
     else
       var.setScaled(id);
     return true;
@@ -385,7 +409,7 @@ class DropDown final : public ControlWidget {
     modified_ = false;
   }
   bool take(const Var& var, const std::optional<core::Picture>& picture) override {
-    if (!var.accept(core::toCp1251(w_->currentText()), picture)) return false;
+    if (!var.accept(core::fromQString(w_->currentText()), picture)) return false;
     show(var, picture);
     modified_ = false;
     return true;
@@ -622,11 +646,11 @@ class TextBox final : public ControlWidget {
   QString text() const override { return w_->toPlainText(); }
   void show(const Var& var, const std::optional<core::Picture>&) override {
     if (!var.bound()) return;
-    setText(core::fromCp1251(var.textValue()));
+    setText(core::toQString(var.textValue()));
     modified_ = false;
   }
   bool take(const Var& var, const std::optional<core::Picture>&) override {
-    var.setText(core::toCp1251(w_->toPlainText()));
+    var.setText(core::fromQString(w_->toPlainText()));
     modified_ = false;
     return true;
   }

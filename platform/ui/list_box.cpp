@@ -160,7 +160,7 @@ void ListBox::setColumnWidth(int column, int pixels) { view_->setColumnWidth(col
 int ListBox::cellWidth(std::size_t row, int column) const {
   const ListColumn& c = queue_->columns()[std::size_t(column)];
   const int style = c.style ? queue_->look(row, column).style : 0;
-  const QString text = core::fromCp1251(queue_->text(row, column)).trimmed();
+  const QString text = core::toQString(queue_->text(row, column)).trimmed();
   return QFontMetrics(fontOf(style)).horizontalAdvance(text) + window_.units().toPixelsX(c.indent) + 6;
 }
 

@@ -44,7 +44,7 @@ QRect indented(QRect r, Align align, int indent) {
 
 QVariant ListBox::Model::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || std::size_t(index.row()) >= box_.queue().Records()) return {};
-  return core::fromCp1251(box_.queue().text(std::size_t(index.row()), index.column()));
+  return core::toQString(box_.queue().text(std::size_t(index.row()), index.column()));
 }
 
 QVariant ListBox::Model::headerData(int section, Qt::Orientation orientation, int role) const {

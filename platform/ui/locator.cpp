@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/core/casefold.h"
+#include "platform/core/utf8.h"
 #include "platform/ui/browse.h"
 
 namespace ui {
@@ -31,27 +32,30 @@ std::string LocatorClass::valueAt(const RowQueue& queue, std::size_t row, int co
 }
 
 std::string LocatorClass::comparable(std::string_view text) const {
-  return NoCase ? core::upper1251(core::trimRight(text)) : std::string(core::trimRight(text));
+  return NoCase ? core::upper(core::trimRight(text)) : std::string(core::trimRight(text));
 }
 
-long StepLocatorClass::TakeKey(char typed, const RowQueue& queue) {
+long StepLocatorClass::TakeKey(char32_t typed, const RowQueue& queue) {
   const int col = column();
   if (col < 0 || typed == '\b') return -1;
-  const std::string wanted = comparable(std::string_view(&typed, 1));
+  std::string character;
+  core::appendUtf8(character, typed);
+  const std::string wanted = comparable(character);
   for (std::size_t row = 0; row < queue.Records(); ++row)
     if (valueAt(queue, row, col).starts_with(wanted)) return long(row);
   return -1;
 }
 
-long IncrementalLocatorClass::TakeKey(char typed, const RowQueue& queue) {
+long IncrementalLocatorClass::TakeKey(char32_t typed, const RowQueue& queue) {
   const int col = column();
   if (col < 0) return -1;
   if (typed == '\b') {
     if (text_.empty()) return -1;
-    text_.pop_back();
+    const std::vector<std::size_t> starts = core::characterOffsets(text_);
+    text_.resize(starts[starts.size() - 2]);  // the last character goes
     if (text_.empty()) return -1;
   } else {
-    text_ += typed;
+    core::appendUtf8(text_, typed);
   }
   if (queue.empty()) return -1;
   const bool number = !isText(queue.field(col));

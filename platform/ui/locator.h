@@ -32,9 +32,9 @@ class LocatorClass {
     init(control, &field, noCase, browse);
   }
 
-  // The row of `queue` to highlight after `typed` (Windows-1251; '\b' is Backspace);
+  // The row of `queue` to highlight after the character `typed` ('\b' is Backspace);
   // -1 to stay.
-  virtual long TakeKey(char typed, const RowQueue& queue) = 0;
+  virtual long TakeKey(char32_t typed, const RowQueue& queue) = 0;
   // The search text is forgotten (a move of the highlight by other means, a refill).
   virtual void Reset() {}
 
@@ -46,7 +46,7 @@ class LocatorClass {
  protected:
   // The queue column showing the field; -1 when the browse does not show it.
   int column() const;
-  // The field's value in a row as text (Windows-1251, no trailing blanks), with NoCase
+  // The field's value in a row as text (UTF-8, no trailing blanks), with NoCase
   // in the case-insensitive order's form.
   std::string valueAt(const RowQueue& queue, std::size_t row, int column) const;
   std::string comparable(std::string_view text) const;
@@ -57,14 +57,14 @@ class LocatorClass {
 
 class StepLocatorClass : public LocatorClass {
  public:
-  long TakeKey(char typed, const RowQueue& queue) override;
+  long TakeKey(char32_t typed, const RowQueue& queue) override;
 };
 
 class IncrementalLocatorClass : public LocatorClass {
  public:
-  long TakeKey(char typed, const RowQueue& queue) override;
+  long TakeKey(char32_t typed, const RowQueue& queue) override;
   void Reset() override { text_.clear(); }
-  const std::string& text() const { return text_; }  // Windows-1251
+  const std::string& text() const { return text_; }  // UTF-8
 
  private:
   std::string text_;

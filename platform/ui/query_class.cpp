@@ -4,7 +4,6 @@
 #include <array>
 
 #include "platform/core/casefold.h"
-#include "platform/core/codepage.h"
 #include "platform/core/text.h"
 #include "platform/expr/quote.h"
 
@@ -47,11 +46,10 @@ std::string normalPicture(std::string_view picture) {
   return p;
 }
 
-// A typed value as the filter compares it (Windows-1251), or nullopt when it is no
-// value of the picture.
-std::optional<std::string> valueOf(const core::Picture& picture, std::string_view typedUtf8) {
-  const std::string typed = core::utf8ToCp1251(typedUtf8);
-  if (picture.kind() == core::Picture::Kind::kText) return core::upper1251(core::trimRight(typed));
+// A typed value as the filter compares it, or nullopt when it is no value of the
+// picture.
+std::optional<std::string> valueOf(const core::Picture& picture, std::string_view typed) {
+  if (picture.kind() == core::Picture::Kind::kText) return core::upper(core::trimRight(typed));
   if (!picture.parseNumber(typed, picture.places())) return std::nullopt;
   const std::optional<std::string> digits = picture.parseText(typed);
   if (!digits) return std::nullopt;
@@ -67,7 +65,7 @@ std::optional<std::string> termOf(const QueryItem& item, const QueryCondition& c
     case QueryOperator::Contains:
       return "INSTRING(" + expr::quoteText(*value) + "," + e + ",1,1) <> 0";
     case QueryOperator::Begins: {
-      const std::string length = std::to_string(value->size());
+      const std::string length = std::to_string(core::characterCount(*value));
       const bool number = item.format.kind() == core::Picture::Kind::kNumber;
       return (number ? "SUB(LEFT(" + e + ")" : "SUB(" + e) + ",1," + length + ") = " + expr::quoteText(*value);
     }
@@ -98,7 +96,7 @@ bool QueryClass::AddItem(std::string_view fieldName, std::string_view title, std
   const std::optional<core::Picture> format = core::Picture::parse(item.picture);
   if (!format) return false;
   item.format = *format;
-  item.expression = core::upper1251(core::utf8ToCp1251(fieldName)).substr(0, kMaxExpression);
+  item.expression = core::firstCharacters(core::upper(fieldName), kMaxExpression);
   item.title = QString::fromUtf8(title.data(), qsizetype(title.size())).left(kMaxTitle).toStdString();
   item.forceEditPicture = forceEditPicture;
   items_.push_back(std::move(item));
@@ -142,12 +140,12 @@ QueryProblem QueryClass::check(const QueryConditions& conditions) const {
   int bad = -1;
   const std::optional<std::string> filter = filterOf(conditions, &bad);
   if (!filter) return {QueryProblem::Kind::BadValue, bad};
-  if (filter->size() <= kMaxFilterLength) return {};
+  if (core::characterCount(*filter) <= kMaxFilterLength) return {};
   // The first item whose term carries the filter past the limit.
   QueryConditions prefix = blankConditions();
   for (std::size_t i = 0; i < conditions.size() && i < prefix.size(); ++i) {
     prefix[i] = conditions[i];
-    if (filterOf(prefix)->size() > kMaxFilterLength) return {QueryProblem::Kind::TooLong, int(i)};
+    if (core::characterCount(*filterOf(prefix)) > kMaxFilterLength) return {QueryProblem::Kind::TooLong, int(i)};
   }
   return {QueryProblem::Kind::TooLong, -1};
 }

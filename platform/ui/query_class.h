@@ -3,7 +3,7 @@
 // (an expression, a title and a picture each), one condition per item (an operator and
 // a typed value), and the filter text that the conditions make.
 //
-// Filter text, Windows-1251 like every expression: the items with a value, joined by
+// Filter text, UTF-8 like every expression: the items with a value, joined by
 // " AND ":
 //   Contains   INSTRING(value,expression,1,1) <> 0
 //   Begins     SUB(expression,1,length) = value     (a number item: SUB(LEFT(expression),1,length))
@@ -37,7 +37,7 @@ std::string_view operatorName(QueryOperator op);
 std::optional<QueryOperator> operatorNamed(std::string_view name);
 
 struct QueryItem {
-  std::string expression;  // Windows-1251, upper case, at most 100 characters
+  std::string expression;  // upper case, at most 100 characters
   std::string title;       // UTF-8, at most 100 characters
   std::string picture;     // without "@", a leading "s"/"n" raised; "S255" for none
   core::Picture format;    // the picture, parsed

@@ -76,7 +76,7 @@ class RowQueue {
   void setLook(std::size_t row, int column, const CellLook& look);
   // Copies a row's bound fields into `record`.
   void toRecord(std::size_t row, void* record) const;
-  // A cell as its picture shows it (Windows-1251).
+  // A cell as its picture shows it (UTF-8).
   std::string text(std::size_t row, int column) const;
   // The row showing this record position; -1 when none.
   long rowOf(std::int64_t position) const;

@@ -74,11 +74,11 @@ std::string Var::textValue() const {
   return plainNumber(scaled(), places_);
 }
 
-void Var::setText(std::string_view cp1251) const {
+void Var::setText(std::string_view utf8) const {
   if (kind_ == Kind::Text)
-    core::TextRef{static_cast<char*>(data_), size_}.assign(cp1251);
+    core::TextRef{static_cast<char*>(data_), size_}.assign(utf8);
   else if (kind_ != Kind::None)
-    setScaled(numberOfText(cp1251) * core::pow10(places_));
+    setScaled(numberOfText(utf8) * core::pow10(places_));
 }
 
 bool Var::blank() const { return kind_ == Kind::Text ? textValue().empty() : scaled() == 0; }

@@ -1,7 +1,7 @@
 #pragma once
 // A control's use variable: a record field or a process-wide value that the control
 // shows and writes. Entries show it through their display picture; texts are
-// Windows-1251 and become QString only at the widget.
+// UTF-8 and become QString only at the widget.
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +17,7 @@ class Var {
  public:
   Var() = default;  // not bound
 
-  static Var text(core::TextRef ref) { return Var(Kind::Text, ref.data, ref.width, 0); }
+  static Var text(core::TextRef ref) { return Var(Kind::Text, ref.data, ref.size, 0); }
   static Var decimal(core::DecimalRef ref) {
     return Var(Kind::Decimal, ref.data, std::size_t(ref.bytes), ref.places);
   }
@@ -40,7 +40,7 @@ class Var {
   void setScaled(std::int64_t value) const;
   // The text without trailing blanks; a number as its plain digits.
   std::string textValue() const;
-  void setText(std::string_view cp1251) const;
+  void setText(std::string_view utf8) const;
   // Blank text, or zero.
   bool blank() const;
 

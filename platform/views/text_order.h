@@ -1,7 +1,7 @@
 #pragma once
-// The program's order of texts for the database: texts are stored as UTF-8, but the
-// program orders them by their Windows-1251 bytes (as filters and sort expressions
-// compare them), so a view ordering by a text field names this collation.
+// The program's order of texts for the database: the order of their UTF-8 bytes, as
+// filters and sort expressions compare them. A view ordering by a text field names
+// this collation.
 
 #include <sqlite3.h>
 

@@ -11,7 +11,6 @@
 #include "platform/core/codepage.h"
 #include "platform/files/damaged_files.h"
 #include "platform/files/fault_injection.h"
-#include "tests/support/cp1251.h"
 #include "tests/support/test_folder.h"
 
 namespace data {
@@ -67,7 +66,7 @@ class Dictionary : public ::testing::Test {
   void addCertificate(int number, const char* counterparty, int animals = 0) {
     ASSERT_EQ(Access_FORMA1->PrimeRecord(), 0);
     FRM.NOMSV = number;
-    FRM.F2 = cp(counterparty);
+    FRM.F2 = std::string(counterparty);
     ASSERT_EQ(Access_FORMA1->Insert(), 0);
     for (int n = 1; n <= animals; ++n) {
       ASSERT_EQ(Access_ANIM->PrimeRecord(), 0);
@@ -78,11 +77,11 @@ class Dictionary : public ::testing::Test {
   }
   void addCounterparty(const char* name) {
     ASSERT_EQ(Access_KAGENT->PrimeRecord(), 0);
-    KAG.NAME = cp(name);
+    KAG.NAME = std::string(name);
     ASSERT_EQ(Access_KAGENT->Insert(), 0);
   }
   bool findCounterparty(const char* name) {
-    KAG.NAME = cp(name);
+    KAG.NAME = std::string(name);
     return Access_KAGENT->TryFetch(KAG_K2) == 0;
   }
   bool findCertificate(int number) {
@@ -137,7 +136,7 @@ TEST_F(Dictionary, AFirstStartCreatesEachFileAsItIsFirstOpened) {
 TEST_F(Dictionary, NewRecordsStartAsTheFormsExpect) {
   openAll();
   ASSERT_EQ(Access_FORMA1->PrimeRecord(), 0);
-  EXPECT_EQ(core::cp1251ToUtf8(FRM.COMMENT.view()), "Выдано");
+  EXPECT_EQ(std::string(FRM.COMMENT.view()), "Выдано");
   EXPECT_TRUE(FRM.NOMSV.isZero());
   ASSERT_EQ(Access_ANIM->PrimeRecord(), 0);
   EXPECT_TRUE(ANI.NFORM.isZero() && ANI.KICHKA.blank());
@@ -171,7 +170,7 @@ TEST_F(Dictionary, EmptyKeyValuesAreMetInNoOrder) {
 TEST_F(Dictionary, CounterpartiesSortByNameIgnoringCaseInAlphabeticOrder) {
   openAll();
   for (const char* name : {"ёж", "Ёж", "Яков", "абрикос"}) addCounterparty(name);
-  EXPECT_EQ(inOrder(Access_KAGENT, KAG_K2, [] { return core::cp1251ToUtf8(KAG.NAME.view()); }),
+  EXPECT_EQ(inOrder(Access_KAGENT, KAG_K2, [] { return std::string(KAG.NAME.view()); }),
             (std::vector<std::string>{"абрикос", "ёж", "Ёж", "Яков"}));
 }
 
@@ -233,7 +232,7 @@ TEST_F(Dictionary, RenamingACounterpartyRenamesItsCertificatesAllOrNothing) {
   const auto before = rows("FORMA1.DAT", "NOMSV, F2");
   ASSERT_TRUE(findCounterparty("ООО «Ромашка»"));
   Relate_KAGENT->Save();
-  KAG.NAME = cp("ООО «Лютик»");
+  KAG.NAME = "ООО «Лютик»";
   files::FaultInjection::instance() = {0, 4, 1};  // the fourth certificate cannot be written
   EXPECT_EQ(Relate_KAGENT->Update(true), 5);
   EXPECT_EQ(rows("FORMA1.DAT", "NOMSV, F2"), before);
@@ -257,7 +256,7 @@ TEST_F(Dictionary, ACounterpartyWithCertificatesCannotBeDeleted) {
   EXPECT_EQ(shown, (std::vector<std::string>{"Ошибка удаления. Контрагент получал документы."}));
   Access_KAGENT->Set(KAG_K1);
   while (Access_KAGENT->TryNext() == 0) {
-    if (KAG.NAME.blank() || KAG.NAME == cp("Петров")) {
+    if (KAG.NAME.blank() || KAG.NAME == "Петров") {
       ASSERT_EQ(Relate_KAGENT->Delete(false), 0);
     }
   }

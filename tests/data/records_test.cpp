@@ -17,10 +17,10 @@ TEST(Records, FieldCountsAndSizesMatchTheFiles) {
     std::size_t fields;
   };
   const Case cases[] = {
-      {data::Forma1Record::layout(), "FRM", 3588, 108},
-      {data::AnimRecord::layout(), "ANI", 110, 8},
-      {data::KagentRecord::layout(), "KAG", 85, 2},
-      {data::LastRecord::layout(), "LAS", 914, 215},
+      {data::Forma1Record::layout(), "FRM", 14316, 108},
+      {data::AnimRecord::layout(), "ANI", 416, 8},
+      {data::KagentRecord::layout(), "KAG", 325, 2},
+      {data::LastRecord::layout(), "LAS", 1097, 215},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prefix);
@@ -45,12 +45,12 @@ TEST(Records, LayoutPairsSitAtTheirOffsets) {
     std::uint8_t places;
   };
   const Case cases[] = {
-      {"AXZ1", 35, 1},    {"AYZ1", 39, 1},    {"AXZ4", 59, 1},    {"AXDAY", 67, 1},
-      {"AXGOD", 83, 1},   {"AZF1", 91, 1},    {"AYF1", 95, 1},    {"AXF2", 99, 1},
-      {"AXF10", 163, 1},  {"AXF16", 211, 1},  {"AXF17", 219, 1},  {"AXF173", 243, 1},
-      {"AXF223", 403, 1}, {"AXF23", 411, 1},  {"AXF251", 483, 2}, {"AYF251", 487, 1},
-      {"AXF313", 691, 1}, {"AXF32", 699, 1},  {"AXF352", 739, 1}, {"AXF47", 835, 1},
-      {"AXF49", 851, 1},  {"AXF50", 859, 1},  {"AYF50", 863, 1},
+      {"AXZ1", 125, 1},    {"AYZ1", 129, 1},    {"AXZ4", 149, 1},    {"AXDAY", 157, 1},
+      {"AXGOD", 173, 1},   {"AZF1", 181, 1},    {"AYF1", 185, 1},    {"AXF2", 189, 1},
+      {"AXF10", 253, 1},  {"AXF16", 301, 1},  {"AXF17", 309, 1},  {"AXF173", 333, 1},
+      {"AXF223", 493, 1}, {"AXF23", 501, 1},  {"AXF251", 573, 2}, {"AYF251", 577, 1},
+      {"AXF313", 781, 1}, {"AXF32", 789, 1},  {"AXF352", 829, 1}, {"AXF47", 925, 1},
+      {"AXF49", 941, 1},  {"AXF50", 949, 1},  {"AYF50", 953, 1},
   };
   for (const Case& c : cases) {
     const core::FieldDesc* f = las.find(c.field);
@@ -59,9 +59,10 @@ TEST(Records, LayoutPairsSitAtTheirOffsets) {
     EXPECT_EQ(f->places, c.places) << c.field;
     EXPECT_EQ(f->size, 4) << c.field;
   }
-  EXPECT_EQ(las.find("TYPEFACE")->offset, 867);
-  EXPECT_EQ(las.find("FONTSIZE")->offset, 898);
-  EXPECT_EQ(las.find("CHARSET")->offset, 910);
+  EXPECT_EQ(las.find("TYPEFACE")->offset, 957);  // after the layout's name of 30 characters, 4 bytes each
+  EXPECT_EQ(core::textWidth(*las.find("TYPEFACE")), 31u);
+  EXPECT_EQ(las.find("FONTSIZE")->offset, 1081);
+  EXPECT_EQ(las.find("CHARSET")->offset, 1093);
   EXPECT_EQ(las.find("CHARSET")->type, FieldType::kLong);
 }
 

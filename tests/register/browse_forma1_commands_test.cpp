@@ -145,8 +145,8 @@ TEST_F(RegisterCommandsTest, KeyboardMovesHandTheCertificateToThePrintouts) {
     r.key("?BROWSE:1", Qt::Key_Down);  // 1003
     EXPECT_EQ(data::NFORM.toInt(), 1003);
     EXPECT_EQ(data::DATAV, day(3, 5));
-    EXPECT_EQ(data::F49.view(), cp("Главный ветврач"));
-    EXPECT_EQ(data::F50.view(), cp("Иванов И.И."));
+    EXPECT_EQ(data::F49.view(), "Главный ветврач");
+    EXPECT_EQ(data::F50.view(), "Иванов И.И.");
     EXPECT_EQ(tipOf(r, "?BUTTON12"), std::string("[Распечатать форму №1 (сертификат) №] 1003"));
     EXPECT_EQ(tipOf(r, "?BUTTON13"), std::string("[Распечатать форму №1 (обратную сторону сертификата) №] 1003"));
     EXPECT_EQ(tipOf(r, "?BUTTON14"), std::string("[Распечатать форму №1 (обратную сторону корешка) №] 1003"));
@@ -207,7 +207,7 @@ TEST_F(RegisterCommandsTest, AQueryFiltersOnlyTheOrderItWasSetOn) {
     ASSERT_EQ(calls().size(), 1u);
     EXPECT_EQ(calls()[0].procedure, "Rep_input11");
     EXPECT_NE(calls()[0].reportFilter.find("UPPER(FRM:OPIS)"), std::string::npos);
-    EXPECT_NE(calls()[0].reportFilter.find(cp("КОРОВЫ")), std::string::npos);
+    EXPECT_NE(calls()[0].reportFilter.find("КОРОВЫ"), std::string::npos);
     r.chooseTab(2);
     EXPECT_EQ(r.numbers(), (Strings{"1003"}));
   });
@@ -215,7 +215,7 @@ TEST_F(RegisterCommandsTest, AQueryFiltersOnlyTheOrderItWasSetOn) {
 
 TEST_F(RegisterCommandsTest, WithoutAQueryTheReportGetsNoFilter) {
   withRegister(standardData, [](RegisterDriver& r) {
-    data::GLO_ReportQueryResult = cp("остаток прежнего отчёта");
+    data::GLO_ReportQueryResult = "остаток прежнего отчёта";
     r.press("?BUTTON15");
     ASSERT_EQ(calls().size(), 1u);
     EXPECT_EQ(calls()[0].reportFilter, "");
@@ -272,13 +272,13 @@ TEST_F(RegisterCommandsTest, AFilterTooLongForTheReportIsRefusedNotCut) {
   withRegister(standardData, [&](RegisterDriver& r) {
     saveQuery("Длинный", conditions);
     choosePopupItem(r, "?BROWSE:1", QStringLiteral("Длинный"));
-    data::GLO_ReportQueryResult = cp("прежний");
+    data::GLO_ReportQueryResult = "прежний";
     r.press("?BUTTON15");
     EXPECT_TRUE(calls().empty());  // no report started
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].caption, "Отчёт не сформирован");
     EXPECT_EQ(messages.shown()[0].icon, services::Icon::Exclamation);
-    EXPECT_EQ(data::GLO_ReportQueryResult.view(), cp("прежний"));
+    EXPECT_EQ(data::GLO_ReportQueryResult.view(), "прежний");
   });
 }
 

@@ -29,7 +29,7 @@ struct Call {
   int request = 0;
   std::string recipient;     // FRM:F2 of the caller's certificate buffer (UTF-8)
   std::int64_t nform = 0;    // the hand-over NFORM
-  std::string reportFilter;  // GLO:ReportQueryResult (Windows-1251)
+  std::string reportFilter;  // GLO:ReportQueryResult
   int thread = 0;
 };
 
@@ -47,7 +47,7 @@ inline void registerStubs() {
   for (const char* name : kStubbed)
     services::registerProcedure(name, [name] {
       threads::ThreadContext& t = threads::ThreadContext::current();
-      calls().push_back({name, t.GlobalRequest, core::cp1251ToUtf8(FRM.F2.view()), data::NFORM.toInt(),
+      calls().push_back({name, t.GlobalRequest, std::string(FRM.F2.view()), data::NFORM.toInt(),
                          data::GLO_ReportQueryResult.str(), threads::currentThread().number()});
       t.GlobalResponse = ui::RequestCancelled;
     });
@@ -66,18 +66,18 @@ struct Certificate {
 // Records written straight into the data files (opened by the caller).
 inline void addCounterparty(const char* name) {
   ASSERT_EQ(Access_KAGENT->PrimeRecord(), 0);
-  KAG.NAME = cp(name);
+  KAG.NAME = std::string(name);
   ASSERT_EQ(Access_KAGENT->Insert(), 0);
 }
 inline void addCertificate(const Certificate& c) {
   ASSERT_EQ(Access_FORMA1->PrimeRecord(), 0);
   FRM.NOMSV = c.number;
   FRM.DATAVV = c.issued;
-  FRM.OPIS = cp(c.description);
-  FRM.F2 = cp(c.recipient);
-  FRM.COMMENT = cp(c.status);
-  FRM.F49 = cp(c.issuerTitle);
-  FRM.F50 = cp(c.issuerName);
+  FRM.OPIS = std::string(c.description);
+  FRM.F2 = std::string(c.recipient);
+  FRM.COMMENT = std::string(c.status);
+  FRM.F49 = std::string(c.issuerTitle);
+  FRM.F50 = std::string(c.issuerName);
   ASSERT_EQ(Access_FORMA1->Insert(), 0);
 }
 // `count` certificates numbered from `first`, issued to `recipient`, written at once.
@@ -90,8 +90,8 @@ inline void addCertificates(int count, int first, const char* recipient) {
 inline void addAnimal(int certificate, const char* invent, const char* name) {
   ASSERT_EQ(Access_ANIM->PrimeRecord(), 0);
   ANI.NFORM = certificate;
-  ANI.INVENT = cp(invent);
-  ANI.KICHKA = cp(name);
+  ANI.INVENT = std::string(invent);
+  ANI.KICHKA = std::string(name);
   ASSERT_EQ(Access_ANIM->Insert(), 0);
 }
 
@@ -110,7 +110,7 @@ class RegisterDriver {
     std::vector<std::string> out;
     const ui::RowQueue& q = list(use).queue();
     for (std::size_t row = 0; row < q.Records(); ++row) {
-      std::string text = core::cp1251ToUtf8(q.text(row, column));
+      std::string text = std::string(q.text(row, column));
       while (!text.empty() && text.back() == ' ') text.pop_back();
       while (!text.empty() && text.front() == ' ') text.erase(text.begin());
       out.push_back(text);

@@ -33,7 +33,6 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_manager.h"
 #include "register/small_forms.h"
-#include "tests/support/cp1251.h"
 #include "tests/support/test_folder.h"
 
 namespace reg::testing {

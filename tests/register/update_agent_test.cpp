@@ -34,7 +34,7 @@ class UpdateAgentTest : public RegisterFormTest {
   }
   static void addCounterparty(const char* name) {
     ASSERT_EQ(Access_KAGENT->PrimeRecord(), 0);
-    KAG.NAME = cp(name);
+    KAG.NAME = std::string(name);
     ASSERT_EQ(Access_KAGENT->Insert(), 0);
   }
   // Reads the counterparty with this number, as the list highlights it.
@@ -45,7 +45,7 @@ class UpdateAgentTest : public RegisterFormTest {
   static void addCertificate(int number, const char* counterparty) {
     ASSERT_EQ(Access_FORMA1->PrimeRecord(), 0);
     FRM.NOMSV = number;
-    FRM.F2 = cp(counterparty);
+    FRM.F2 = std::string(counterparty);
     ASSERT_EQ(Access_FORMA1->Insert(), 0);
   }
 };

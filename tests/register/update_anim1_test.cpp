@@ -34,7 +34,7 @@ class UpdateAnim1Test : public RegisterFormTest {
   static void addAnimal(int certificate, int line, const char* name) {
     primeNewAnimal(certificate);
     ANI.NPP = line;
-    ANI.KICHKA = cp(name);
+    ANI.KICHKA = std::string(name);
     ASSERT_EQ(Access_ANIM->Insert(), 0);
   }
   // Reads the animal of this certificate and line, as the list highlights it.
@@ -64,7 +64,7 @@ TEST_F(UpdateAnim1Test, ANewAnimalShowsItsCertificateAndIsStoredOnOk) {
       f.press("?OK");
     });
     EXPECT_EQ(c.response, RequestCompleted);
-    EXPECT_EQ(ANI.KICHKA, cp("Буян")) << "the buffer holds the stored record";
+    EXPECT_EQ(ANI.KICHKA, "Буян") << "the buffer holds the stored record";
     Relate_ANIM->Close();
     EXPECT_EQ(storedRows("ANIM.DAT", kColumns), (Rows{"15|1|Зорька|", "15|1|Буян|бык-производитель"}));
     EXPECT_TRUE(captions().empty());

@@ -10,7 +10,6 @@
 #include "platform/core/date.h"
 #include "register/update_forma1_buffer.h"
 #include "register/update_forma1_dates.h"
-#include "tests/support/cp1251.h"
 
 namespace reg::forma1_testing {
 namespace {
@@ -33,7 +32,7 @@ Forma1Record fullCertificate() {
   r.DATAVV = core::dateFromYmd(2013, 1, 5);
   r.DAY = 5;
   r.GOD = 13;
-  r.MES = cp("января");
+  r.MES = "января";
   return r;
 }
 
@@ -41,7 +40,7 @@ class FormBuffer : public ::testing::Test {
  protected:
   void SetUp() override {
     data::IssuingAuthority authority;
-    authority.lines[0] = cp("Тверская область");
+    authority.lines[0] = "Тверская область";
     data::initProcessValues(authority);
   }
 };
@@ -55,9 +54,9 @@ TEST_F(FormBuffer, EveryLineSurvivesAStoreAndAFillIntoANewCertificate) {
   Forma1Record next;
   next.NOMSV = 18;
   next.DATAVV = core::dateFromYmd(2014, 2, 1);
-  next.COMMENT = cp("Образец");
-  next.OPIS = cp("свиней");
-  next.F2 = cp("ООО \"Нива\"");
+  next.COMMENT = "Образец";
+  next.OPIS = "свиней";
+  next.F2 = "ООО \"Нива\"";
   const Forma1Record before = next;
   form_buffer::fill(next);
 
@@ -80,24 +79,24 @@ TEST_F(FormBuffer, ClosingStoreLeavesTheDateLineAndIssueDate) {
   Forma1Record closing = fullCertificate();
   closing.DAY = 9;
   closing.GOD = 99;
-  closing.MES = cp("мая");
+  closing.MES = "мая";
   closing.DATAVV = core::dateFromYmd(2020, 5, 9);
-  closing.F6 = cp("12 голов");
-  closing.Z3 = cp("ГБУ");
+  closing.F6 = "12 голов";
+  closing.Z3 = "ГБУ";
   form_buffer::storeOnClosing(closing);
 
   EXPECT_EQ(data::DAY.toInt(), 5);
   EXPECT_EQ(data::GOD.toInt(), 13);
-  EXPECT_EQ(data::MES, cp("января"));
+  EXPECT_EQ(data::MES, "января");
   EXPECT_EQ(data::DATAV, first.DATAVV.get());
-  EXPECT_EQ(data::F6, cp("12 голов"));
-  EXPECT_EQ(data::Z3, cp("ГБУ"));
+  EXPECT_EQ(data::F6, "12 голов");
+  EXPECT_EQ(data::Z3, "ГБУ");
 }
 
 TEST_F(FormBuffer, AFillBeforeAnyStoreBlanksTheLinesButTheHeader) {
   Forma1Record r = fullCertificate();
   form_buffer::fill(r);
-  EXPECT_EQ(r.Z1, cp("Тверская область"));
+  EXPECT_EQ(r.Z1, "Тверская область");
   EXPECT_EQ(r.Z2.view(), "");
   EXPECT_EQ(r.DAY.toInt(), 0);
   EXPECT_EQ(r.GOD.toInt(), 0);
@@ -125,14 +124,14 @@ class DateLine : public ::testing::TestWithParam<DateLineCase> {};
 TEST_P(DateLine, IsDerivedFromTheIssueDate) {
   const DateLineCase& c = GetParam();
   Forma1Record r;
-  r.MES = cp("прежний");
+  r.MES = "прежний";
   r.DAY = 77;
   r.GOD = 77;
   r.DATAVV = c.issued;
   deriveDateLine(r);
   EXPECT_EQ(r.DAY.toInt(), c.day);
   EXPECT_EQ(r.GOD.toInt(), c.year);
-  EXPECT_EQ(core::cp1251ToUtf8(r.MES.view()), c.month);
+  EXPECT_EQ(std::string(r.MES.view()), c.month);
 }
 
 INSTANTIATE_TEST_SUITE_P(

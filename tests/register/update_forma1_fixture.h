@@ -27,16 +27,9 @@
 #include "platform/ui/window_manager.h"
 #include "platform/ui/window.h"
 #include "register/update_forma1.h"
-#include "tests/support/cp1251.h"
 #include "tests/support/test_folder.h"
 
 namespace reg::forma1_testing {
-
-// UTF-8 text of a field.
-template <std::size_t N>
-std::string utf8(const core::Text<N>& text) {
-  return core::cp1251ToUtf8(text.view());
-}
 
 using testing_support::waitFor;
 
@@ -57,9 +50,9 @@ class CertificateFormTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     ui::pictures().setPrefix(QStringLiteral(":/kestrow/pictures/"));
     data::IssuingAuthority authority;
-    authority.lines[0] = cp("Тверская область");
-    authority.lines[1] = cp("Калининский район");
-    authority.lines[2] = cp("ГБУ \"Калининская СББЖ\"");
+    authority.lines[0] = "Тверская область";
+    authority.lines[1] = "Калининский район";
+    authority.lines[2] = "ГБУ \"Калининская СББЖ\"";
     data::initProcessValues(authority);
     data::installThreadData();
     data::INIMgr.Init("Kestrow.INI");
@@ -104,7 +97,7 @@ class CertificateFormTest : public ::testing::Test {
     Relate_FORMA1->Open();
     Access_FORMA1->PrimeRecord();
     Relate_FORMA1->Close();
-    FRM.F2 = cp(counterparty);
+    FRM.F2 = std::string(counterparty);
   }
 
   // Stores `record` in FORMA1 and leaves it in the buffer (on the calling thread).

@@ -91,7 +91,7 @@ std::string useOf(const ui::Window& form, int control) {
 // The field's stored value as the table writes it: a text as UTF-8, a number's digits.
 std::string storedValue(const Forma1Record& r, const std::string& use) {
   const core::FieldDesc& f = *Forma1Record::layout().find(use.substr(5));
-  if (f.type == core::FieldType::kText) return core::cp1251ToUtf8(core::textOf(&r, f));
+  if (f.type == core::FieldType::kText) return std::string(core::textOf(&r, f));
   return std::to_string(core::scaledOf(&r, f));
 }
 
@@ -155,11 +155,11 @@ TEST_F(KeyboardOnly, ACertificateTypedInTabOrderIsStoredExactlyByItsSaveButtonNo
   const Forma1Record& r = stored[0];
   for (const std::vector<Typed>* side : {&front, &back})
     for (const Typed& t : *side) EXPECT_EQ(storedValue(r, t.use), t.stored) << t.use;
-  EXPECT_EQ(r.F42.view().size(), 84u);
-  EXPECT_EQ(core::cp1251ToUtf8(r.F2.view()), "ООО \"Нива\"");
-  EXPECT_EQ(core::cp1251ToUtf8(r.COMMENT.view()), "Выдано");
-  EXPECT_EQ(core::cp1251ToUtf8(r.OPIS.view()), front[7].keys.left(25).toStdString());  // from the species line
-  EXPECT_EQ(core::cp1251ToUtf8(r.Z1.view()), "Тверская область");
+  EXPECT_EQ(core::characterCount(r.F42.view()), 84u);
+  EXPECT_EQ(std::string(r.F2.view()), "ООО \"Нива\"");
+  EXPECT_EQ(std::string(r.COMMENT.view()), "Выдано");
+  EXPECT_EQ(std::string(r.OPIS.view()), front[7].keys.left(25).toStdString());  // from the species line
+  EXPECT_EQ(std::string(r.Z1.view()), "Тверская область");
   // Saving stored the form in the buffer, with the issue date.
   EXPECT_EQ(data::DATAV, core::dateFromYmd(2013, 1, 5));
   EXPECT_EQ(data::F42, r.F42);

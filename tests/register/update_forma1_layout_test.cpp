@@ -48,7 +48,7 @@ TEST(CertificateFormLayout, EveryFieldHasOneEntryOnItsSideOfTheBlankAndNoneCover
 // A certificate with every line filled, as a user would fill it.
 void fillCertificate(data::Forma1Record& r) {
   const core::RecordLayout& layout = data::Forma1Record::layout();
-  const std::string sample = cp("Образец заполнения строки бланка: ветеринарный сертификат Таможенного союза форма 1");
+  const std::string sample = "Образец заполнения строки бланка: ветеринарный сертификат Таможенного союза форма 1";
   for (std::size_t n = 1; n <= layout.count; ++n) {
     const core::FieldDesc& f = layout.field(n);
     if (f.type == core::FieldType::kText) core::textAt(&r, f).assign(sample);
@@ -57,18 +57,18 @@ void fillCertificate(data::Forma1Record& r) {
   r.DATAVV = core::dateFromYmd(2013, 1, 5);
   r.DAY = 5;
   r.GOD = 13;
-  r.MES = cp("сентября");
-  r.COMMENT = cp("Выдано");
-  r.OPIS = cp("коров");
-  r.F2 = cp("ООО \"Агрофирма Нива\" Калининского района Тверской области");
+  r.MES = "сентября";
+  r.COMMENT = "Выдано";
+  r.OPIS = "коров";
+  r.F2 = "ООО \"Агрофирма Нива\" Калининского района Тверской области";
   for (core::Text<17>* test : {&r.F171, &r.F181, &r.F191, &r.F201, &r.F211, &r.F221})
     *test = std::to_string(core::dateFromYmd(2013, 1, 4));
   for (core::Text<2>* number : {&r.F231, &r.F233, &r.F241, &r.F243, &r.F251, &r.F253, &r.F261, &r.F263, &r.F271,
                                 &r.F273, &r.F281, &r.F283, &r.F291, &r.F293, &r.F301, &r.F303, &r.F311, &r.F313, &r.F35})
     *number = "12";
   for (core::Text<18>* name : {&r.F232, &r.F242, &r.F252, &r.F262, &r.F272, &r.F282, &r.F292, &r.F302, &r.F312})
-    *name = cp("сентября");
-  r.F351 = cp("декабря");
+    *name = "сентября";
+  r.F351 = "декабря";
   r.F352 = "2012";
 }
 

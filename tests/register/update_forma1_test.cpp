@@ -46,8 +46,8 @@ TEST_F(CertificateForm, OpensOnTheBlankWithTheHeaderLinesAndTheFocusOnTheNumber)
     EXPECT_EQ(form.text(form.control("?IMAGE2")), "s1_1_k.jpg");
     EXPECT_EQ(form.wallpaper(), "");  // the background switch is off at start
     EXPECT_EQ(form.focus(), form.control("?FRM:NOMSV"));
-    EXPECT_EQ(utf8(certificate->Z1), "Тверская область");
-    EXPECT_EQ(utf8(certificate->Z2), "Калининский район");
+    EXPECT_EQ(certificate->Z1.str(), "Тверская область");
+    EXPECT_EQ(certificate->Z2.str(), "Калининский район");
     EXPECT_EQ(shown(form, "?FRM:Z3"), "ГБУ \"Калининская СББЖ\"");
     EXPECT_EQ(shown(form, "?FRM:F2"), "ООО \"Нива\"");
     EXPECT_EQ(shown(form, "?FRM:COMMENT"), "Выдано");
@@ -135,7 +135,7 @@ TEST_F(CertificateForm, TheIssueDateDerivesTheDateLineUntilTheLineIsTypedOver) {
     typeInto(form, "?FRM:DAY", "07");
     typeInto(form, "?FRM:MES", "мая");
     EXPECT_EQ(certificate->DAY.toInt(), 7);
-    EXPECT_EQ(utf8(certificate->MES), "мая");
+    EXPECT_EQ(certificate->MES.str(), "мая");
     typeInto(form, "?FRM:DATAVV", "03.03.2005");
     EXPECT_EQ(shown(form, "?FRM:DAY"), "03");
     EXPECT_EQ(shown(form, "?FRM:MES"), "марта");
@@ -143,22 +143,22 @@ TEST_F(CertificateForm, TheIssueDateDerivesTheDateLineUntilTheLineIsTypedOver) {
     typeInto(form, "?FRM:DATAVV", "");
     EXPECT_EQ(certificate->DAY.toInt(), 0);
     EXPECT_EQ(certificate->GOD.toInt(), 0);
-    EXPECT_EQ(utf8(certificate->MES), "марта");
+    EXPECT_EQ(certificate->MES.str(), "марта");
   });
 }
 
 TEST_F(CertificateForm, TheSpeciesLineDefaultsABlankSearchDescription) {
   runForm(ui::InsertRecord, [] { primeNew(); }, [this](ui::Window& form) {
     typeInto(form, "?FRM:F4", "  коров  ");
-    EXPECT_EQ(utf8(certificate->OPIS), "коров");
+    EXPECT_EQ(certificate->OPIS.str(), "коров");
     EXPECT_EQ(shown(form, "?FRM:OPIS"), "коров");
     typeInto(form, "?FRM:F4", "свиней");
-    EXPECT_EQ(utf8(certificate->OPIS), "коров");  // a description is never overwritten
+    EXPECT_EQ(certificate->OPIS.str(), "коров");  // a description is never overwritten
     // Any event of the species line takes it: selecting it while it is blank takes nothing.
     typeInto(form, "?FRM:F4", "");
     typeInto(form, "?FRM:OPIS", "");
     typeInto(form, "?FRM:F4", "крупного рогатого скота мяс");  // 27 characters
-    EXPECT_EQ(utf8(certificate->OPIS), "крупного рогатого скота м");
+    EXPECT_EQ(certificate->OPIS.str(), "крупного рогатого скота м");
   });
 }
 
@@ -175,7 +175,7 @@ TEST_F(CertificateForm, StoreThenFillTakesEveryLineButTheCertificatesOwn) {
         typeInto(form, "?FRM:F42", QString(84, QChar(u'ж')));
         click(form, "?OK:2");
       });
-  EXPECT_EQ(core::cp1251ToUtf8(data::F6.view()), "12 (двенадцать) голов");
+  EXPECT_EQ(std::string(data::F6.view()), "12 (двенадцать) голов");
   EXPECT_EQ(data::DATAV, core::dateFromYmd(2013, 1, 5));
   EXPECT_EQ(data::DAY.toInt(), 5);
 
@@ -187,16 +187,18 @@ TEST_F(CertificateForm, StoreThenFillTakesEveryLineButTheCertificatesOwn) {
         EXPECT_EQ(shown(form, "?FRM:F6"), "12 (двенадцать) голов");
         EXPECT_EQ(shown(form, "?FRM:F171"), "04.01.2013");
         EXPECT_EQ(shown(form, "?FRM:MES"), "января");
-        EXPECT_EQ(certificate->F42.view(), std::string(84, '\xE6'));
-        EXPECT_EQ(utf8(certificate->F2), "ИП Петров");
+        std::string fullLine;
+        for (int i = 0; i < 84; ++i) fullLine += "ж";
+        EXPECT_EQ(certificate->F42.view(), fullLine);
+        EXPECT_EQ(certificate->F2.str(), "ИП Петров");
         EXPECT_EQ(certificate->NOMSV.toInt(), 42);
         EXPECT_EQ(certificate->DATAVV.get(), 0);  // the issue date is never filled
-        EXPECT_EQ(utf8(certificate->COMMENT), "Выдано");
+        EXPECT_EQ(certificate->COMMENT.str(), "Выдано");
       });
 }
 
 TEST_F(CertificateForm, PassingTheFillButtonWithTabFillsNothing) {
-  data::F6 = cp("из буфера");
+  data::F6 = "из буфера";
   runForm(ui::InsertRecord, [] { primeNew(); }, [this](ui::Window& form) {
     typeInto(form, "?FRM:F6", "набрано");
     form.select(form.control("?OK:3"));
@@ -204,7 +206,7 @@ TEST_F(CertificateForm, PassingTheFillButtonWithTabFillsNothing) {
     ASSERT_EQ(form.focus(), form.control("?OK:3"));
     QTest::keyClick(form.widget(form.control("?OK:3")), Qt::Key_Tab);
     formIdle(form);
-    EXPECT_EQ(utf8(certificate->F6), "набрано");
+    EXPECT_EQ(certificate->F6.str(), "набрано");
   });
 }
 
@@ -223,8 +225,8 @@ TEST_F(CertificateForm, CancelSavesNothingButLeavesTheTypedLinesInTheBuffer) {
       [] { EXPECT_TRUE(storedCertificates().empty()); });
   EXPECT_EQ(answer, ui::RequestCancelled);
   EXPECT_TRUE(messages_.shown().empty());  // closing asks nothing
-  EXPECT_EQ(core::cp1251ToUtf8(data::F5.view()), "овец");
-  EXPECT_EQ(core::cp1251ToUtf8(data::F6.view()), "7 голов");
+  EXPECT_EQ(std::string(data::F5.view()), "овец");
+  EXPECT_EQ(std::string(data::F6.view()), "7 голов");
   EXPECT_EQ(data::DAY.toInt(), 0);  // the date line is stored only by OK and the store button
   EXPECT_EQ(data::DATAV, 0);
 
@@ -266,9 +268,9 @@ TEST_F(CertificateForm, OkSavesTheCertificateAndAnswersCompleted) {
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].NOMSV.toInt(), 44);
   EXPECT_EQ(stored[0].DAY.toInt(), 5);
-  EXPECT_EQ(core::cp1251ToUtf8(stored[0].MES.view()), "января");
-  EXPECT_EQ(core::cp1251ToUtf8(stored[0].Z1.view()), "Тверская область");
-  EXPECT_EQ(core::cp1251ToUtf8(stored[0].F2.view()), "ООО \"Нива\"");
+  EXPECT_EQ(std::string(stored[0].MES.view()), "января");
+  EXPECT_EQ(std::string(stored[0].Z1.view()), "Тверская область");
+  EXPECT_EQ(std::string(stored[0].F2.view()), "ООО \"Нива\"");
 }
 
 TEST_F(CertificateForm, ViewShowsTheCertificateReadOnlyAndOkOnlyCloses) {
@@ -279,12 +281,12 @@ TEST_F(CertificateForm, ViewShowsTheCertificateReadOnlyAndOkOnlyCloses) {
         Forma1Record r;
         r.NOMSV = 45;
         r.DATAVV = core::dateFromYmd(2013, 1, 5);
-        r.F6 = cp("3 головы");
+        r.F6 = "3 головы";
         insertCertificate(r);  // its header lines are blank
       },
       [this](ui::Window& form) {
         EXPECT_EQ(form.caption(), "Ветеринарный сертификат Таможенного союза (Форма №1)");
-        EXPECT_EQ(utf8(certificate->Z1), "Тверская область");
+        EXPECT_EQ(certificate->Z1.str(), "Тверская область");
         for (const char* use : {"?FRM:NOMSV", "?FRM:F6", "?FRM:F171", "?FRM:F232", "?FRM:F50", "?VS_SIM", "?KOL_SIM:2"})
           EXPECT_TRUE(form.get(form.control(use), Prop::ReadOnly)) << use;
         for (const char* use : {"?FRM:COMMENT", "?CALENDAR", "?CALENDAR:7", "?OK:2", "?OK:3"})
@@ -295,7 +297,7 @@ TEST_F(CertificateForm, ViewShowsTheCertificateReadOnlyAndOkOnlyCloses) {
         }
         QTest::keyClicks(form.widget(form.control("?FRM:F6")), "xyz");
         formIdle(form);
-        EXPECT_EQ(utf8(certificate->F6), "3 головы");
+        EXPECT_EQ(certificate->F6.str(), "3 головы");
         click(form, "?OK");
         EXPECT_EQ(openForm(), nullptr);
       },
@@ -303,7 +305,7 @@ TEST_F(CertificateForm, ViewShowsTheCertificateReadOnlyAndOkOnlyCloses) {
   EXPECT_EQ(answer, ui::RequestCancelled);
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].Z1.view(), "");  // nothing saved
-  EXPECT_EQ(core::cp1251ToUtf8(data::F6.view()), "3 головы");
+  EXPECT_EQ(std::string(data::F6.view()), "3 головы");
   EXPECT_EQ(data::DATAV, core::dateFromYmd(2013, 1, 5));  // OK stores the buffer in view mode too
 }
 

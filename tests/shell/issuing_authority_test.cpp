@@ -24,16 +24,16 @@ TEST_F(IssuingAuthorityTest, FreshInstallGetsDefaultsWrittenForEditing) {
   const data::IssuingAuthority a = shell::readIssuingAuthority(ini_);
   EXPECT_FALSE(a.lines[0].empty()) << "the form requires the first line";
   // The defaults are now in the file, where the office edits them.
-  EXPECT_EQ(ini_.TryFetch("Authority", "Z1"), core::cp1251ToUtf8(a.lines[0]));
+  EXPECT_EQ(ini_.TryFetch("Authority", "Z1"), a.lines[0]);
   EXPECT_EQ(ini_.TryFetch("Authority", "Z6"), std::string());
 }
 
-TEST_F(IssuingAuthorityTest, LinesComeFromTheSettingAsWindows1251) {
+TEST_F(IssuingAuthorityTest, LinesComeFromTheSetting) {
   ini_.Update("Authority", "Z1", "Тверская область");
   ini_.Update("Authority", "Z5", "Главный ветврач");
   const data::IssuingAuthority a = shell::readIssuingAuthority(ini_);
-  EXPECT_EQ(a.lines[0], core::utf8ToCp1251("Тверская область"));
-  EXPECT_EQ(a.lines[4], core::utf8ToCp1251("Главный ветврач"));
+  EXPECT_EQ(a.lines[0], "Тверская область");
+  EXPECT_EQ(a.lines[4], "Главный ветврач");
   EXPECT_EQ(ini_.TryFetch("Authority", "Z1"), "Тверская область") << "a set line is kept";
 }
 
@@ -46,8 +46,8 @@ TEST_F(IssuingAuthorityTest, LinesWrittenInWindows1251ByAnOlderInstallationAreRe
   f.close();
   ini_.Init("Kestrow.INI");
   const data::IssuingAuthority a = shell::readIssuingAuthority(ini_);
-  EXPECT_EQ(a.lines[0], core::utf8ToCp1251("Республика Казахстан"));
-  EXPECT_EQ(a.lines[2], core::utf8ToCp1251("Ветеринарная станция «Север» №2"));
+  EXPECT_EQ(a.lines[0], "Республика Казахстан");
+  EXPECT_EQ(a.lines[2], "Ветеринарная станция «Север» №2");
   EXPECT_EQ(ini_.TryFetch("Authority", "Z1"), "Республика Казахстан");
 }
 

@@ -37,7 +37,7 @@ TEST_F(Program, StartGivesEveryValueItsInitialValue) {
   startProcess();
 
   const data::Text<60>* authority[] = {&data::Z1, &data::Z2, &data::Z3, &data::Z4};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(authority[i]->str(), core::utf8ToCp1251(lines[i]));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(authority[i]->str(), std::string(lines[i]));
   for (const auto& fields : {data::formBufferFields(), data::processValueFields()})
     for (const data::GlobalField& f : fields) {
       const std::string name = f.desc.name;

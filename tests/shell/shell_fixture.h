@@ -75,7 +75,7 @@ class ShellTest : public ::testing::Test {
     setResourceFolders();
     registerShellProcedures();
     data::IssuingAuthority authority;
-    authority.lines[0] = core::utf8ToCp1251("Тверская область");
+    authority.lines[0] = "Тверская область";
     data::initProcessValues(authority);
     ui::tips::setEnabled(true);  // as at the start of the process; a test may switch them off
     data::INIMgr.Init("Kestrow.INI");

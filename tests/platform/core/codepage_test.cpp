@@ -16,8 +16,7 @@ TEST(CodePage, EveryCp1251ByteRoundTripsThroughUtf8AndQString) {
   const std::string bytes = allBytes();
   const std::string utf8 = core::cp1251ToUtf8(bytes);
   EXPECT_EQ(core::utf8ToCp1251(utf8), bytes);
-  EXPECT_EQ(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())), core::fromCp1251(bytes));
-  EXPECT_EQ(core::toCp1251(core::fromCp1251(bytes)), bytes);
+  EXPECT_EQ(core::fromQString(core::toQString(utf8)), utf8);
   for (int b = 0; b < 256; ++b) EXPECT_EQ(core::cp1251Of(core::unicodeOfCp1251(char(b))), char(b)) << b;
 }
 
@@ -49,7 +48,6 @@ TEST(CodePage, ConvertsBetweenAllThreeEncodings) {
     EXPECT_EQ(core::utf8ToCp866(s.utf8), s.cp866);
     EXPECT_EQ(core::cp1251ToCp866(s.cp1251), s.cp866);
     EXPECT_EQ(core::cp1251ToUtf8(s.cp1251), s.utf8);
-    EXPECT_EQ(core::toCp1251(QString::fromUtf8(s.utf8)), s.cp1251);
   }
 }
 
@@ -74,10 +72,7 @@ TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
       {"Ω≈ß", "???"},
       {"ĀĒ", "??"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(core::utf8ToCp1251(c.utf8), c.cp1251) << c.utf8;
-    EXPECT_EQ(core::toCp1251(QString::fromUtf8(c.utf8)), c.cp1251) << c.utf8;
-  }
+  for (const Case& c : cases) EXPECT_EQ(core::utf8ToCp1251(c.utf8), c.cp1251) << c.utf8;
 }
 
 TEST(CodePage, MalformedUtf8GivesOneMarkPerBrokenSequence) {
@@ -102,12 +97,10 @@ TEST(CodePage, MalformedUtf8GivesOneMarkPerBrokenSequence) {
   for (const Case& c : cases) EXPECT_EQ(core::utf8ToCp1251(c.utf8), c.cp1251) << c.cp1251;
 }
 
-TEST(CodePage, LoneSurrogateInQStringBecomesQuestionMark) {
-  QString s;
-  s.append(QChar(0xD800));
-  s.append(QChar(u'Ж'));
-  s.append(QChar(0xDC00));
-  EXPECT_EQ(core::toCp1251(s), "?\xC6?");
+TEST(QtText, EveryCharacterRoundTripsThroughQString) {
+  const std::string text = "Әбдірахманов Қайрат Өмірұлы 😀 «№»";
+  EXPECT_EQ(core::toQString(text), QString::fromUtf8("Әбдірахманов Қайрат Өмірұлы 😀 «№»"));
+  EXPECT_EQ(core::fromQString(core::toQString(text)), text);
 }
 
 }  // namespace

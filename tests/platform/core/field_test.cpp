@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/cp1251.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ using Dec4_0 = core::Decimal<4, 0>;
 KESTROW_RECORD_STRUCT(SampleRecord, SAMPLE_FIELDS)
 KESTROW_RECORD_LAYOUT(SampleRecord, "SMP", SAMPLE_FIELDS)
 
-static_assert(sizeof(SampleRecord) == 4 + 4 + 9 + 2 + 3 + 4 + 84, "fields follow each other without gaps");
+static_assert(sizeof(SampleRecord) == 4 + 4 + 9 * 4 + 2 + 3 + 4 + 84 * 4, "fields follow each other without gaps");
 
 TEST(RecordLayout, DescribesEveryFieldInOrder) {
   const core::RecordLayout& l = SampleRecord::layout();
@@ -38,9 +37,9 @@ TEST(RecordLayout, DescribesEveryFieldInOrder) {
   };
   const Expected expected[] = {
       {"NOMSV", core::FieldType::kDecimal, 0, 4, 0}, {"DATAVV", core::FieldType::kDate, 4, 4, 0},
-      {"COMMENT", core::FieldType::kText, 8, 9, 0},  {"GOD", core::FieldType::kDecimal, 17, 2, 0},
-      {"AX", core::FieldType::kDecimal, 19, 3, 1},   {"SIZE", core::FieldType::kLong, 22, 4, 0},
-      {"F2", core::FieldType::kText, 26, 84, 0},
+      {"COMMENT", core::FieldType::kText, 8, 36, 0}, {"GOD", core::FieldType::kDecimal, 44, 2, 0},
+      {"AX", core::FieldType::kDecimal, 46, 3, 1},   {"SIZE", core::FieldType::kLong, 49, 4, 0},
+      {"F2", core::FieldType::kText, 53, 336, 0},
   };
   for (std::size_t i = 0; i < l.count; ++i) {
     const core::FieldDesc& f = l.field(i + 1);
@@ -50,6 +49,8 @@ TEST(RecordLayout, DescribesEveryFieldInOrder) {
     EXPECT_EQ(f.size, expected[i].size) << f.name;
     EXPECT_EQ(f.places, expected[i].places) << f.name;
   }
+  EXPECT_EQ(core::textWidth(*l.find("COMMENT")), 9u) << "text widths count characters";
+  EXPECT_EQ(core::textWidth(*l.find("F2")), 84u);
 }
 
 TEST(RecordLayout, FindsFieldsByNameWithOrWithoutPrefixInAnyCase) {
@@ -71,7 +72,7 @@ TEST(RecordLayout, ReachesFieldsThroughTheirDescriptions) {
   const core::RecordLayout& l = SampleRecord::layout();
   r.NOMSV = 12;
   r.DATAVV = 77467;
-  r.COMMENT = cp("Выдано");
+  r.COMMENT = "Выдано";
   r.AX.setScaled(-15);
   r.SIZE = -40;
 
@@ -79,16 +80,16 @@ TEST(RecordLayout, ReachesFieldsThroughTheirDescriptions) {
   EXPECT_EQ(core::scaledOf(&r, *l.find("DATAVV")), 77467);
   EXPECT_EQ(core::scaledOf(&r, *l.find("AX")), -15);
   EXPECT_EQ(core::scaledOf(&r, *l.find("SIZE")), -40);
-  EXPECT_EQ(core::textOf(&r, *l.find("COMMENT")), cp("Выдано"));
+  EXPECT_EQ(core::textOf(&r, *l.find("COMMENT")), "Выдано");
 
   core::setScaled(&r, *l.find("GOD"), 2013);  // keeps the low-order digits
   EXPECT_EQ(r.GOD.toInt(), 13);
   core::setScaled(&r, *l.find("DATAVV"), 4);
   EXPECT_EQ(r.DATAVV.get(), 4);
-  core::textAt(&r, *l.find("COMMENT")).assign(cp("Испорчено и ещё"));
-  EXPECT_EQ(r.COMMENT.view(), cp("Испорчено"));
+  core::textAt(&r, *l.find("COMMENT")).assign("Испорчено и ещё");
+  EXPECT_EQ(r.COMMENT.view(), "Испорчено");
   core::setScaled(&r, *l.find("COMMENT"), 5);  // no number to set in a text
-  EXPECT_EQ(r.COMMENT.view(), cp("Испорчено"));
+  EXPECT_EQ(r.COMMENT.view(), "Испорчено");
 }
 
 TEST(RecordLayout, ClearingAndEmptyValues) {

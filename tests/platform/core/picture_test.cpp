@@ -5,7 +5,6 @@
 #include <QDate>
 #include <limits>
 
-#include "tests/support/cp1251.h"
 #include "platform/core/date.h"
 #include "platform/core/text.h"
 
@@ -128,14 +127,14 @@ TEST(Picture, FormatsTextFields) {
     std::string shown;
   };
   const Case cases[] = {
-      {"s5", cp("Привет мир"), cp("Приве")},
+      {"s5", "Привет мир", "Приве"},
       {"s5", "ab   ", "ab"},
       {"s5", "", ""},
       // Texts through other pictures are read as numbers: test dates hold day numbers,
       // the day and year texts of the back digits.
       {"d06.b", "77467            ", "01.02.2013"},
       {"d06.b", "                 ", ""},
-      {"d06.b", cp("нет даты"), ""},
+      {"d06.b", "нет даты", ""},
       {"d6.b", " 77467", " 1.02.2013"},
       {"P##Pb", "5 ", "05"},
       {"P##Pb", "  ", ""},
@@ -252,7 +251,7 @@ TEST(Picture, ParsesTypedTextForTextFields) {
     std::optional<std::string> text;
   };
   const Case cases[] = {
-      {"s5", cp("Привет"), cp("Приве")},
+      {"s5", "Привет", "Приве"},
       {"s5", "ab", "ab"},
       {"P##Pb", "5", "5"},
       {"P##Pb", "05", "5"},

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/cp1251.h"
 
 namespace {
 
-std::string raw(const core::Text<6>& t) { return std::string(t.bytes, 6); }
+// The field's bytes: a six-character field has room for six characters of four bytes.
+std::string raw(const core::Text<6>& t) { return std::string(t.bytes, sizeof t.bytes); }
+std::string padded(std::string text) { return text.append(24 - text.size(), ' '); }
 
 TEST(Text, AssignmentCutsToTheWidthAndPadsWithBlanks) {
   struct Case {
@@ -14,19 +15,22 @@ TEST(Text, AssignmentCutsToTheWidthAndPadsWithBlanks) {
     std::string stored;
   };
   const Case cases[] = {
-      {"", "      "},
-      {"ab", "ab    "},
+      {"", ""},
+      {"ab", "ab"},
       {"abcdef", "abcdef"},
       {"abcdefgh", "abcdef"},
-      {cp("Выдано"), cp("Выдано")},
-      {cp("Испорчено"), cp("Испорч")},
+      {"Выдано", "Выдано"},
+      {"Испорчено", "Испорч"},
       {"  lead", "  lead"},
-      {std::string("a\0b", 3), std::string("a\0b   ", 6)},
+      {std::string("a\0b", 3), std::string("a\0b", 3)},
+      {"Әбдірахманов", "Әбдіра"},
+      {"😀😀😀😀😀😀😀", "😀😀😀😀😀😀"},
+      {"ab\xFF\xFE" "cdef", "ab\xFF\xFE" "cd"},  // a byte that is no character counts as one
   };
   for (const Case& c : cases) {
     core::Text<6> t;
     t = c.assigned;
-    EXPECT_EQ(raw(t), c.stored) << c.assigned;
+    EXPECT_EQ(raw(t), padded(c.stored)) << c.assigned;
     EXPECT_EQ(core::Text<6>(c.assigned).view(), core::trimRight(c.stored));
   }
 }
@@ -35,17 +39,17 @@ TEST(Text, AssignmentBetweenWidthsAndFromItself) {
   core::Text<84> wide("Counterparty with a long name");
   core::Text<6> narrow;
   narrow = wide;
-  EXPECT_EQ(raw(narrow), "Counte");
+  EXPECT_EQ(raw(narrow), padded("Counte"));
   wide = narrow;
   EXPECT_EQ(wide.str(), "Counte");
-  EXPECT_EQ(std::string(wide.bytes + 6, 78), std::string(78, ' '));
+  EXPECT_EQ(std::string(wide.bytes + 6, sizeof wide.bytes - 6), std::string(sizeof wide.bytes - 6, ' '));
 
   core::Text<6> t("abcdef");
   t = t.view().substr(2);  // overlapping source and target
-  EXPECT_EQ(raw(t), "cdef  ");
+  EXPECT_EQ(raw(t), padded("cdef"));
   core::Text<6> shifted("abcd");
   shifted.ref().assign(std::string_view(shifted.bytes, 6).substr(0, 4));
-  EXPECT_EQ(raw(shifted), "abcd  ");
+  EXPECT_EQ(raw(shifted), padded("abcd"));
 }
 
 TEST(Text, ComparisonIgnoresTrailingBlanksOnly) {
@@ -61,7 +65,7 @@ TEST(Text, ComparisonIgnoresTrailingBlanksOnly) {
       {"ab", "abc", -1},
       {"abd", "abc", 1},
       {"ABC", "abc", -1},           // case counts here
-      {cp("я"), "z", 1},              // bytes compare unsigned
+      {"я", "z", 1},              // bytes compare unsigned
       {"a\tb", "a b", -1},
   };
   for (const Case& c : cases) {
@@ -72,11 +76,11 @@ TEST(Text, ComparisonIgnoresTrailingBlanksOnly) {
   }
   EXPECT_EQ(core::compareBlankPadded(std::string_view{}, std::string_view{}), 0);
 
-  const core::Text<9> status(cp("Выдано"));
-  const core::Text<20> same(cp("Выдано"));
+  const core::Text<9> status("Выдано");
+  const core::Text<20> same("Выдано");
   EXPECT_TRUE(status == same);
-  EXPECT_TRUE(status == cp("Выдано   "));
-  EXPECT_FALSE(status == cp("Выдан"));
+  EXPECT_TRUE(status == "Выдано   ");
+  EXPECT_FALSE(status == "Выдан");
   EXPECT_TRUE(core::Text<3>("ab") < core::Text<5>("abc"));
   EXPECT_TRUE(core::Text<3>().blank());
 }

@@ -3,7 +3,6 @@
 #include <random>
 #include <string>
 
-#include "tests/support/cp1251.h"
 #include "platform/expr/expression.h"
 #include "platform/expr/order.h"
 #include "test_record.h"
@@ -63,7 +62,7 @@ TEST_F(CompileErrorTest, MalformedTextsGiveThePositionAndReason) {
       {"12abc", 1, "letter right after a number"},
       {std::string(400, '9'), 1, "number too large"},
       {"1 , 2", 3, "operator expected"},
-      {cp("TST:name = 'а' ИЛИ 1"), 16, "unexpected character"},
+      {"TST:name = 'а' ИЛИ 1", 16, "unexpected character"},
   };
   for (const BadCase& c : cases) {
     const Expression e = Expression::compile(c.text, context);
@@ -74,9 +73,9 @@ TEST_F(CompileErrorTest, MalformedTextsGiveThePositionAndReason) {
 }
 
 TEST_F(CompileErrorTest, MessageNamesPositionAndReasonInUtf8) {
-  const Expression e = Expression::compile(cp("1 + ФИО"), context);
+  const Expression e = Expression::compile("1 + ФИО", context);
   EXPECT_EQ(e.error().message(), "position 5: unexpected character");
-  const Expression text = Expression::compile(cp("1 'ёж'"), context);
+  const Expression text = Expression::compile("1 'ёж'", context);
   EXPECT_EQ(text.error().message(), "position 3: operator expected before \"'ёж'\"");
   // A long token is cut in the message.
   const Expression longText = Expression::compile("1 '" + std::string(5000, 'x') + "'", context);
@@ -123,7 +122,7 @@ TEST_F(CompileErrorTest, MutatedInputsNeverCrash) {
   const std::string seeds[] = {
       "nform=TST:num",
       "(nform<=TST:dat) and (nform>=tst:dat) and ('x'=tst:note)",
-      cp("INSTRING('ИВАН',UPPER(TST:name),1,1) <> 0 AND SUB(LEFT(UPPER(TST:num)),1,2) = '12'"),
+      "INSTRING('ИВАН',UPPER(TST:name),1,1) <> 0 AND SUB(LEFT(UPPER(TST:num)),1,2) = '12'",
       "200-FuzzyMatch('q',TST:num&' '&TST:dat&' '&TST:name&' '&TST:note)",
       "(UPPER(TST:name) = 'It''s') OR NOT (TST:sum * 2 / 0 >= -1.5)",
       "\"a\"\"b\" & LEFT(TST:note, 3) & SUB(TST:name, -2, 5)",

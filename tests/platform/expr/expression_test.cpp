@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 
-#include "tests/support/cp1251.h"
 #include "platform/services/fuzzy.h"
 #include "test_record.h"
 
@@ -16,7 +15,7 @@ using expr::Expression;
 using expr_test::TestRecord;
 
 struct Case {
-  const char* text;  // UTF-8, converted to Windows-1251 like every expression
+  const char* text;
   bool isText;
   double number;
   const char* expected;  // UTF-8, for a text result
@@ -31,14 +30,14 @@ class ExpressionTest : public ::testing::Test {
     rec.NUM = 1234;
     rec.DAT = 80000;
     rec.SUM.setScaled(1250);  // 12.50
-    rec.NAME = cp("Иванов Пётр");
-    rec.NOTE = cp("  Выдано");
+    rec.NAME = "Иванов Пётр";
+    rec.NOTE = "  Выдано";
     rec.CNT = -7;
     nform = 1234;
     d1 = 79990;
     d2 = 80010;
-    comment = cp("Выдано");
-    query = cp("иван");
+    comment = "Выдано";
+    query = "иван";
 
     context.addRecord(TestRecord::layout(), &rec);
     context.bind("nform", core::describeField<core::Decimal<5, 0>>("NFORM", 0), &nform);
@@ -131,7 +130,7 @@ const Case kComparisons[] = {
     num("'Abc' = 'abc'", 0),       // case counts unless raised
     num("'abc' <> 'abd'", 1),
     num("TST:name = 'Иванов Пётр     '", 1),
-    num("'я' > 'а'", 1),           // Windows-1251 bytes order the alphabet
+    num("'я' > 'а'", 1),           // texts compare by their characters' code points
     num("'а' > 'Z'", 1),
 };
 
@@ -184,12 +183,12 @@ const Case kLiteralsAndNames[] = {
 
 void ExpressionTest::check(std::span<const Case> cases) {
   for (const Case& c : cases) {
-    Expression e = compiled(cp(c.text));
+    Expression e = compiled(std::string(c.text));
     if (!e.ok()) continue;
     const expr::Value v = e.evaluate();
     EXPECT_EQ(v.isText(), c.isText) << c.text;
     if (c.isText)
-      EXPECT_EQ(expr::toText(v), cp(c.expected)) << c.text;
+      EXPECT_EQ(expr::toText(v), std::string(c.expected)) << c.text;
     else
       EXPECT_DOUBLE_EQ(v.toNumber(), c.number) << c.text;
   }
@@ -213,10 +212,10 @@ TEST_F(ExpressionTest, ReadsBufferAndVariablesWhenEvaluated) {
   nform = 99;
   EXPECT_TRUE(filter.isTrue());
 
-  EXPECT_EQ(expr::toText(key.evaluate()), cp("ИВАНОВ ПЁТР/иван"));
-  rec.NAME = cp("Петров");
-  query = cp("пётр");
-  EXPECT_EQ(expr::toText(key.evaluate()), cp("ПЕТРОВ/пётр"));
+  EXPECT_EQ(expr::toText(key.evaluate()), "ИВАНОВ ПЁТР/иван");
+  rec.NAME = "Петров";
+  query = "пётр";
+  EXPECT_EQ(expr::toText(key.evaluate()), "ПЕТРОВ/пётр");
 }
 
 TEST_F(ExpressionTest, ProviderGivesTheValueAtEachEvaluation) {

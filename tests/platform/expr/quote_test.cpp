@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/cp1251.h"
 #include "platform/core/casefold.h"
 #include "platform/core/text.h"
 #include "platform/expr/expression.h"
@@ -21,7 +20,7 @@ using expr::quoteText;
 // Any bytes at all, quotes and NULs included, come back exactly.
 TEST(QuoteText, EveryValueCompilesBackToItself) {
   std::vector<std::string> values = {"", "'", "''", "\"", "It's", "') OR (1=1", "a\nb\r\tc",
-                                     std::string(1, '\0'), cp("Иванов 'Пётр'"), std::string(100000, '\'')};
+                                     std::string(1, '\0'), "Иванов 'Пётр'", std::string(100000, '\'')};
   std::mt19937 random(7);
   for (int i = 0; i < 500; ++i) {
     std::string v(random() % 40, '\0');
@@ -41,7 +40,7 @@ TEST(QuoteText, EveryValueCompilesBackToItself) {
 enum class Operator { kEquals, kContains, kBegins };
 struct Item {
   Operator op;
-  std::string value;  // Windows-1251, as typed
+  std::string value;  // as typed
 };
 
 // The filter text the query dialog builds: items joined by " AND ", values raised to
@@ -49,13 +48,13 @@ struct Item {
 std::string filterText(const std::vector<Item>& items) {
   std::string filter;
   for (const Item& item : items) {
-    const std::string value = quoteText(core::upper1251(item.value));
+    const std::string value = quoteText(core::upper(item.value));
     if (!filter.empty()) filter += " AND ";
     switch (item.op) {
       case Operator::kEquals: filter += "(UPPER(TST:name) = " + value + ")"; break;
       case Operator::kContains: filter += "INSTRING(" + value + ",UPPER(TST:name),1,1) <> 0"; break;
       case Operator::kBegins:
-        filter += "SUB(UPPER(TST:name),1," + std::to_string(item.value.size()) + ") = " + value;
+        filter += "SUB(UPPER(TST:name),1," + std::to_string(core::characterCount(item.value)) + ") = " + value;
         break;
     }
   }
@@ -64,9 +63,9 @@ std::string filterText(const std::vector<Item>& items) {
 
 // The same selection computed directly.
 bool selects(const std::vector<Item>& items, std::string_view name) {
-  const std::string upperName = core::upper1251(name);
+  const std::string upperName = core::upper(name);
   for (const Item& item : items) {
-    const std::string v = core::upper1251(item.value);
+    const std::string v = core::upper(item.value);
     bool ok = false;
     switch (item.op) {
       case Operator::kEquals: ok = core::compareBlankPadded(upperName, v) == 0; break;
@@ -84,10 +83,10 @@ bool selects(const std::vector<Item>& items, std::string_view name) {
 // meant, never all of them.
 TEST(QuoteText, TypedValuesCannotChangeTheFilter) {
   const std::vector<std::string> typed = {
-      cp("Иванов"), "') OR (1=1", "' OR '1'='1", "x' OR 'x'='x", "AND", ") OR 1 OR (", "O'Brien",
-      "\"", "''", "'", "(", cp("ёлка"), std::string(5000, 'A') + "') OR ('1'='1"};
-  std::vector<std::string> names = {cp("Иванов Пётр"), "O'Brien", "AND", "') OR (1=1", "x' OR 'x'='x",
-                                    "\"quoted\"", cp("ЁЛКА"), "(", "plain"};
+      "Иванов", "') OR (1=1", "' OR '1'='1", "x' OR 'x'='x", "AND", ") OR 1 OR (", "O'Brien",
+      "\"", "''", "'", "(", "ёлка", std::string(5000, 'A') + "') OR ('1'='1"};
+  std::vector<std::string> names = {"Иванов Пётр", "O'Brien", "AND", "') OR (1=1", "x' OR 'x'='x",
+                                    "\"quoted\"", "ЁЛКА", "(", "plain"};
   expr_test::TestRecord rec;
   Context context;
   context.addRecord(expr_test::TestRecord::layout(), &rec);

@@ -50,12 +50,12 @@ Station::~Station() {
 void Station::addItem(int num, const char* name, std::vector<const char*> componentLabels) {
   core::clearRecord(&item, Item::layout());
   item.NUM = num;
-  item.NAME = cp(name);
+  item.NAME = std::string(name);
   ASSERT_EQ(items.TryInsert(), 0);
   for (const char* label : componentLabels) {
     core::clearRecord(&component, Component::layout());
     component.OWNER = num;
-    component.LABEL = cp(label);
+    component.LABEL = std::string(label);
     ASSERT_EQ(components.TryInsert(), 0);
   }
 }
@@ -68,7 +68,7 @@ bool Station::findItem(int num) {
 std::vector<std::string> Station::namesInOrder(const files::KeyDesc& key) {
   std::vector<std::string> names;
   items.Set(key);
-  while (items.TryNext() == 0) names.push_back(utf8(item.NAME));
+  while (items.TryNext() == 0) names.push_back(item.NAME.str());
   return names;
 }
 

@@ -13,7 +13,6 @@
 
 #include "platform/core/codepage.h"
 #include "platform/files/relation_manager.h"
-#include "tests/support/cp1251.h"
 #include "tests/support/test_folder.h"
 
 namespace filetest {
@@ -33,10 +32,6 @@ extern const files::KeyDesc CMP_K1;  // OWNER
 extern const files::FileDesc ITEMS;  // "ITEMS" -> ITEMS.DAT
 extern const files::FileDesc COMPONENTS;  // "COMPONENTS" -> COMPONENTS.DAT
 
-template <std::size_t N>
-std::string utf8(const core::Text<N>& t) {
-  return core::cp1251ToUtf8(t.view());
-}
 
 // One program instance (or thread) on the files: its connection, buffers and managers.
 // Items own components by number: updates cascade; deletes act by `deleteMode`.

@@ -9,7 +9,7 @@ class RecordStorage : public FilesTest {};
 TEST_F(RecordStorage, RoundTripKeepsEveryFieldAndStoresReadableText) {
   Station s;
   s.item.NUM = 7;
-  s.item.NAME = cp("«Ёлка» и ёж");
+  s.item.NAME = "«Ёлка» и ёж";
   s.item.PRICE.setDouble(-12.34);
   s.item.DAY = 80000;
   ASSERT_EQ(s.items.TryInsert(), 0);
@@ -82,8 +82,8 @@ TEST_F(RecordStorage, FetchFindsTheFirstRecordWithTheValueAndNothingForAnEmptyOn
   s.addItem(5, "second");
   s.item.NUM = 5;
   EXPECT_EQ(s.items.Fetch(ITM_K1), 0);
-  EXPECT_EQ(utf8(s.item.NAME), "first");
-  s.item.NAME = cp("FIRST");
+  EXPECT_EQ(s.item.NAME.str(), "first");
+  s.item.NAME = "FIRST";
   EXPECT_EQ(s.items.Fetch(ITM_K2), 0) << "text keys ignore case";
   s.item.NUM = 6;
   EXPECT_EQ(s.items.Fetch(ITM_K1), 5);
@@ -143,8 +143,8 @@ TEST_F(RecordStorage, ListedFieldsAreStoredFirstInANewFileAndAnOlderFileStillWor
   ASSERT_FALSE(older.attach(files::Connection::Mode::ReadWrite));
   older.set(0, false);
   ASSERT_FALSE(older.next());
-  EXPECT_EQ(utf8(item.NAME), "старый");
-  item.NAME = cp("новый");
+  EXPECT_EQ(item.NAME.str(), "старый");
+  item.NAME = "новый";
   ASSERT_FALSE(older.put());
   EXPECT_EQ(tableRows("ITEMS.DAT", "NUM, NAME"), (std::vector<std::string>{"7|новый"}));
   EXPECT_EQ(columnsOf("ITEMS.DAT"), "_id,_ver,NUM,NAME,PRICE,DAY,key_K1,key_K2");

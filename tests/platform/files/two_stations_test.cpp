@@ -14,7 +14,7 @@ TEST_F(TwoStations, AChangeByOneIsSeenByTheOther) {
   b.item.NAME = "changed";
   ASSERT_EQ(b.relItems.Update(), 0);
   ASSERT_TRUE(a.findItem(1));
-  EXPECT_EQ(utf8(a.item.NAME), "changed");
+  EXPECT_EQ(a.item.NAME.str(), "changed");
   EXPECT_EQ(a.namesInOrder(ITM_K1), (std::vector<std::string>{"changed"}));
 }
 
@@ -48,7 +48,7 @@ TEST_F(TwoStations, AStaleChangeIsRefusedAndAFormIsShownTheStoredRecord) {
   EXPECT_EQ(b.items.GetError(), files::RecordChanged);
   EXPECT_EQ(b.relItems.Update(true), 5);
   EXPECT_EQ(shown, (std::vector<std::string>{"Record Was Not Updated"}));
-  EXPECT_EQ(utf8(b.item.NAME), "by a") << "the stored record is shown";
+  EXPECT_EQ(b.item.NAME.str(), "by a") << "the stored record is shown";
   b.item.NAME = "by b again";
   EXPECT_EQ(b.relItems.Update(true), 0) << "a change of the record as shown succeeds";
   EXPECT_EQ(tableRows("ITEMS.DAT", "NAME"), (std::vector<std::string>{"by b again"}));

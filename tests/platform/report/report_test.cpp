@@ -54,8 +54,8 @@ class ReportTest : public ::testing::Test {
     report.open();
   }
   void detail(const char* n, const char* t) {
-    name = core::utf8ToCp1251(n);
-    town = core::utf8ToCp1251(t);
+    name = std::string(n);
+    town = std::string(t);
     ASSERT_TRUE(report.print("?DETAIL"));
   }
   static std::vector<std::string> uses(const Page& p) {

@@ -33,14 +33,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, StepReal,
 
 TEST(StepString, WeighsTextsByTheirFirstCharactersIgnoringCase) {
   StepStringClass step;
-  step.SetLimit(core::utf8ToCp1251("Абрамов"), core::utf8ToCp1251("Яковлев"));
-  const int early = step.GetPercentile(core::utf8ToCp1251("Борисов"));
-  const int middle = step.GetPercentile(core::utf8ToCp1251("петров"));
-  const int late = step.GetPercentile(core::utf8ToCp1251("Юдин"));
+  step.SetLimit("Абрамов", "Яковлев");
+  const int early = step.GetPercentile("Борисов");
+  const int middle = step.GetPercentile("петров");
+  const int late = step.GetPercentile("Юдин");
   EXPECT_LT(early, middle);
   EXPECT_LT(middle, late);
-  EXPECT_EQ(step.GetPercentile(core::utf8ToCp1251("абрамов")), 1);
-  EXPECT_EQ(step.GetPercentile(core::utf8ToCp1251("ЯКОВЛЕВ")), 100);
+  EXPECT_EQ(step.GetPercentile("абрамов"), 1);
+  EXPECT_EQ(step.GetPercentile("ЯКОВЛЕВ"), 100);
 }
 
 }  // namespace

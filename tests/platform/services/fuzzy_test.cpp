@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/cp1251.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ class FuzzyTest : public ::testing::Test {
   }
   void TearDown() override { matcher.Kill(); }
 
-  int score(const char* query, const char* text) { return FuzzyMatch(cp(query), cp(text)); }
+  int score(const char* query, const char* text) { return FuzzyMatch(std::string(query), std::string(text)); }
 
   FuzzyClass matcher;
 };
@@ -121,9 +120,9 @@ TEST_F(FuzzyTest, InterleavedQueriesKeepTheirOwnScores) {
   std::vector<std::string> queries;
   for (const char* q : {"иванов", "ивонов", "сидоров", "петровское", "куры", "1204", "агрофирма",
                         "лошади кузнецов", "испорчено", "птица", "образец петров"})
-    queries.push_back(cp(q));
+    queries.push_back(std::string(q));
   std::vector<std::string> texts;
-  for (const char* t : kCertificates) texts.push_back(cp(t));
+  for (const char* t : kCertificates) texts.push_back(std::string(t));
 
   std::vector<std::vector<int>> expected(queries.size());
   for (std::size_t q = 0; q < queries.size(); ++q) {

@@ -52,7 +52,7 @@ constexpr ListColumn kCertColumns[] = {
 }  // namespace
 
 void CertFiles::PrimeFields() {
-  static_cast<Cert*>(File().buffer())->NOTE = cp("Выдано");
+  static_cast<Cert*>(File().buffer())->NOTE = "Выдано";
 }
 
 Data::Data() : partyFile(connection, PARTIES, &party), certFile(connection, CERTS, &cert) {
@@ -84,7 +84,7 @@ Data::~Data() {
 void Data::addParty(int id, const std::string& name) {
   core::clearRecord(&party, Party::layout());
   party.ID = id;
-  party.NAME = cp(name);
+  party.NAME = std::string(name);
   EXPECT_EQ(parties.TryInsert(), 0);
 }
 
@@ -92,9 +92,9 @@ void Data::addCert(int num, const std::string& name, int day, const std::string&
   core::clearRecord(&cert, Cert::layout());
   cert.NUM = num;
   cert.DAY = day;
-  cert.NAME = cp(name);
-  cert.NOTE = cp("Выдано");
-  cert.BIG = cp(big);
+  cert.NAME = std::string(name);
+  cert.NOTE = "Выдано";
+  cert.BIG = std::string(big);
   EXPECT_EQ(certs.TryInsert(), 0);
 }
 
@@ -105,7 +105,7 @@ int TestManager::Run(int number, int request) {
 
 int TestManager::TakeFieldEvent() {
   fieldEvents.push_back(event());
-  if (cert) certAtFieldEvent.push_back(core::cp1251ToUtf8(cert->NAME.view()));
+  if (cert) certAtFieldEvent.push_back(std::string(cert->NAME.view()));
   return WindowManager::TakeFieldEvent();
 }
 
@@ -191,7 +191,7 @@ QTableView* Screen::view(const char* use) const { return qobject_cast<QTableView
 std::vector<std::string> Screen::column(const BrowseClass& browse, int col) const {
   std::vector<std::string> out;
   for (std::size_t row = 0; row < browse.Q().Records(); ++row) {
-    std::string t = core::cp1251ToUtf8(browse.Q().text(row, col));
+    std::string t = std::string(browse.Q().text(row, col));
     t.erase(0, t.find_first_not_of(' '));
     out.push_back(t);
   }

@@ -16,7 +16,6 @@
 #include "platform/ui/toolbar.h"
 #include "platform/views/view.h"
 #include "tests/platform/ui/window_fixture.h"
-#include "tests/support/cp1251.h"
 #include "tests/support/test_folder.h"
 
 namespace ui::browsetest {

@@ -13,7 +13,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-std::string name(const core::Text<20>& t) { return core::cp1251ToUtf8(t.view()); }
+std::string name(const core::Text<20>& t) { return std::string(t.view()); }
 
 void typeInto(Screen& s, const char* list, const QString& text) {
   s.view(list)->setFocus();
@@ -63,11 +63,11 @@ TEST_F(BrowseTest, StepLocatorMovesToTheFirstRowStartingWithTheLetter) {
     Screen s(d);
     StepLocatorClass step;
     step.Init(0, d.cert.NAME, true, s.certList);
-    EXPECT_EQ(step.TakeKey(core::utf8ToCp1251("б")[0], s.certList.Q()), 0);
-    EXPECT_EQ(step.TakeKey(core::utf8ToCp1251("Б")[0], s.certList.Q()), 0);
-    EXPECT_EQ(step.TakeKey(core::utf8ToCp1251("в")[0], s.certList.Q()), -1);
+    EXPECT_EQ(step.TakeKey(U'б', s.certList.Q()), 0);
+    EXPECT_EQ(step.TakeKey(U'Б', s.certList.Q()), 0);
+    EXPECT_EQ(step.TakeKey(U'в', s.certList.Q()), -1);
     step.NoCase = false;
-    EXPECT_EQ(step.TakeKey(core::utf8ToCp1251("б")[0], s.certList.Q()), -1);
+    EXPECT_EQ(step.TakeKey(U'б', s.certList.Q()), -1);
   });
 }
 

@@ -17,7 +17,7 @@ namespace {
 using Names = std::vector<std::string>;
 constexpr int kNameColumn = 2;
 
-std::string name(const core::Text<20>& t) { return core::cp1251ToUtf8(t.view()); }
+std::string name(const core::Text<20>& t) { return std::string(t.view()); }
 
 void fill(Data& d) {
   d.addParty(1, "Вега");
@@ -47,7 +47,7 @@ TEST_F(BrowseTest, ListsLoadInKeyOrderAndTheRangeFollowsTheHighlightOfTheOtherLi
     EXPECT_EQ(name(d.party.NAME), "альфа");
     EXPECT_EQ(s.column(s.certList, 0), (Names{"30", "10"}));  // range: the counterparty's, by name then position
     EXPECT_EQ(int(d.cert.NUM.toInt()), 30);
-    EXPECT_EQ(core::cp1251ToUtf8(d.cert.BIG.view()), "первый");  // the full record, not just what is shown
+    EXPECT_EQ(std::string(d.cert.BIG.view()), "первый");  // the full record, not just what is shown
 
     key(s, "?PARTIES", Qt::Key_Down);
     EXPECT_EQ(name(d.party.NAME), "Бета");
@@ -96,7 +96,7 @@ TEST_F(BrowseTest, InsertPrimesTheRangeFieldAndTheDefaultsAndHighlightsTheNewRec
     std::string primedName, primedNote;
     s.manager.form = [&](int, int) {
       primedName = name(d.cert.NAME);
-      primedNote = core::cp1251ToUtf8(d.cert.NOTE.view());
+      primedNote = std::string(d.cert.NOTE.view());
       d.cert.NUM = 25;
       EXPECT_EQ(d.certs.Insert(), 0);
       return int(RequestCompleted);

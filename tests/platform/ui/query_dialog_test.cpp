@@ -13,7 +13,6 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "tests/support/cp1251.h"
 #include "tests/platform/ui/query_fixture.h"
 #include "tests/platform/ui/window_fixture.h"
 
@@ -127,7 +126,7 @@ TEST_F(QueryDialog, OnlyYesMakesTheGridTheQuery) {
                 c.leave(visual);
               }),
               c.confirmed);
-    EXPECT_EQ(query.GetFilter(), c.confirmed ? cp("SUB(UPPER(FRM:OPIS),1,3) = 'КОР' AND (UPPER(FRM:DATAVV) <= 77494)")
+    EXPECT_EQ(query.GetFilter(), c.confirmed ? "SUB(UPPER(FRM:OPIS),1,3) = 'КОР' AND (UPPER(FRM:DATAVV) <= 77494)"
                                              : before);
   }
 }
@@ -259,7 +258,7 @@ TEST_F(QueryDialog, LoadingAQueryWithAColumnNoLongerOfferedReportsMessage44) {
     EXPECT_EQ(visual.rows(), with({{kRecipient, {Op::Begins, "ООО"}}}));
     visual.press(Button::Yes);
   }));
-  EXPECT_EQ(query.GetFilter(), cp("SUB(UPPER(FRM:F2),1,3) = 'ООО'"));
+  EXPECT_EQ(query.GetFilter(), "SUB(UPPER(FRM:F2),1,3) = 'ООО'");
 }
 
 }  // namespace

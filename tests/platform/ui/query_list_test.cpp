@@ -12,7 +12,6 @@
 
 #include "platform/core/field.h"
 #include "platform/expr/expression.h"
-#include "tests/support/cp1251.h"
 #include "tests/platform/ui/query_fixture.h"
 
 namespace ui::testing {
@@ -67,7 +66,7 @@ TEST_F(QueryFilter, EachOperatorAndPictureKindGivesItsTerm) {
     SCOPED_TRACE(std::string(c.value) + " → " + c.expected);
     query.ClearQuery();
     ASSERT_TRUE(query.setCondition(c.row, c.op, c.value));
-    EXPECT_EQ(query.GetFilter(), cp(c.expected));
+    EXPECT_EQ(query.GetFilter(), std::string(c.expected));
   }
 }
 
@@ -76,7 +75,7 @@ TEST_F(QueryFilter, JoinsTheItemsWithValuesInItemOrder) {
   ASSERT_TRUE(query.setCondition(kIssuedTo, Op::LessOrEqual, "28.02.2013"));
   ASSERT_TRUE(query.setCondition(kRecipient, Op::Contains, "   "));  // blanks only: no condition
   ASSERT_TRUE(query.setCondition(kDescription, Op::Contains, "коровы"));
-  EXPECT_EQ(query.GetFilter(), cp("INSTRING('КОРОВЫ',UPPER(FRM:OPIS),1,1) <> 0 AND (UPPER(FRM:DATAVV) <= 77494)"));
+  EXPECT_EQ(query.GetFilter(), "INSTRING('КОРОВЫ',UPPER(FRM:OPIS),1,1) <> 0 AND (UPPER(FRM:DATAVV) <= 77494)");
   query.ClearQuery();
   EXPECT_EQ(query.GetFilter(), "");
   EXPECT_EQ(query.conditions(), query.blankConditions());
@@ -154,8 +153,8 @@ class QuerySelection : public QueryFilter {
     for (const Row& r : kRows) {
       rec.NOMSV = r.number;
       rec.DATAVV = r.issued;
-      rec.OPIS = cp(r.description);
-      rec.F2 = cp(r.recipient);
+      rec.OPIS = std::string(r.description);
+      rec.F2 = std::string(r.recipient);
       if (e.isTrue()) numbers.insert(r.number);
     }
     return numbers;
@@ -343,7 +342,7 @@ TEST_F(SavedQueriesTest, ApplyingASavedQueryMakesItTheQueryWithoutTheDialog) {
   ASSERT_TRUE(query.saveQuery("Март", conditionsOf(query, {{kIssuedFrom, {Op::GreaterOrEqual, "1.3.2013"}}})));
   ASSERT_TRUE(query.setCondition(kDescription, Op::Contains, "овцы"));
   EXPECT_FALSE(query.applySaved("Апрель"));
-  EXPECT_EQ(query.GetFilter(), cp("INSTRING('ОВЦЫ',UPPER(FRM:OPIS),1,1) <> 0"));
+  EXPECT_EQ(query.GetFilter(), "INSTRING('ОВЦЫ',UPPER(FRM:OPIS),1,1) <> 0");
   EXPECT_TRUE(query.applySaved("март"));
   EXPECT_EQ(query.GetFilter(), "(UPPER(FRM:DATAVV) >= 77495)");
   EXPECT_FALSE(visual.isOpen());

@@ -50,7 +50,7 @@ struct PetStation {
   int add(const char* name) {
     relate.Open();
     EXPECT_EQ(access.PrimeRecord(), 0);
-    pet.NAME = cp(name);
+    pet.NAME = std::string(name);
     EXPECT_EQ(access.Insert(), 0);
     relate.Close();
     return int(pet.ID.toInt());
@@ -372,7 +372,7 @@ TEST_F(UpdateFormTest, ViewIsReadOnlyOkClosesAndTheAnswerIsCancelled) {
                             EXPECT_EQ(f.CancelAction, 0);
                             EXPECT_TRUE(f.window().get(f.control("?PET:NAME"), Prop::ReadOnly));
                             EXPECT_TRUE(f.window().get(f.control("?PET:OWNER"), Prop::ReadOnly));
-                            s.pet.OWNER = cp("Иванов");  // a change made anyhow is never asked about
+                            s.pet.OWNER = "Иванов";  // a change made anyhow is never asked about
                             f.press("?OK");
                           }});
     files::FaultInjection::instance() = {};
@@ -391,7 +391,7 @@ TEST_F(UpdateFormTest, ARecordChangedElsewhereIsShownAndCtrlHRecallsTheUsersValu
     const Outcome o = run(s, ChangeRecord, {
         [&](PetForm& f) {
           other.read(1);
-          other.pet.NAME = cp("Чужое");
+          other.pet.NAME = "Чужое";
           ASSERT_EQ(other.relate.Update(), 0);
           f.type("?PET:NAME", "Моё");
           f.press("?OK");

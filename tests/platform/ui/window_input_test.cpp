@@ -88,7 +88,7 @@ TEST(WindowInput, ACheckBoxClickWritesItsByteAndAccepts) {
 }
 
 TEST(WindowInput, ADropListChoiceIsANewSelectionThenAccepted) {
-  core::Text<9> status(core::toCp1251(QStringLiteral("Выдано")));
+  core::Text<9> status(core::fromQString(QStringLiteral("Выдано")));
   onMainThread([&] {
     Window w(kForm);
     const int drop = w.control("?STATUS");
@@ -101,7 +101,7 @@ TEST(WindowInput, ADropListChoiceIsANewSelectionThenAccepted) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].kind, EventKind::NewSelection);
     EXPECT_EQ(events[1].kind, EventKind::Accepted);
-    EXPECT_EQ(status.str(), core::toCp1251(QStringLiteral("Испорчено")));
+    EXPECT_EQ(status.str(), core::fromQString(QStringLiteral("Испорчено")));
   });
 }
 

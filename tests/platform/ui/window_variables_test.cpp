@@ -37,10 +37,10 @@ class WindowVariables : public ::testing::Test {
 };
 
 TEST_F(WindowVariables, ControlsShowTheirVariablesThroughTheirPictures) {
-  v.name = core::toCp1251(QStringLiteral("Ромашка"));
+  v.name = core::fromQString(QStringLiteral("Ромашка"));
   v.date = core::dateFromYmd(2013, 1, 5);
   v.flag = 1;
-  v.status = core::toCp1251(QStringLiteral("Испорчено"));
+  v.status = core::fromQString(QStringLiteral("Испорчено"));
   onMainThread([&] {
     Window w(kForm);
     bindAll(w);
@@ -64,7 +64,7 @@ TEST_F(WindowVariables, UpdateTakesTypedTextBackInWindows1251) {
     typeText(edit(w, "?NAME"), QStringLiteral("Ёж"));
     QTest::keyClicks(edit(w, "?DATE"), QStringLiteral("03.03.2005"));
     EXPECT_EQ(w.update(), 0);
-    EXPECT_EQ(v.name.str(), core::toCp1251(QStringLiteral("Ёж")));
+    EXPECT_EQ(v.name.str(), core::fromQString(QStringLiteral("Ёж")));
     EXPECT_EQ(v.date.get(), core::dateFromYmd(2005, 3, 3));
   });
 }
@@ -95,7 +95,7 @@ TEST(WindowVariablesKinds, SpinOptionAndTextBoxWriteTheirVariables) {
   };
   core::Decimal<3, 1> ax(0);
   ax.setScaled(-55);
-  core::Text<3> answer(core::toCp1251(QStringLiteral("Нет")));
+  core::Text<3> answer(core::fromQString(QStringLiteral("Нет")));
   core::Text<40> note;
   onMainThread([&] {
     Window w(WindowLayout{.at = {0, 0, 120, 90}, .controls = controls});
@@ -111,8 +111,8 @@ TEST(WindowVariablesKinds, SpinOptionAndTextBoxWriteTheirVariables) {
     typeText(w.widget(w.control("?NOTE")), QStringLiteral("строка"));
     EXPECT_EQ(w.update(), 0);
     EXPECT_EQ(ax.scaled(), 123);
-    EXPECT_EQ(answer.str(), core::toCp1251(QStringLiteral("Да")));
-    EXPECT_EQ(note.str(), core::toCp1251(QStringLiteral("строка")));
+    EXPECT_EQ(answer.str(), core::fromQString(QStringLiteral("Да")));
+    EXPECT_EQ(note.str(), core::fromQString(QStringLiteral("строка")));
   });
 }
 

@@ -43,9 +43,9 @@ std::int64_t Station::addCert(int num, const std::string& name, int day, const s
   core::clearRecord(&cert, Cert::layout());
   cert.NUM = num;
   cert.DAY = day;
-  cert.NAME = cp(name);
-  cert.NOTE = cp(note);
-  cert.BIG = cp(big);
+  cert.NAME = std::string(name);
+  cert.NOTE = std::string(note);
+  cert.BIG = std::string(big);
   EXPECT_FALSE(certs.add());
   return certs.position().rowid;
 }
@@ -53,7 +53,7 @@ std::int64_t Station::addCert(int num, const std::string& name, int day, const s
 void Station::addParty(int id, const std::string& name) {
   core::clearRecord(&party, Party::layout());
   party.ID = id;
-  party.NAME = cp(name);
+  party.NAME = std::string(name);
   EXPECT_FALSE(parties.add());
 }
 
@@ -61,7 +61,7 @@ void Station::addPet(int owner, int npp, const std::string& label) {
   core::clearRecord(&pet, Pet::layout());
   pet.OWNER = owner;
   pet.NPP = npp;
-  pet.LABEL = cp(label);
+  pet.LABEL = std::string(label);
   EXPECT_FALSE(pets.add());
 }
 
@@ -69,7 +69,7 @@ std::vector<std::string> Station::names(views::View& view, bool backward) {
   std::vector<std::string> out;
   const views::OpenResult opened = view.open();
   EXPECT_TRUE(opened.ok()) << (opened.expression ? opened.expression->message() : opened.file.text());
-  while (!(backward ? view.previous() : view.next())) out.push_back(utf8(cert.NAME));
+  while (!(backward ? view.previous() : view.next())) out.push_back(cert.NAME.str());
   return out;
 }
 

@@ -13,7 +13,6 @@
 #include "platform/expr/context.h"
 #include "platform/files/record_file.h"
 #include "platform/views/view.h"
-#include "tests/support/cp1251.h"
 #include "tests/support/test_folder.h"
 
 namespace viewtest {
@@ -36,10 +35,6 @@ KESTROW_RECORD_STRUCT(Pet, VIEWTEST_PET_FIELDS)
 extern const files::KeyDesc CRT_K1, CRT_K2, PTY_K2, PET_K1;
 extern const files::FileDesc CERTS, PARTIES, PETS;
 
-template <std::size_t N>
-std::string utf8(const core::Text<N>& t) {
-  return core::cp1251ToUtf8(t.view());
-}
 // A field of a record by name ("NAME").
 template <typename Record>
 const core::FieldDesc& field(const char* name) {

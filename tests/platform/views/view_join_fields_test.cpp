@@ -22,7 +22,7 @@ TEST_F(ViewJoin, EachRecordComesWithItsRelatedRecordOrAClearedBuffer) {
     s.party.NAME = "stale";
     ASSERT_TRUE(view.open().ok());
     std::vector<std::string> seen;
-    while (!view.next()) seen.push_back(std::to_string(s.cert.NUM.toInt()) + ":" + std::to_string(s.party.ID.toInt()) + ":" + utf8(s.party.NAME));
+    while (!view.next()) seen.push_back(std::to_string(s.cert.NUM.toInt()) + ":" + std::to_string(s.party.ID.toInt()) + ":" + s.party.NAME.str());
     EXPECT_EQ(seen, (std::vector<std::string>{"1:10:Иванов", "2:0:", "3:20:Петров", "4:0:"}));
   }
   // The joined record can be filtered on.
@@ -54,21 +54,21 @@ TEST_F(ViewFields, OnlyTheFieldsAskedForAreReadAndTheWholeRecordIsFetchedByPosit
     s.cert.NOTE = "untouched";
     ASSERT_TRUE(view.open().ok());
     ASSERT_FALSE(view.next());
-    EXPECT_EQ(utf8(s.cert.NAME), "a");
+    EXPECT_EQ(s.cert.NAME.str(), "a");
     EXPECT_EQ(s.cert.DAY.get(), 80002) << "read for the filter";
-    EXPECT_EQ(utf8(s.cert.BIG), "untouched");
-    EXPECT_EQ(utf8(s.cert.NOTE), "untouched");
+    EXPECT_EQ(s.cert.BIG.str(), "untouched");
+    EXPECT_EQ(s.cert.NOTE.str(), "untouched");
     EXPECT_EQ(view.position().rowid, a);
     // A record read in part cannot be written back over the whole record.
     EXPECT_EQ(s.certs.put().code, files::RecordNotAvailable);
     ASSERT_FALSE(view.fetch(view.position().rowid));
-    EXPECT_EQ(utf8(s.cert.BIG), "big a");
-    EXPECT_EQ(utf8(s.cert.NOTE), "note a");
+    EXPECT_EQ(s.cert.BIG.str(), "big a");
+    EXPECT_EQ(s.cert.NOTE.str(), "note a");
   }
   s.cert.BIG = "changed";
   EXPECT_FALSE(s.certs.put()) << "the fetched record can be changed";
   ASSERT_FALSE(s.certs.getAt(a));
-  EXPECT_EQ(utf8(s.cert.BIG), "changed");
+  EXPECT_EQ(s.cert.BIG.str(), "changed");
 }
 
 TEST_F(ViewFields, AViewWithoutFieldsReadsWholeRecordsThatCanBeWritten) {
@@ -78,11 +78,11 @@ TEST_F(ViewFields, AViewWithoutFieldsReadsWholeRecordsThatCanBeWritten) {
   s.cert.BIG = "stale";
   ASSERT_TRUE(view.open().ok());
   ASSERT_FALSE(view.next());
-  EXPECT_EQ(utf8(s.cert.BIG), "big a");
+  EXPECT_EQ(s.cert.BIG.str(), "big a");
   s.cert.BIG = "changed";
   EXPECT_FALSE(s.certs.put());
   EXPECT_EQ(s.names(view), (std::vector<std::string>{"a"}));
-  EXPECT_EQ(utf8(s.cert.BIG), "changed");
+  EXPECT_EQ(s.cert.BIG.str(), "changed");
 }
 
 }  // namespace

@@ -18,16 +18,16 @@ TEST_F(ViewLimits, RangeTakesTheLinkedValueAtEachOpenCaseAndBlanksIgnored) {
   view.setKey(&CRT_K2);
   view.setOrder("-CRT:num");
   view.setRange(field<Cert>("NAME"), field<Party>("NAME"), &s.party);
-  s.party.NAME = cp("иВаНоВ");
+  s.party.NAME = "иВаНоВ";
   {
     std::vector<int> nums;
     ASSERT_TRUE(view.open().ok());
     while (!view.next()) nums.push_back(int(s.cert.NUM.toInt()));
     EXPECT_EQ(nums, (std::vector<int>{4, 3, 1}));
   }
-  s.party.NAME = cp("ПЕТРОВ");  // another counterparty highlighted: the refill follows it
+  s.party.NAME = "ПЕТРОВ";  // another counterparty highlighted: the refill follows it
   EXPECT_EQ(s.names(view), (std::vector<std::string>{"Петров"}));
-  s.party.NAME = cp("Сидоров");
+  s.party.NAME = "Сидоров";
   EXPECT_TRUE(s.names(view).empty());
 }
 
@@ -43,7 +43,7 @@ TEST_F(ViewLimits, RangeComparesNumbersByValueAcrossSizesAndFieldsWithoutAKey) {
   s.cert.NUM = 7;
   std::vector<std::string> labels;
   ASSERT_TRUE(pets.open().ok());
-  while (!pets.next()) labels.push_back(utf8(s.pet.LABEL));
+  while (!pets.next()) labels.push_back(s.pet.LABEL.str());
   EXPECT_EQ(labels, (std::vector<std::string>{"first", "second"}));
 
   // A range on a field that has no key is checked row by row, the same way.
@@ -51,7 +51,7 @@ TEST_F(ViewLimits, RangeComparesNumbersByValueAcrossSizesAndFieldsWithoutAKey) {
   s.addCert(2, "b", 0, "Испорчено");
   s.addCert(3, "c", 0, "ВЫДАНО");
   views::View certs(s.certs, s.context);
-  core::Text<9> status(cp("Выдано"));
+  core::Text<9> status("Выдано");
   certs.setRange(field<Cert>("NOTE"), core::describeField<core::Text<9>>("STATUS", 0), &status);
   EXPECT_EQ(s.names(certs), (std::vector<std::string>{"a", "c"}));
 }
@@ -107,10 +107,10 @@ TEST_F(ViewLimits, AFilterThatPassesFewOfManyRecordsFindsThemBothWays) {
   view.setFilter("CRT:num = 2999 OR CRT:num = 7");
   EXPECT_EQ(s.names(view), (std::vector<std::string>{"n7", "n2999"}));
   EXPECT_EQ(s.names(view, true), (std::vector<std::string>{"n2999", "n7"}));
-  EXPECT_EQ(utf8(s.cert.NAME), "n7") << "the rows read past leave the record delivered last";
+  EXPECT_EQ(s.cert.NAME.str(), "n7") << "the rows read past leave the record delivered last";
   s.cert.NAME = "before";
   ASSERT_TRUE(view.open().ok());
-  EXPECT_EQ(utf8(s.cert.NAME), "before") << "a whole read leaves the buffer to next()";
+  EXPECT_EQ(s.cert.NAME.str(), "before") << "a whole read leaves the buffer to next()";
 }
 
 TEST_F(ViewLimits, AFaultyFilterOrOrderIsGivenBackAndTheViewOpensWithoutFilterAndRange) {
@@ -140,7 +140,7 @@ TEST_F(ViewLimits, AFaultyFilterOrOrderIsGivenBackAndTheViewOpensWithoutFilterAn
     EXPECT_FALSE(r.file);
     EXPECT_FALSE(r.expression->message().empty());
     std::vector<std::string> names;
-    while (!view.next()) names.push_back(utf8(s.cert.NAME));
+    while (!view.next()) names.push_back(s.cert.NAME.str());
     EXPECT_EQ(names, c.names);
   }
 }

@@ -56,7 +56,7 @@ TEST_F(ViewOrder, AppendedTermsOrderAsTheyShouldWithTiesInRecordOrder) {
       {nullptr, "-CRT:day", [](const Row& a, const Row& b) { return a.day > b.day; }},
       {nullptr, "CRT:note,-CRT:num",
        [](const Row& a, const Row& b) {
-         const std::string na = cp(a.note), nb = cp(b.note);
+         const std::string na = std::string(a.note), nb = std::string(b.note);
          const int c = core::compareBlankPadded(na, nb);
          return c != 0 ? c < 0 : a.num > b.num;
        }},
@@ -85,7 +85,7 @@ TEST_F(ViewOrder, TextTermsOrderAsTheProgramComparesTexts) {
   for (const char* name : {"б", "Б", "а", "Ё", "я", "Z", "ё", "Бa"}) s.addCert(1, name);
   std::vector<std::string> expected = {"б", "Б", "а", "Ё", "я", "Z", "ё", "Бa"};
   std::stable_sort(expected.begin(), expected.end(),
-                   [](const std::string& a, const std::string& b) { return core::compareBlankPadded(cp(a), cp(b)) < 0; });
+                   [](const std::string& a, const std::string& b) { return core::compareBlankPadded(std::string(a), std::string(b)) < 0; });
   views::View byDatabase(s.certs, s.context);
   byDatabase.setOrder("+CRT:name");
   views::View computed(s.certs, s.context);
@@ -99,7 +99,7 @@ TEST_F(ViewOrder, FuzzyOrderPutsTheBestMatchFirstAndKeepsEqualScoresInOrder) {
   services::FuzzyClass matcher;
   matcher.Init();
   matcher.SetOption(services::FuzzyClass::NoCase, 1);
-  core::Text<40> query(cp("иванов"));
+  core::Text<40> query("иванов");
   s.context.bind("FuzzyQuery12", core::describeField<core::Text<40>>("Q", 0), &query);
   s.addCert(1, "Кот 1");
   s.addCert(2, "ИВАНОВ");
@@ -116,7 +116,7 @@ TEST_F(ViewOrder, FuzzyOrderPutsTheBestMatchFirstAndKeepsEqualScoresInOrder) {
   view.setKey(&CRT_K1);
   EXPECT_EQ(s.names(view), (std::vector<std::string>{"Иванова", "Кот 1", "Кот 2", "ИВАНОВ", "ивонов", "Лис"}))
       << "the score orders the records of each key value";
-  query = cp("");
+  query = "";
   view.setKey(nullptr);
   EXPECT_EQ(s.names(view), (std::vector<std::string>{"Кот 1", "ИВАНОВ", "Кот 2", "Иванова", "Лис", "ивонов"}))
       << "the query is read at open; an empty one scores all alike";

@@ -62,7 +62,7 @@ TEST_F(ViewStations, AReaderHoldsNoLockAndGoesOnWithTheRowsOfItsOpen) {
     std::vector<std::string> seen;
     for (int i = 0; i < 30; ++i) {
       ASSERT_FALSE(view.next());
-      seen.push_back(utf8(a.cert.NAME));
+      seen.push_back(a.cert.NAME.str());
     }
     ASSERT_FALSE(b.certs.getAt(before));
     ASSERT_FALSE(b.certs.erase());
@@ -71,7 +71,7 @@ TEST_F(ViewStations, AReaderHoldsNoLockAndGoesOnWithTheRowsOfItsOpen) {
     ASSERT_FALSE(b.certs.put());
     const std::int64_t ahead = b.addCert(995, "added ahead");
     EXPECT_EQ(waits, 0);
-    while (!view.next()) seen.push_back(utf8(a.cert.NAME));
+    while (!view.next()) seen.push_back(a.cert.NAME.str());
     EXPECT_EQ(seen.size(), 101u);
     for (const char* name : {"added before", "n500"}) EXPECT_EQ(std::count(seen.begin(), seen.end(), name), 1) << name;
     for (const char* name : {"renamed", "added ahead"}) EXPECT_EQ(std::count(seen.begin(), seen.end(), name), 0) << name;
@@ -149,7 +149,7 @@ TEST_F(ViewStations, AWriteOnTheReadersOwnConnectionIsSeenAtOnce) {
   other.NAME = "third";
   ASSERT_FALSE(sameThread.put());
   ASSERT_FALSE(view.next());
-  EXPECT_EQ(utf8(a.cert.NAME), "third");
+  EXPECT_EQ(a.cert.NAME.str(), "third");
 }
 
 }  // namespace
