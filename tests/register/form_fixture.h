@@ -78,7 +78,10 @@ class FormDriver {
     QLineEdit* e = entry(use);
     w_.select(control(use));
     e->clear();
-    for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    for (const uint c : text.toUcs4()) {  // one key a character, an emoji included
+      const char32_t character = c;
+      QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString::fromUcs4(&character, 1), Qt::NoModifier);
+    }
   }
   void press(const char* use) { handled([&] { w_.post(ui::EventKind::Accepted, control(use)); }); }
   void closeBox() { handled([&] { w_.host()->close(); }); }

@@ -73,6 +73,24 @@ TEST_F(UpdateAgentTest, ANewCounterpartyFillsItsReservedNumber) {
   });
 }
 
+TEST_F(UpdateAgentTest, ANameOfAnyAlphabetIsStoredAndShownAsTyped) {
+  onRegisterThread([&] {
+    ASSERT_EQ(Relate_KAGENT->Open(), 0);
+    const FormCall c = insert([](FormDriver& f) {
+      f.type("?KAG:NAME", QStringLiteral("Әбдірахманов Қайрат Өмірұлы 😀"));
+      f.press("?OK");
+    });
+    EXPECT_EQ(c.response, RequestCompleted);
+    EXPECT_EQ(storedRows("KAGENT.DAT", kColumns), (Rows{"1|Әбдірахманов Қайрат Өмірұлы 😀"}));
+    readCounterparty(1);
+    callForm(ViewRecord, [](FormDriver& f) {
+      EXPECT_EQ(f.shown("?KAG:NAME"), QStringLiteral("Әбдірахманов Қайрат Өмірұлы 😀"));
+      f.press("?OK");
+    });
+    Relate_KAGENT->Close();
+  });
+}
+
 TEST_F(UpdateAgentTest, ACancelledNewCounterpartyGivesItsNumberBack) {
   const struct {
     const char* typed;  // nullptr: closed untouched

@@ -62,6 +62,12 @@ TEST_F(RemainingCharsKeys, SelectionCountsFromTheFieldAndKeysFollow) {
   EXPECT_EQ(data::KOL_SIM.toInt(), 55);
 }
 
+TEST_F(RemainingCharsKeys, SelectionCountsCharactersNotBytes) {
+  certificate.F11 = "Әбдірахманов Қайрат Өмірұлы 😀";  // 29 characters, 57 bytes
+  ASSERT_TRUE(Counter::Selected("F11", certificate));
+  EXPECT_EQ(data::KOL_SIM.toInt(), 84 - 29);
+}
+
 TEST_F(RemainingCharsKeys, ArrowsAndClicksLeaveTheCountButModifiedOnesCount) {
   Counter::Selected("F6", certificate);
   ASSERT_EQ(data::KOL_SIM.toInt(), 25);
@@ -159,7 +165,7 @@ TEST_F(RemainingCharsInTheForm, FollowsTheKeysTypedIntoAnEntry) {
         // Selecting the entry again counts from its field's content.
         form.select(f11);
         formIdle(form);
-        EXPECT_EQ(data::KOL_SIM.toInt(), 84 - int(certificate->F11.view().size()));
+        EXPECT_EQ(data::KOL_SIM.toInt(), 84 - int(core::characterCount(certificate->F11.view())));
       });
 }
 

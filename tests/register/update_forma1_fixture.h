@@ -144,14 +144,15 @@ class CertificateFormTest : public ::testing::Test {
     formIdle(form);
   }
 
-  // Types text key by key into the widget with the focus's events (QTest's own typing
-  // knows Latin-1 only).
+  // Types text key by key, one key a character (an emoji included), into the widget
+  // with the focus's events (QTest's own typing knows Latin-1 only).
   static void typeKeys(QWidget* w, const QString& text) {
-    for (const QChar ch : text) {
-      const ushort u = ch.toUpper().unicode();
+    for (const uint c : text.toUcs4()) {
+      const uint u = QChar::toUpper(c);
       const Qt::Key key = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || u == ' ' || u == '.' ? Qt::Key(u)
                                                                                                   : Qt::Key_unknown;
-      QTest::sendKeyEvent(QTest::Click, w, key, QString(ch), Qt::NoModifier);
+      const char32_t character = c;
+      QTest::sendKeyEvent(QTest::Click, w, key, QString::fromUcs4(&character, 1), Qt::NoModifier);
     }
   }
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "platform/core/date.h"
+#include "platform/core/qt_text.h"
 #include "platform/services/procedure_registry.h"
 #include "platform/ui/fonts.h"
 #include "tests/register/update_forma1_fixture.h"
@@ -271,6 +272,39 @@ TEST_F(CertificateForm, OkSavesTheCertificateAndAnswersCompleted) {
   EXPECT_EQ(std::string(stored[0].MES.view()), "января");
   EXPECT_EQ(std::string(stored[0].Z1.view()), "Тверская область");
   EXPECT_EQ(std::string(stored[0].F2.view()), "ООО \"Нива\"");
+}
+
+// Every letter of the Customs Union's languages, and an emoji, as typed; a line holds
+// as many characters as its width, whatever their bytes.
+TEST_F(CertificateForm, EveryCharacterTypedIsStoredAndShownExactly) {
+  const QString kazakh = QStringLiteral("Әбдірахманов Қайрат Өмірұлы 😀");
+  const QString armenian = QStringLiteral("Ալեքսանյան Արմեն, Հայաստան");
+  QString emojiLine;
+  for (int i = 0; i < 90; ++i) emojiLine += QStringLiteral("🐄");
+  std::vector<Forma1Record> stored;
+  runForm(
+      ui::InsertRecord, [] { primeNew(); },
+      [&](ui::Window& form) {
+        typeInto(form, "?FRM:NOMSV", "46");
+        typeInto(form, "?FRM:DATAVV", "05.01.2013");
+        typeInto(form, "?FRM:F3", kazakh);
+        typeInto(form, "?FRM:F9", armenian);
+        typeInto(form, "?FRM:F46", emojiLine);
+        EXPECT_EQ(shown(form, "?FRM:F3"), kazakh);
+        click(form, "?OK");
+      },
+      [&] { stored = storedCertificates(); });
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].F3.str(), kazakh.toStdString());
+  EXPECT_EQ(stored[0].F9.str(), armenian.toStdString());
+  EXPECT_EQ(core::toQString(stored[0].F46.view()), emojiLine.left(2 * 84)) << "84 characters of two units each";
+
+  runForm(
+      ui::ViewRecord, [&] { insertCertificate(stored[0]); },
+      [&](ui::Window& form) {
+        EXPECT_EQ(shown(form, "?FRM:F3"), kazakh);
+        EXPECT_EQ(shown(form, "?FRM:F9"), armenian);
+      });
 }
 
 TEST_F(CertificateForm, ViewShowsTheCertificateReadOnlyAndOkOnlyCloses) {
