@@ -45,6 +45,13 @@ class FileOpen : public FilesTest {
     for (int i = 1; i <= count; ++i) s.addItem(i, ("item " + std::to_string(i * 7919 % count)).c_str(), {"x", "y"});
     ASSERT_FALSE(s.connection.commit());
   }
+  // A new item is refused: the file is damaged.
+  static void expectInsertRefused(Station& s) {
+    s.item.NUM = 9999;
+    s.item.NAME = "new";
+    EXPECT_EQ(s.items.TryInsert(), 5);
+    EXPECT_TRUE(files::isDamage(s.items.LastError()));
+  }
   static QByteArray checksum(const char* path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
@@ -142,10 +149,7 @@ TEST_F(FileOpen, AFileDamagedInsideIsOpenedForReadingOnlyAndNeverWritten) {
     EXPECT_EQ(s.relItems.Open(), 0);
     EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
     EXPECT_TRUE(s.items.ReadOnly());
-    s.item.NUM = 9999;
-    s.item.NAME = "new";
-    EXPECT_EQ(s.items.TryInsert(), 5);
-    EXPECT_TRUE(files::isDamage(s.items.LastError()));
+    expectInsertRefused(s);
   }
   {
     // Another thread of the process opening it later is told again, and cannot write either.
@@ -153,7 +157,7 @@ TEST_F(FileOpen, AFileDamagedInsideIsOpenedForReadingOnlyAndNeverWritten) {
     Station s(files::RI_Cascade, false);
     EXPECT_EQ(s.relItems.Open(), 0);
     EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
-    EXPECT_EQ(s.items.TryInsert(), 5);
+    expectInsertRefused(s);
   }
   EXPECT_EQ(checksum("ITEMS.DAT"), before);
 }
@@ -168,11 +172,7 @@ TEST_F(FileOpen, DamageMetWhileReadingStopsEveryWriteToTheFile) {
   reader.namesInOrder(ITM_K2);
   EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
   EXPECT_TRUE(reader.items.ReadOnly());
-  // The writer has read nothing since, yet its prepared writes are refused too.
-  writer.item.NUM = 9999;
-  writer.item.NAME = "new";
-  EXPECT_EQ(writer.items.TryInsert(), 5);
-  EXPECT_TRUE(files::isDamage(writer.items.LastError()));
+  expectInsertRefused(writer);  // it has read nothing since, yet its prepared writes are refused too
   EXPECT_EQ(checksum("ITEMS.DAT"), before);
 }
 
