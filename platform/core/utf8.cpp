@@ -3,7 +3,22 @@
 namespace core {
 
 namespace {
+
 unsigned char byteAt(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
+
+// Moves i past the character at s[i]. ASCII and two-byte characters (Cyrillic, most
+// other alphabets), nearly all stored text, take the short way.
+void skipCharacter(std::string_view s, std::size_t& i) {
+  const unsigned char lead = byteAt(s, i);
+  if (lead < 0x80) {
+    ++i;
+  } else if (lead >= 0xC2 && lead <= 0xDF && i + 1 < s.size() && (byteAt(s, i + 1) & 0xC0) == 0x80) {
+    i += 2;
+  } else {
+    decodeUtf8(s, i);
+  }
+}
+
 }  // namespace
 
 char32_t decodeUtf8(std::string_view in, std::size_t& i) {
@@ -59,22 +74,14 @@ void appendUtf8(std::string& out, char32_t c) {
 
 std::size_t characterCount(std::string_view s) {
   std::size_t n = 0;
-  for (std::size_t i = 0; i < s.size(); ++n)
-    if (byteAt(s, i) < 0x80)
-      ++i;
-    else
-      decodeUtf8(s, i);
+  for (std::size_t i = 0; i < s.size(); ++n) skipCharacter(s, i);
   return n;
 }
 
 std::string_view firstCharacters(std::string_view s, std::size_t count) {
   if (s.size() <= count) return s;  // never more characters than bytes
   std::size_t i = 0;
-  for (std::size_t n = 0; n < count && i < s.size(); ++n)
-    if (byteAt(s, i) < 0x80)
-      ++i;
-    else
-      decodeUtf8(s, i);
+  for (std::size_t n = 0; n < count && i < s.size(); ++n) skipCharacter(s, i);
   return s.substr(0, i);
 }
 
@@ -82,7 +89,7 @@ std::vector<std::size_t> characterOffsets(std::string_view s) {
   std::vector<std::size_t> offsets;
   for (std::size_t i = 0; i < s.size();) {
     offsets.push_back(i);
-    decodeUtf8(s, i);
+    skipCharacter(s, i);
   }
   offsets.push_back(s.size());
   return offsets;
