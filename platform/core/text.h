@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -13,9 +14,15 @@
 
 namespace core {
 
-// The part of a blank-padded text before its trailing blanks.
+// The part of a blank-padded text before its trailing blanks. A field has room for
+// four bytes a character and is mostly blanks: they are passed eight at a time.
 inline std::string_view trimRight(std::string_view s) {
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
   std::size_t n = s.size();
+  for (std::uint64_t word; n >= 8; n -= 8) {
+    std::memcpy(&word, s.data() + n - 8, 8);
+    if (word != kEightBlanks) break;
+  }
   while (n > 0 && s[n - 1] == ' ') --n;
   return s.substr(0, n);
 }
