@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -118,7 +119,11 @@ FileError RecordFile::checkPages() {
   std::set<std::string> report;
   if (FileError e = columnValues(connection_, "PRAGMA \"" + schema_ + "\".quick_check(1)", 0, report)) return e;
   if (report == std::set<std::string>{"ok"}) return {};
-  return FileError::engine(SQLITE_CORRUPT, report.empty() ? "damaged" : *report.begin());
+  // The engine's first finding, without the name it gives the database: "Page 237: …".
+  std::string finding = report.empty() ? "damaged" : *report.begin();
+  if (finding.starts_with("*** in database")) finding.erase(0, finding.find('\n') + 1);
+  std::replace(finding.begin(), finding.end(), '\n', ' ');
+  return FileError::engine(SQLITE_CORRUPT, finding);
 }
 
 FileError RecordFile::createFile(bool& created) {

@@ -148,6 +148,9 @@ TEST_F(FileOpen, AFileDamagedInsideIsOpenedForReadingOnlyAndNeverWritten) {
     Station s(files::RI_Cascade, false);
     EXPECT_EQ(s.relItems.Open(), 0);
     EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
+    ASSERT_EQ(shownLines[0].size(), 3u);
+    EXPECT_TRUE(shownLines[0][0].starts_with("File items is damaged (Page ")) << shownLines[0][0];
+    EXPECT_EQ(shownLines[0][2], "Restore it from a copy.");
     EXPECT_TRUE(s.items.ReadOnly());
     expectInsertRefused(s);
   }
