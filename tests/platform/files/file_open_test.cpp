@@ -40,7 +40,7 @@ class FileOpen : public FilesTest {
   }
   void makeManyItems(int count) {
     Station s;
-    ASSERT_EQ(s.parts.UseFile(), 0);  // files are attached outside transactions
+    ASSERT_EQ(s.components.UseFile(), 0);  // files are attached outside transactions
     ASSERT_FALSE(s.connection.begin());
     for (int i = 1; i <= count; ++i) s.addItem(i, ("item " + std::to_string(i * 7919 % count)).c_str(), {"x", "y"});
     ASSERT_FALSE(s.connection.commit());
