@@ -8,7 +8,6 @@
 #include "data/thread_data.h"
 #include "layouts/forma1_printouts.h"
 #include "layouts/progress_window.h"
-#include "platform/core/codepage.h"
 #include "platform/core/qt_text.h"
 #include "platform/report/report_manager.h"
 #include "platform/services/procedure_registry.h"
@@ -51,7 +50,7 @@ class ThisReport final : public report::ProcessClass {
     Access_LAST->Set(data::LAS_K1);
     Access_LAST->TryNext();  // an empty layout file leaves the buffer as it is
     const data::LastRecord& las = LAS;
-    const QString face = core::fromCp1251(las.TYPEFACE.view()).trimmed();
+    const QString face = core::toQString(las.TYPEFACE.view()).trimmed();
     for (const PlacedControl& p : placed_) {
       report_.setX(p.control, millimetres(&las, *p.placement.x));
       report_.setY(p.control, millimetres(&las, *p.placement.y, p.placement.belowTenths));
@@ -111,7 +110,7 @@ void Print_F1_3() { runPrintout("Print_F1_3", layouts::kForma1StubBack); }
 
 void fillFirstLayout(data::LastRecord& record) {
   record.NFORM = 1;
-  record.NAME = core::utf8ToCp1251("Настройка по бланку");
+  record.NAME = "Настройка по бланку";
   // Every item at its designed place. The backs share their pairs: the back's design
   // places them, the stub's only the items it alone prints.
   for (const report::ReportLayout* layout : {&layouts::kForma1Front, &layouts::kForma1Back, &layouts::kForma1StubBack})

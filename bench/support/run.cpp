@@ -51,8 +51,8 @@ void makeSample(int certificates) {
       core::clearRecord(&ani, data::AnimRecord::layout());
       ani.NFORM = 1000000 + i;
       ani.NPP = n + 1;
-      ani.INVENT = sample::cp("RU-" + std::to_string(450000 + i * 3 + n));
-      ani.KICHKA = sample::cp(n == 0 ? "Зорька" : n == 1 ? "Буренка" : "Пеструшка");
+      ani.INVENT = "RU-" + std::to_string(450000 + i * 3 + n);
+      ani.KICHKA = n == 0 ? "Зорька" : n == 1 ? "Буренка" : "Пеструшка";
       if (anim.add()) std::exit(1);
     }
   }

@@ -213,9 +213,9 @@ QString Report::textOf(const Control& c) const {
   if (c.design->kind == ControlKind::String) return QString::fromUtf8(c.design->text);
   if (c.design->total == Total::Count) {
     if (!c.picture) return QString::number(c.count);
-    return core::fromCp1251(c.picture->format(c.count));
+    return core::toQString(c.picture->format(c.count));
   }
-  return core::fromCp1251(c.var.bound() ? c.var.display(c.picture) : std::string());
+  return core::toQString(c.var.bound() ? c.var.display(c.picture) : std::string());
 }
 
 void Report::placeControls(int band, double top, Page& page) {

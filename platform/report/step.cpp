@@ -18,8 +18,8 @@ int StepRealClass::GetPercentile(double value) const {
   return std::min(pct, 100);
 }
 
-double StepStringClass::weight(std::string_view cp1251) {
-  const std::string key = core::collationKey(cp1251);
+double StepStringClass::weight(std::string_view text) {
+  const std::string key = core::collationKey(text);
   double w = 0, unit = 1;
   for (std::size_t i = 0; i < 6; ++i) {
     unit /= 256;

@@ -34,7 +34,7 @@ class StepStringClass : public StepClass {
   int GetPercentile(std::string_view value) const;
 
  private:
-  static double weight(std::string_view cp1251);
+  static double weight(std::string_view text);
   StepRealClass real_;
 };
 

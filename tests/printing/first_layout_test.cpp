@@ -14,7 +14,7 @@ TEST_F(FirstLayout, ANewLayoutFileHoldsTheDesignedLayoutAsRecordOne) {
       Access_LAST->Set(data::LAS_K1);
       ASSERT_EQ(Access_LAST->Next(), 0);
       EXPECT_EQ(LAS.NFORM.scaled(), 1);
-      EXPECT_EQ(core::cp1251ToUtf8(LAS.NAME.view()), "Настройка по бланку");
+      EXPECT_EQ(std::string(LAS.NAME.view()), "Настройка по бланку");
       EXPECT_EQ(LAS.AXF2.scaled(), 220);   // the recipient line's designed box
       EXPECT_EQ(LAS.AYF2.scaled(), 760);
       EXPECT_EQ(LAS.AZF1.scaled(), 1510);  // FRM:F1 through its X field of another name

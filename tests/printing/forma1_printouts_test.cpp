@@ -56,7 +56,7 @@ TEST_F(Forma1Printout, TwoCertificatesWithOneNumberPrintTwoPagesAndNoOther) {
       addFilledCertificate(7);
       addFilledCertificate(8);
       addFilledCertificate(7);
-      FRM.F3 = cp("второй");
+      FRM.F3 = "второй";
       Access_FORMA1->Update();
     });
     data::NFORM = 7;

@@ -39,7 +39,7 @@ inline std::string filledValue(const report::ReportControl& c) {
   if (picture == "P##Pb") return "05";
   if (picture == "P####Pb") return "2013";
   if (picture == "d06.b") return std::to_string(core::dateFromYmd(2013, 1, 5));
-  return cp("Ж") + field;
+  return std::string("Ж") + field;
 }
 
 class PrintoutTest : public reg::testing::RegisterFormTest {
@@ -50,8 +50,8 @@ class PrintoutTest : public reg::testing::RegisterFormTest {
     data::NFORM = 0;
     data::AX = 0;
     data::AY = 0;
-    data::Z5 = cp("Строка пять");
-    data::Z6 = cp("Строка шесть");
+    data::Z5 = "Строка пять";
+    data::Z6 = "Строка шесть";
   }
   void TearDown() override {
     report::chosenPrinter().setOutputFileName(QString());

@@ -35,12 +35,12 @@ inline void addCertificate() {
   Relate_FORMA1->Open();
   Relate_KAGENT->Open();
   KAG.ID = 1;
-  KAG.NAME = core::utf8ToCp1251("Агрофирма Заря");
+  KAG.NAME = "Агрофирма Заря";
   ASSERT_EQ(Access_KAGENT->Insert(), 0);
   core::clearRecord(&FRM, data::Forma1Record::layout());
   FRM.NOMSV = 512;
-  FRM.F2 = core::utf8ToCp1251("Агрофирма Заря");
-  FRM.Z1 = core::utf8ToCp1251("Тверская область");
+  FRM.F2 = "Агрофирма Заря";
+  FRM.Z1 = "Тверская область";
   ASSERT_EQ(Access_FORMA1->Insert(), 0);
   Relate_KAGENT->Close();
   Relate_FORMA1->Close();

@@ -22,7 +22,7 @@ inline std::vector<std::string> shownColumn(const ui::Window& w, const char* lis
   std::vector<std::string> out;
   const ui::RowQueue& q = ui::ListBox::find(w, w.control(list))->queue();
   for (std::size_t row = 0; row < q.Records(); ++row)
-    out.push_back(QString::fromStdString(core::cp1251ToUtf8(q.text(row, column))).trimmed().toStdString());
+    out.push_back(QString::fromStdString(std::string(q.text(row, column))).trimmed().toStdString());
   return out;
 }
 
