@@ -110,26 +110,26 @@ class ThisWindow final : public reg::RecordForm {
   // The face entry shows the face name in the record's own font.
   void showFaceInItsFont() {
     window().setFont(control("?LAS:TYPEFACE"),
-                     {core::fromCp1251(LAS.TYPEFACE.view()), LAS.FONTSIZE, LAS.FONTSTYLE, LAS.FONTCOLOR, LAS.CHARSET});
+                     {core::toQString(LAS.TYPEFACE.view()), LAS.FONTSIZE, LAS.FONTSTYLE, LAS.FONTCOLOR, LAS.CHARSET});
   }
 
   // The font line and the sample lines in the record's font, with the character set of
   // the last font confirmed in the dialog.
   void refreshFont() {
     window().setText(control("?GROUP2"), QStringLiteral("Шрифт: [%1 Размер: %2]")
-                                             .arg(core::fromCp1251(LAS.TYPEFACE.view()))
+                                             .arg(core::toQString(LAS.TYPEFACE.view()))
                                              .arg(std::int32_t(LAS.FONTSIZE)));
-    const ui::Font font{core::fromCp1251(LAS.TYPEFACE.view()), LAS.FONTSIZE, LAS.FONTSTYLE, LAS.FONTCOLOR,
+    const ui::Font font{core::toQString(LAS.TYPEFACE.view()), LAS.FONTSIZE, LAS.FONTSTYLE, LAS.FONTCOLOR,
                         data::CHARSET};
     for (const char* use : kSampleLines) window().setFont(control(use), font);
     window().display();
   }
 
   void chooseFont() {
-    ui::FontChoice font{core::fromCp1251(data::TYPEFACE.view()), data::FONTSIZE, data::FONTCOLOR, data::FONTSTYLE,
+    ui::FontChoice font{core::toQString(data::TYPEFACE.view()), data::FONTSIZE, data::FONTCOLOR, data::FONTSTYLE,
                         data::CHARSET};
     if (!fontDialog_.Ask(QStringLiteral("Выбрать шрифт для печати"), font)) return;
-    data::TYPEFACE = core::toCp1251(font.face);
+    data::TYPEFACE = core::fromQString(font.face);
     data::FONTSIZE = font.size;
     data::FONTCOLOR = font.color;
     data::FONTSTYLE = font.style;

@@ -24,7 +24,7 @@ inline LastRecord sampleLayout(int number, const char* name) {
   LastRecord r;
   core::clearRecord(&r, LastRecord::layout());
   r.NFORM = number;
-  r.NAME = core::utf8ToCp1251(name);
+  r.NAME = name;
   const core::RecordLayout& layout = LastRecord::layout();
   for (std::size_t field = 3; field <= 210; ++field) {
     const core::FieldDesc& f = layout.field(field);

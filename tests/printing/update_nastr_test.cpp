@@ -68,7 +68,7 @@ TEST_F(LayoutEditor, EditsTheFirstLayoutInKeyOrderWhicheverRowWasHandedOver) {
     EXPECT_EQ(result.response, ui::RequestCompleted);
     const auto after = storedLayouts();
     ASSERT_EQ(after.size(), 2u);
-    EXPECT_EQ(core::cp1251ToUtf8(after[0].NAME.view()), "Лазерный");
+    EXPECT_EQ(after[0].NAME.str(), "Лазерный");
     EXPECT_EQ(differences(after[0], before[0]), std::vector<std::string>{"NAME"});
     EXPECT_TRUE(differences(after[1], before[1]).empty());
   });
