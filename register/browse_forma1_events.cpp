@@ -193,9 +193,10 @@ void BrowseForma1Window::startPrintout(const char* procedure) {
   Reset();
 }
 
-// The query report takes the query's filter, written after the start: the report runs
-// only once this thread waits again. A filter the report's text cannot hold whole is
-// refused rather than cut, since a cut filter selects other certificates.
+// The query report gets the query's filter with its start: its own thread writes the
+// hand-over text right before the report takes it, so a report started meanwhile from
+// another register cannot take this one's filter. A filter the text cannot hold whole
+// is refused rather than cut, since a cut filter selects other certificates.
 void BrowseForma1Window::startQueryReport() {
   Update();
   const std::string filter = QBE8.GetFilter();
@@ -203,9 +204,14 @@ void BrowseForma1Window::startQueryReport() {
     refuseLongFilter(length);
     return;
   }
-  if (services::Procedure p = services::findProcedure("Rep_input11")) threads::start(std::move(p), kThreadStack);
+  if (services::Procedure report = services::findProcedure("Rep_input11"))
+    threads::start(
+        [report = std::move(report), filter] {
+          data::GLO_ReportQueryResult = filter;
+          report();
+        },
+        kThreadStack);
   Reset();
-  data::GLO_ReportQueryResult = filter;
 }
 
 }  // namespace reg

@@ -9,6 +9,7 @@
 #include "platform/ui/message_box.h"
 #include "printing/browse_nastr.h"
 #include "printing/forma1_printouts.h"
+#include "printing/report_procedures.h"
 #include "register/procedures.h"
 #include "shell/program.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   reg::registerProcedures();
   printing::registerPrintouts();
   printing::registerLayoutProcedures();
+  printing::registerReportProcedures();
   threads::runMain(shell::_main);
   return 0;
 }

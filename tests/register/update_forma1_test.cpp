@@ -14,6 +14,7 @@
 #include "platform/services/procedure_registry.h"
 #include "platform/ui/fonts.h"
 #include "tests/register/update_forma1_fixture.h"
+#include "tests/support/date_picker.h"
 
 namespace reg::forma1_testing {
 namespace {
@@ -23,19 +24,8 @@ using ui::Prop;
 
 using CertificateForm = CertificateFormTest;
 
-// The open date picker titled `title`, if any.
-QDialog* openPicker(const QString& title) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->windowTitle() == title) return d;
-  return nullptr;
-}
-
-// Chooses `date` in the open picker and presses its OK button.
-void choose(QDialog* picker, QDate date) {
-  picker->findChild<QCalendarWidget*>()->setSelectedDate(date);
-  for (QPushButton* b : picker->findChildren<QPushButton*>())
-    if (b->text() == "OK") b->click();
-}
+using testing_support::choose;
+using testing_support::openPicker;
 
 TEST_F(CertificateForm, OpensOnTheBlankWithTheHeaderLinesAndTheFocusOnTheNumber) {
   runForm(ui::InsertRecord, [] { primeNew(); }, [this](ui::Window& form) {
