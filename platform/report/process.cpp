@@ -85,6 +85,12 @@ void ProcessClass::SetFields(std::vector<const core::FieldDesc*> fields) { field
 void ProcessClass::AddSortOrder(const files::KeyDesc* key) { key_ = key; }
 void ProcessClass::AppendOrder(std::string_view terms) { order_ = terms; }
 void ProcessClass::SetFilter(std::string_view text) { filter_ = text; }
+void ProcessClass::SetJoin(files::RelationManager& related, const files::KeyDesc& relatedKey,
+                           const core::FieldDesc& link) {
+  files::RecordFile& file = related.Me->File();
+  context_.addRecord(file.layout(), file.buffer());
+  join_ = Join{&related, &relatedKey, link};
+}
 
 int ProcessClass::Reset() {
   if (!view_) return files::FileNotOpen;
@@ -95,6 +101,11 @@ int ProcessClass::Reset() {
   view_->setFilter(filter_);
   filterAsRange();
   view_->setFields(fields_);
+  if (join_) {
+    // The related file opens at its first use; the join is its first use.
+    if (const int e = join_->related->Me->UseFile()) return e;
+    view_->setJoin(join_->related->Me->File(), *join_->key, join_->link);
+  }
   const auto open = [this]() -> int {
     const views::OpenResult result = view_->open();
     if (result.file) return primary_->Me->Throw(43, result.file), result.file.code;

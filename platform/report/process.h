@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,10 @@ class ProcessClass {
   void AddSortOrder(const files::KeyDesc* key);
   void AppendOrder(std::string_view terms);
   void SetFilter(std::string_view text);
+  // An outer join: with each record, the record of `related` whose `relatedKey` equals
+  // the record's `link` field comes into that file's buffer (cleared when there is
+  // none), and the filter may name its fields.
+  void SetJoin(files::RelationManager& related, const files::KeyDesc& relatedKey, const core::FieldDesc& link);
 
   // Opens the view before its first record; with an estimator, reads the limits from
   // the first and last records. 0, or a file error's code (the error is reported).
@@ -91,6 +96,12 @@ class ProcessClass {
     const void* base;
   };
   std::vector<Bound> bound_;
+  struct Join {
+    files::RelationManager* related;
+    const files::KeyDesc* key;
+    core::FieldDesc link;
+  };
+  std::optional<Join> join_;
 };
 
 }  // namespace report
