@@ -54,12 +54,17 @@ class ListingReportTest : public PrintoutTest {
     for (int i = 0; i < 4; ++i) *lines[i] = cp(authority[i]);
   }
 
-  // On a program thread: every file open while `write` runs.
+  // On a program thread: every file open while `write` runs, in one transaction.
   static void withAllFiles(const std::function<void()>& write) {
     Relate_FORMA1->Open();
     Relate_ANIM->Open();
     Relate_KAGENT->Open();
-    write();
+    {
+      files::Transaction t(data::threadData().connection);
+      ASSERT_FALSE(t.start());
+      write();
+      ASSERT_FALSE(t.commit());
+    }
     Relate_KAGENT->Close();
     Relate_ANIM->Close();
     Relate_FORMA1->Close();
