@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "printing/item_placement.h"
+#include "tests/printing/print_queue.h"
 #include "tests/printing/printout_fixture.h"
 
 namespace printing::testing {
@@ -79,38 +80,6 @@ void checkPositions(const report::Document& document, const QString& pdf, const 
       EXPECT_NEAR(printedLeft(*t, w), e.left, kLeftTolerance) << t->use << " on page " << i + 1;
       EXPECT_NEAR(w.top, e.top, kTopTolerance) << t->use << " on page " << i + 1;
     }
-}
-
-// The pages of a PDF rendered in grey at kDpi.
-constexpr int kDpi = 300;
-std::vector<QImage> rendered(const QString& pdf, const QString& stem) {
-  QProcess p;
-  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"),
-                                       QStringLiteral("-png"), pdf, stem});
-  if (!p.waitForFinished(60000)) return {};
-  std::vector<QImage> pages;
-  QStringList files = QDir(QFileInfo(stem).absolutePath()).entryList({QFileInfo(stem).fileName() + QStringLiteral("-*.png")});
-  files.sort();
-  for (const QString& f : files) pages.push_back(QImage(QFileInfo(stem).absolutePath() + QLatin1Char('/') + f).convertToFormat(QImage::Format_Grayscale8));
-  return pages;
-}
-
-// The left and top ink edges (millimetres) inside a rectangle given in millimetres.
-std::optional<QPointF> inkEdges(const QImage& page, double left, double top, double right, double bottom) {
-  const double px = kDpi / 25.4;
-  int minX = INT_MAX, minY = INT_MAX;
-  const int x0 = std::max(0, int(left * px)), x1 = std::min(page.width() - 1, int(right * px));
-  const int y0 = std::max(0, int(top * px)), y1 = std::min(page.height() - 1, int(bottom * px));
-  for (int y = y0; y <= y1; ++y) {
-    const uchar* line = page.constScanLine(y);
-    for (int x = x0; x <= x1; ++x)
-      if (line[x] < 128) {
-        minX = std::min(minX, x);
-        minY = std::min(minY, y);
-      }
-  }
-  if (minX == INT_MAX) return std::nullopt;
-  return QPointF(minX / px, minY / px);
 }
 
 // The print service re-encodes the fonts on the way (its PostScript stage turns them
@@ -183,46 +152,6 @@ TEST_F(PrintPositions, QtPdfOutputPutsEveryItemAtItsLayoutPlacePlusTheShift) {
       checkPositions(printed, pdf, las);
     }
   });
-}
-
-// The print service's queue for this test, set up by scripts/print-queue.
-struct Queue {
-  QString name, out;
-};
-
-std::optional<Queue> printQueue() {
-  const char* name = std::getenv("KESTROW_PRINT_QUEUE");
-  const char* out = std::getenv("KESTROW_PRINT_OUT");
-  if (!name || !out || !*name) return std::nullopt;
-  QProcess lpstat;
-  lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-p"), QString::fromUtf8(name)});
-  if (!lpstat.waitForFinished(10000) || lpstat.exitCode() != 0) return std::nullopt;
-  return Queue{QString::fromUtf8(name), QString::fromUtf8(out)};
-}
-
-QStringList pdfsIn(const QString& dir) {
-  QStringList found;
-  for (QDirIterator it(dir, {QStringLiteral("*.pdf")}, QDir::Files); it.hasNext();) found << it.next();
-  return found;
-}
-
-// Waits (30 s at most) for a PDF that was not in `before` to appear and stop growing.
-QString newPdf(const QString& dir, const QStringList& before) {
-  QElapsedTimer clock;
-  clock.start();
-  QString found;
-  qint64 size = -1;
-  while (!clock.hasExpired(30000)) {
-    for (const QString& f : pdfsIn(dir))
-      if (!before.contains(f)) found = f;
-    if (!found.isEmpty()) {
-      const qint64 now = QFileInfo(found).size();
-      if (now > 0 && now == size) return found;
-      size = now;
-    }
-    QThread::msleep(200);
-  }
-  return {};
 }
 
 TEST_F(PrintPositions, ThePrintServicePrintsEveryItemAtItsLayoutPlacePlusTheShift) {

@@ -8,6 +8,7 @@
 #include "platform/ui/query_class.h"
 #include "platform/ui/saved_queries.h"
 #include "tests/register/browse_forma1_fixture.h"
+#include "tests/support/popup_menu.h"
 
 namespace reg::browse_testing {
 namespace {
@@ -31,19 +32,8 @@ void saveQuery(const char* name, const std::vector<ui::SavedCondition>& conditio
 
 // Chooses an item of the list's pop-up menu (right click), as the user does.
 void choosePopupItem(RegisterDriver& r, const char* list, const QString& text) {
-  QTest::mouseClick(r.view(list)->viewport(), Qt::RightButton, Qt::NoModifier, {5, 5});
-  r.settle();
-  QMenu* menu = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
-  ASSERT_NE(menu, nullptr);
-  QAction* chosen = nullptr;
-  for (QAction* a : menu->actions())
-    if (a->text() == text) chosen = a;
-  ASSERT_NE(chosen, nullptr) << text.toStdString();
-  chosen->trigger();
-  menu->close();
-  r.settle();
+  ASSERT_TRUE(testing_support::choosePopupItem(r.view(list)->viewport(), text, [&r] { r.settle(); }))
+      << text.toStdString();
 }
 
 std::string tipOf(const RegisterDriver& r, const char* button) { return r.tip(button).toStdString(); }

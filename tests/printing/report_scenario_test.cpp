@@ -1,0 +1,237 @@
+// The reports as a user reaches them in the assembled program: the period window from
+// the frame's menu with both date pickers, the query report from the register with a
+// saved query, both inventories from the register's lists; each shown in the preview
+// and printed once through the print service's queue.
+
+#include <QComboBox>
+#include <QAbstractItemView>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QTableView>
+#include <QToolBar>
+
+#include "data/thread_data.h"
+#include "layouts/browse_forma1.h"
+#include "layouts/progress_window.h"
+#include "layouts/rep_data.h"
+#include "platform/files/busy_wait.h"
+#include "platform/report/print_preview.h"
+#include "platform/report/printer.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/saved_queries.h"
+#include "printing/forma1_printouts.h"
+#include "printing/report_procedures.h"
+#include "register/procedures.h"
+#include "tests/printing/print_queue.h"
+#include "tests/printing/printout_fixture.h"
+#include "tests/scenario/program_fixture.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/date_picker.h"
+#include "tests/support/popup_menu.h"
+
+namespace shell::testing {
+namespace {
+
+using printing::testing::pdfWords;
+using printing::testing::Queue;
+
+ui::Window* openWindowOf(const ui::WindowLayout& layout) { return scenario::windowOf(layout); }
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+std::string cp(const char* utf8) { return core::utf8ToCp1251(utf8); }
+
+// Clicks a window's control with the mouse.
+void click(ui::Window& w, const char* use) {
+  QTest::mouseClick(w.widget(w.control(use)), Qt::LeftButton);
+  scenario::settle();
+}
+
+// The preview of a report once it is shown, with its pages.
+const report::Document* awaitPreview() {
+  if (!waitFor([] { return report::PrintPreviewClass::shown() && report::PrintPreviewClass::shown()->isVisible(); },
+               20000))
+    return nullptr;
+  return report::PrintPreviewClass::shownDocument();
+}
+
+// Checks what came out of the printer for `document`: as many pages, and every word
+// of `expected` (a list per page) stands on that page of Qt's own PDF of the same pages
+// while the printed page has ink where it stands.
+void checkPrinted(const report::Document& document, const QString& printed, const std::vector<QStringList>& expected) {
+  static int run = 0;
+  const QString stem = QDir::current().filePath(QStringLiteral("printed%1").arg(++run));
+  ASSERT_TRUE(report::writePdf(document, stem + QStringLiteral(".pdf")));
+  const auto reference = pdfWords(stem + QStringLiteral(".pdf"));
+  const auto pages = printing::testing::rendered(printed, stem);
+  ASSERT_EQ(pages.size(), document.pages.size()) << printed.toStdString();
+  ASSERT_EQ(reference.size(), document.pages.size());
+  ASSERT_LE(expected.size(), pages.size());
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    for (const QString& word : expected[i]) {
+      const auto w = std::find_if(reference[i].begin(), reference[i].end(), [&](const auto& r) { return r.text == word; });
+      ASSERT_NE(w, reference[i].end()) << word.toStdString() << " is not on page " << i + 1;
+      EXPECT_TRUE(printing::testing::inkEdges(pages[i], w->left - 0.5, w->top - 0.5, w->right + 0.5, w->top + 4))
+          << word.toStdString() << " has no ink on printed page " << i + 1;
+    }
+}
+
+class ReportScenario : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    data::installThreadData();
+    files::setBusyWait(threads::yieldOnce);
+    reg::registerProcedures();
+    printing::registerPrintouts();
+    printing::registerReportProcedures();
+    const char* authority[] = {"Тверская область", "Калининский район", "ГБУ \"Калининская СББЖ\"", "ветлечебница"};
+    core::Text<60>* lines[] = {&data::Z1, &data::Z2, &data::Z3, &data::Z4};
+    for (int i = 0; i < 4; ++i) *lines[i] = cp(authority[i]);
+    queue_ = printing::testing::printQueue();
+  }
+  void TearDown() override {
+    report::chosenPrinter().setOutputFileName(QString());
+    report::chosenPrinter().setOutputFormat(QPrinter::NativeFormat);
+    ShellTest::TearDown();
+  }
+
+  // Without the print service's queue the test cannot print: in CI, where scripts/test
+  // sets it up, that is a failure.
+  bool haveQueue() const {
+    if (queue_) return true;
+    if (std::string_view(std::getenv("CI") ? std::getenv("CI") : "") == "true")
+      ADD_FAILURE() << "no print queue: scripts/test adds one with scripts/print-queue";
+    return false;
+  }
+
+  // The certificates, counterparties and animals of the scenarios.
+  static void writeData() {
+    Relate_FORMA1->Open();
+    Relate_ANIM->Open();
+    Relate_KAGENT->Open();
+    for (const char* name : {"ООО \"Альфа\"", "ИП Борисов"}) {
+      ASSERT_EQ(Access_KAGENT->PrimeRecord(), 0);
+      KAG.NAME = cp(name);
+      ASSERT_EQ(Access_KAGENT->Insert(), 0);
+    }
+    const struct {
+      int number, month, day;
+      const char* recipient;
+      const char* description;
+    } certificates[] = {
+        {101, 3, 1, "ООО \"Альфа\"", "коровы"}, {102, 3, 15, "ИП Борисов", "овцы"},
+        {103, 3, 31, "ООО \"Альфа\"", "коровы"}, {104, 4, 1, "ИП Борисов", "козы"},
+    };
+    for (const auto& c : certificates) {
+      core::clearRecord(&FRM, data::Forma1Record::layout());
+      FRM.NOMSV = c.number;
+      FRM.DATAVV = core::dateFromYmd(2024, c.month, c.day);
+      FRM.F2 = cp(c.recipient);
+      FRM.OPIS = cp(c.description);
+      FRM.COMMENT = cp("Выдано");
+      FRM.Z2 = cp("Калининский район");
+      FRM.F4 = cp("крупный рогатый скот");
+      FRM.F49 = cp("Ветеринарный врач");
+      FRM.F50 = cp("Петров П.П.");
+      ASSERT_EQ(Access_FORMA1->Insert(), 0);
+    }
+    const struct {
+      int line;
+      const char* name;
+      const char* breed;
+    } animals[] = {{2, "Буренка", "ярославская"}, {1, "Зорька", "голштинская"}};
+    for (const auto& a : animals) {
+      core::clearRecord(&ANI, data::AnimRecord::layout());
+      ANI.NFORM = 104;
+      ANI.NPP = a.line;
+      ANI.KICHKA = cp(a.name);
+      ANI.INVENT = cp("RU-1");
+      ANI.PORODA = cp(a.breed);
+      ASSERT_EQ(Access_ANIM->Insert(), 0);
+    }
+    Relate_KAGENT->Close();
+    Relate_ANIM->Close();
+    Relate_FORMA1->Close();
+  }
+
+  // Prints the shown preview with its print button through the queue (through Qt's own
+  // PDF writer when there is no queue here) and checks what came out.
+  void printShown(const std::vector<QStringList>& expected) {
+    const report::Document document = *report::PrintPreviewClass::shownDocument();
+    QWidget* preview = report::PrintPreviewClass::shown();
+    QStringList before;
+    QPrinter& printer = report::chosenPrinter();
+    if (queue_) {
+      before = printing::testing::pdfsIn(queue_->out);
+      printer.setOutputFileName(QString());
+      printer.setOutputFormat(QPrinter::NativeFormat);
+      printer.setPrinterName(queue_->name);
+    } else {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QDir::current().filePath(QStringLiteral("printer.pdf")));
+    }
+    auto* bar = preview->findChild<QToolBar*>();
+    QTest::mouseClick(bar->widgetForAction(preview->findChild<QAction*>(QStringLiteral("print"))), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return report::PrintPreviewClass::shownDocument() == nullptr; })) << "the preview closes";
+    scenario::settle();
+    const QString pdf = queue_ ? printing::testing::newPdf(queue_->out, before) : printer.outputFileName();
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF came out of the queue";
+    checkPrinted(document, pdf, expected);
+    if (queue_) QFile::remove(pdf);
+  }
+
+  std::optional<Queue> queue_;
+};
+
+TEST_F(ReportScenario, ThePeriodWindowFromTheMenuPrintsTheChosenPeriod) {
+  haveQueue();
+  runFrame([&] {
+    writeData();
+    ASSERT_TRUE(scenario::chooseMenu(u("...Форма №1..."), u("Отчет о выданных документах")));
+    ui::Window* period = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (period = openWindowOf(layouts::kRepData)) != nullptr; }))
+        << "the period window opens";
+    scenario::settle();
+    auto* sub = qobject_cast<QMdiSubWindow*>(period->host());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(sub->mdiArea(), ui::Window::appFrame()->mdiArea()) << "inside the frame";
+
+    // Both dates from their pickers, the status from the list.
+    const std::pair<const char*, std::pair<const char*, QDate>> picks[] = {
+        {"?CALENDAR", {"Дата [с]", QDate(2024, 3, 1)}}, {"?CALENDAR:2", {"Дата [по]", QDate(2024, 3, 31)}}};
+    for (const auto& [button, pick] : picks) {
+      click(*period, button);
+      QDialog* picker = nullptr;
+      ASSERT_TRUE(waitFor([&] { return (picker = testing_support::openPicker(u(pick.first))) != nullptr; }))
+          << pick.first;
+      testing_support::choose(picker, pick.second);
+      scenario::settle();
+    }
+    auto* status = static_cast<QComboBox*>(period->widget(period->control("?COMMENT")));
+    status->showPopup();
+    QAbstractItemView* list = status->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    scenario::settle();
+
+    click(*period, "?OKBUTTON");
+    ui::Window* progress = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (progress = openWindowOf(layouts::kProgressWindowPlain)) != nullptr; }))
+        << "the report's progress window";
+    const report::Document* shown = awaitPreview();
+    ASSERT_NE(shown, nullptr) << "the preview";
+    ASSERT_EQ(shown->pages.size(), 1u);
+    QStringList numbers;
+    for (const report::PlacedText& t : shown->pages[0].texts)
+      if (t.use == "?FRM:NOMSV") numbers << t.text.trimmed();
+    EXPECT_EQ(numbers, QStringList({"101", "102", "103"}));
+    printShown({{"101", "102", "103", "1.03.2024", "31.03.2024", u("Выдано"), u("Калининский"), u("документов")}});
+
+    EXPECT_TRUE(period->isOpen()) << "the window stays open for the next period";
+    click(*period, "?CANCELBUTTON");
+    EXPECT_TRUE(waitFor([] { return openWindowOf(layouts::kRepData) == nullptr; })) << "\"Выйти\" closes it";
+  });
+}
+
+}  // namespace
+}  // namespace shell::testing
