@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QTabBar>
 #include <QTableView>
 #include <QToolBar>
 
@@ -44,6 +45,26 @@ std::string cp(const char* utf8) { return core::utf8ToCp1251(utf8); }
 void click(ui::Window& w, const char* use) {
   QTest::mouseClick(w.widget(w.control(use)), Qt::LeftButton);
   scenario::settle();
+}
+
+// Opens the register from the frame's menu and shows its tab `tab` (from 1).
+ui::Window* openRegister(int tab) {
+  if (!scenario::chooseMenu(u("...Форма №1..."), u("Подготовка и печать 'Форма №1'"))) return nullptr;
+  ui::Window* reg = nullptr;
+  if (!waitFor([&] { return (reg = openWindowOf(layouts::kBrowseForma1)) != nullptr; })) return nullptr;
+  scenario::settle();
+  auto* bar = reg->widget(reg->control("?CURRENTTAB"))->findChild<QTabBar*>();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab - 1).center());
+  scenario::settle();
+  return reg;
+}
+
+// The numbers a report's page shows, in their order.
+QStringList numbersOn(const report::Page& page) {
+  QStringList numbers;
+  for (const report::PlacedText& t : page.texts)
+    if (t.use == "?FRM:NOMSV") numbers << t.text.trimmed();
+  return numbers;
 }
 
 // The preview of a report once it is shown, with its pages.
@@ -221,15 +242,73 @@ TEST_F(ReportScenario, ThePeriodWindowFromTheMenuPrintsTheChosenPeriod) {
     const report::Document* shown = awaitPreview();
     ASSERT_NE(shown, nullptr) << "the preview";
     ASSERT_EQ(shown->pages.size(), 1u);
-    QStringList numbers;
-    for (const report::PlacedText& t : shown->pages[0].texts)
-      if (t.use == "?FRM:NOMSV") numbers << t.text.trimmed();
-    EXPECT_EQ(numbers, QStringList({"101", "102", "103"}));
+    EXPECT_EQ(numbersOn(shown->pages[0]), QStringList({"101", "102", "103"}));
     printShown({{"101", "102", "103", "1.03.2024", "31.03.2024", u("Выдано"), u("Калининский"), u("документов")}});
 
     EXPECT_TRUE(period->isOpen()) << "the window stays open for the next period";
     click(*period, "?CANCELBUTTON");
     EXPECT_TRUE(waitFor([] { return openWindowOf(layouts::kRepData) == nullptr; })) << "\"Выйти\" closes it";
+  });
+}
+
+TEST_F(ReportScenario, TheQueryReportFromTheRegisterPrintsWhatTheSavedQuerySelects) {
+  haveQueue();
+  ASSERT_TRUE(ui::SavedQueries(data::INIMgr, "BrowseForma_1").save("Коровы", {{"Описание", "Contains", "коровы"}}));
+  runFrame([&] {
+    writeData();
+    ui::Window* reg = openRegister(2);
+    ASSERT_NE(reg, nullptr) << "the register opens";
+    QTableView* certificates = ui::ListBox::find(*reg, reg->control("?BROWSE:1"))->view();
+    ASSERT_TRUE(testing_support::choosePopupItem(certificates->viewport(), u("Коровы"), [] { scenario::settle(); }))
+        << "the saved query in the list's menu";
+    EXPECT_EQ(certificates->model()->rowCount(), 2) << "the query selects two certificates";
+
+    click(*reg, "?BUTTON15");
+    const report::Document* shown = awaitPreview();
+    ASSERT_NE(shown, nullptr) << "the preview";
+    ASSERT_EQ(shown->pages.size(), 1u);
+    EXPECT_EQ(numbersOn(shown->pages[0]), QStringList({"101", "103"}));
+    const report::PlacedText* heading = shown->pages[0].text("?KAG:NAME");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text.trimmed(), u("ООО \"Альфа\""));
+    EXPECT_TRUE(shown->pages[0].text("?ZAPROS")->text.contains(u("КОРОВЫ"))) << "the query in the header";
+    printShown({{"101", "103", u("ООО"), u("Контрагент:"), u("контрагенту:")}});
+
+    reg->post(ui::EventKind::CloseWindow);
+    EXPECT_TRUE(waitFor([] { return openWindowOf(layouts::kBrowseForma1) == nullptr; }));
+  });
+}
+
+TEST_F(ReportScenario, BothInventoriesFromTheRegisterPrintTheHighlightedCertificatesAnimals) {
+  haveQueue();
+  runFrame([&] {
+    writeData();
+    ui::Window* reg = openRegister(2);
+    ASSERT_NE(reg, nullptr) << "the register opens";
+    QTableView* certificates = ui::ListBox::find(*reg, reg->control("?BROWSE:1"))->view();
+    certificates->setFocus();
+    QTest::keyClick(certificates, Qt::Key_End);  // the last by number: 104, with two animals
+    scenario::settle();
+    ASSERT_TRUE(waitFor([] { return data::NFORM.scaled() == 104; })) << "the highlighted certificate is handed over";
+    QWidget* commodity = reg->widget(reg->control("?PRINT"));
+    ASSERT_TRUE(waitFor([&] { return commodity->isEnabled(); })) << "the animal list has rows";
+
+    const std::pair<QWidget*, const char*> inventories[] = {{commodity, "(товарные),"},
+                                                           {reg->widget(reg->control("?PRINT:2")), "(племенные),"}};
+    for (const auto& [button, kind] : inventories) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      const report::Document* shown = awaitPreview();
+      ASSERT_NE(shown, nullptr) << kind;
+      EXPECT_TRUE(report::PrintPreviewClass::shown()->isMaximized()) << kind;
+      ASSERT_EQ(shown->pages.size(), 1u);
+      QStringList names;
+      for (const report::PlacedText& t : shown->pages[0].texts)
+        if (t.use == "?ANI:KICHKA") names << t.text.trimmed();
+      EXPECT_EQ(names, QStringList({u("Зорька"), u("Буренка")})) << "by line number";
+      printShown({{u(kind), "104", u("Зорька"), u("Буренка"), u("Тверская"), u("Петров")}});
+    }
+    reg->post(ui::EventKind::CloseWindow);
+    EXPECT_TRUE(waitFor([] { return openWindowOf(layouts::kBrowseForma1) == nullptr; }));
   });
 }
 
