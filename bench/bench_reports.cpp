@@ -1,0 +1,147 @@
+// The period report and the query report over real data files, from the start of the
+// report to its preview shown with every page ("ms"), at several counts of certificates
+// so that the growth with the count shows ("us_per_certificate"). The period report
+// lists every certificate of the period; the query report runs without a query, so it
+// lists every certificate of the file, grouped by its 2 000 counterparties.
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+
+#include "bench/sample_certificates.h"
+#include "data/files.h"
+#include "data/globals.h"
+#include "data/thread_data.h"
+#include "platform/core/date.h"
+#include "platform/files/connection.h"
+#include "platform/report/page_model.h"
+#include "platform/report/print_preview.h"
+#include "platform/services/procedure_registry.h"
+#include "platform/threads/program_thread.h"
+#include "printing/report_procedures.h"
+
+namespace {
+
+using sample::cp;
+
+// The data files with `count` certificates, all issued in 2024 with the status
+// "Выдано", made anew in the working directory.
+void makeData(int count) {
+  for (const char* file : {"FORMA1.DAT", "KAGENT.DAT", "ANIM.DAT"}) std::filesystem::remove(file);
+  files::Connection connection;
+  data::Forma1Record frm{};
+  data::KagentRecord kag{};
+  files::RecordFile certificates{connection, data::FORMA1, &frm};
+  files::RecordFile counterparties{connection, data::KAGENT, &kag};
+  for (files::RecordFile* f : {&certificates, &counterparties}) {
+    f->attach(files::Connection::Mode::Create);
+    f->createTable();
+  }
+  files::Transaction t(connection);
+  t.start();
+  const std::string issued = cp("Выдано");
+  for (int i = 0; i < count; ++i) {
+    core::clearRecord(&frm, data::Forma1Record::layout());
+    sample::fillCertificate(frm, i);
+    frm.DATAVV = core::dateFromYmd(2024, 1, 1) + i % 366;
+    frm.COMMENT = issued;
+    certificates.add();
+  }
+  for (int i = 0; i < sample::kCounterparties; ++i) {
+    kag.ID = i + 1;
+    kag.NAME = sample::counterpartyName(i);
+    counterparties.add();
+  }
+  t.commit();
+}
+
+void waitFor(const std::function<bool()>& ready) {
+  QTimer tick;
+  tick.start(1);
+  threads::waitUntil(ready);
+}
+
+// Runs the report `procedure` once: the milliseconds from its start to its preview
+// shown, and the pages it shows; the user then leaves the preview.
+std::pair<double, std::size_t> runToPreview(const char* procedure) {
+  bool ended = false;
+  QElapsedTimer clock;
+  clock.start();
+  threads::start(
+      [&] {
+        services::callProcedure(procedure);
+        ended = true;
+      },
+      25000);
+  waitFor([&] { return ended || (report::PrintPreviewClass::shown() && report::PrintPreviewClass::shown()->isVisible()); });
+  const double ms = double(clock.nsecsElapsed()) / 1e6;
+  const report::Document* shown = report::PrintPreviewClass::shownDocument();
+  const std::size_t pages = shown ? shown->pages.size() : 0;
+  if (QWidget* preview = report::PrintPreviewClass::shown())
+    if (QAction* exit = preview->findChild<QAction*>(QStringLiteral("exit"))) exit->trigger();
+  waitFor([&] { return ended; });
+  return {ms, pages};
+}
+
+void runReport(benchmark::State& state, const char* procedure, const std::function<void()>& handOver) {
+  const int count = int(state.range(0));
+  makeData(count);
+  double ms = 0;
+  std::size_t pages = 0;
+  for (auto _ : state) {
+    handOver();
+    const auto [t, shownPages] = runToPreview(procedure);
+    state.SetIterationTime(t / 1000);
+    ms += t;
+    pages = shownPages;
+  }
+  const double n = double(state.iterations());
+  state.counters["ms"] = ms / n;
+  state.counters["pages"] = double(pages);
+  state.counters["us_per_certificate"] = ms / n * 1000 / count;
+}
+
+// The whole year 2024 with the status "Выдано": every certificate of the file.
+void BM_PeriodReport(benchmark::State& state) {
+  runReport(state, "Rep_input1", [] {
+    data::D1 = core::dateFromYmd(2024, 1, 1);
+    data::D2 = core::dateFromYmd(2024, 12, 31);
+    data::COMMENT = cp("Выдано");
+  });
+}
+
+// No query: every certificate of the file, by counterparty.
+void BM_QueryReport(benchmark::State& state) {
+  runReport(state, "Rep_input11", [] { data::GLO_ReportQueryResult.clear(); });
+}
+
+BENCHMARK(BM_PeriodReport)->Arg(1000)->Arg(5000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QueryReport)->Arg(10000)->Arg(25000)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+// The data files and Kestrow.INI live in a temporary directory for the run.
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  QTemporaryDir dir;
+  QDir::setCurrent(dir.path());
+  services::setProfileDirectory(dir.path().toStdString());
+  data::installThreadData();
+  data::INIMgr.Init("Kestrow.INI");
+  printing::registerReportProcedures();
+  benchmark::Initialize(&argc, argv);
+  threads::runMain([] { benchmark::RunSpecifiedBenchmarks(); });
+  benchmark::Shutdown();
+  data::INIMgr.Kill();
+  services::setProfileDirectory({});
+  return 0;
+}
