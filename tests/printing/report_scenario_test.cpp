@@ -4,6 +4,8 @@
 // and printed once through the print service's queue.
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QAbstractItemView>
 #include <QMdiSubWindow>
 #include <QPrinter>
@@ -65,6 +67,17 @@ QStringList numbersOn(const report::Page& page) {
   for (const report::PlacedText& t : page.texts)
     if (t.use == "?FRM:NOMSV") numbers << t.text.trimmed();
   return numbers;
+}
+
+// With KESTROW_SHOTS naming a folder and a real display, the screen as the user sees it
+// now goes there as `name`.png, for a look.
+void screenshot(const char* name) {
+  const QByteArray folder = qgetenv("KESTROW_SHOTS");
+  if (folder.isEmpty() || QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+  waitFor([] { return false; }, 500);  // let the windows paint
+  QDir().mkpath(QString::fromLocal8Bit(folder));
+  QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                               QString::fromLocal8Bit(folder) + '/' + QString::fromUtf8(name) + ".png"});
 }
 
 // The preview of a report once it is shown, with its pages.
@@ -235,6 +248,7 @@ TEST_F(ReportScenario, ThePeriodWindowFromTheMenuPrintsTheChosenPeriod) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     scenario::settle();
 
+    screenshot("period-window");
     click(*period, "?OKBUTTON");
     ui::Window* progress = nullptr;
     ASSERT_TRUE(waitFor([&] { return (progress = openWindowOf(layouts::kProgressWindowPlain)) != nullptr; }))
@@ -243,6 +257,7 @@ TEST_F(ReportScenario, ThePeriodWindowFromTheMenuPrintsTheChosenPeriod) {
     ASSERT_NE(shown, nullptr) << "the preview";
     ASSERT_EQ(shown->pages.size(), 1u);
     EXPECT_EQ(numbersOn(shown->pages[0]), QStringList({"101", "102", "103"}));
+    screenshot("period-report-preview");
     printShown({{"101", "102", "103", "1.03.2024", "31.03.2024", u("Выдано"), u("Калининский"), u("документов")}});
 
     EXPECT_TRUE(period->isOpen()) << "the window stays open for the next period";
@@ -272,6 +287,7 @@ TEST_F(ReportScenario, TheQueryReportFromTheRegisterPrintsWhatTheSavedQuerySelec
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->text.trimmed(), u("ООО \"Альфа\""));
     EXPECT_TRUE(shown->pages[0].text("?ZAPROS")->text.contains(u("КОРОВЫ"))) << "the query in the header";
+    screenshot("query-report-preview");
     printShown({{"101", "103", u("ООО"), u("Контрагент:"), u("контрагенту:")}});
 
     reg->post(ui::EventKind::CloseWindow);
@@ -305,6 +321,7 @@ TEST_F(ReportScenario, BothInventoriesFromTheRegisterPrintTheHighlightedCertific
       for (const report::PlacedText& t : shown->pages[0].texts)
         if (t.use == "?ANI:KICHKA") names << t.text.trimmed();
       EXPECT_EQ(names, QStringList({u("Зорька"), u("Буренка")})) << "by line number";
+      screenshot(button == commodity ? "inventory-commodity-preview" : "inventory-breeding-preview");
       printShown({{u(kind), "104", u("Зорька"), u("Буренка"), u("Тверская"), u("Петров")}});
     }
     reg->post(ui::EventKind::CloseWindow);
