@@ -164,6 +164,7 @@ TEST_F(PrintPositions, ThePrintServicePrintsEveryItemAtItsLayoutPlacePlusTheShif
   onRegisterThread([&] {
     const data::LastRecord las = prepareCertificate();
     for (const char* procedure : kPrintouts) {
+      const QueueTurn turn(*queue);
       const QStringList before = pdfsIn(queue->out);
       report::chosenPrinter().setOutputFileName(QString());
       report::chosenPrinter().setOutputFormat(QPrinter::NativeFormat);

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QLockFile>
 #include <QPointF>
 #include <QProcess>
 #include <QStringList>
@@ -32,6 +33,19 @@ inline std::optional<Queue> printQueue() {
   if (!lpstat.waitForFinished(10000) || lpstat.exitCode() != 0) return std::nullopt;
   return Queue{QString::fromUtf8(name), QString::fromUtf8(out)};
 }
+
+// Every test that prints through the queue watches its one output folder for the PDF
+// that appears: tests running at once take turns, from before the print to the PDF.
+class QueueTurn {
+ public:
+  explicit QueueTurn(const Queue& queue) : lock_(queue.out + QStringLiteral("/.kestrow-tests.lock")) {
+    lock_.setStaleLockTime(0);
+    lock_.lock();
+  }
+
+ private:
+  QLockFile lock_;
+};
 
 inline QStringList pdfsIn(const QString& dir) {
   QStringList found;

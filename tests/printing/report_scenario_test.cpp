@@ -195,7 +195,9 @@ class ReportScenario : public ShellTest {
     QWidget* preview = report::PrintPreviewClass::shown();
     QStringList before;
     QPrinter& printer = report::chosenPrinter();
+    std::optional<printing::testing::QueueTurn> turn;
     if (queue_) {
+      turn.emplace(*queue_);
       before = printing::testing::pdfsIn(queue_->out);
       printer.setOutputFileName(QString());
       printer.setOutputFormat(QPrinter::NativeFormat);
