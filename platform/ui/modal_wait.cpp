@@ -22,7 +22,8 @@ ThreadModal::ThreadModal(QWidget& dialog) : dialog_(&dialog) {
     }
   }
   dialog.setWindowIcon(QApplication::windowIcon());
-  dialog.adjustSize();
+  // A dialog its owner has sized (a preview) keeps that size; others fit their contents.
+  if (!dialog.testAttribute(Qt::WA_Resized)) dialog.adjustSize();
   if (owner) dialog.move(owner->mapToGlobal(owner->rect().center()) - dialog.rect().center());
   dialog.show();
   dialog.activateWindow();

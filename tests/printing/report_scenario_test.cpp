@@ -259,6 +259,8 @@ TEST_F(ReportScenario, ThePeriodWindowFromTheMenuPrintsTheChosenPeriod) {
     ASSERT_NE(shown, nullptr) << "the preview";
     ASSERT_EQ(shown->pages.size(), 1u);
     EXPECT_EQ(numbersOn(shown->pages[0]), QStringList({"101", "102", "103"}));
+    EXPECT_EQ(report::PrintPreviewClass::shown()->size(), QSize(900, 700))
+        << "with no place stored, the preview opens at its own size, not shrunk to its contents";
     screenshot("period-report-preview");
     printShown({{"101", "102", "103", "1.03.2024", "31.03.2024", u("Выдано"), u("Калининский"), u("документов")}});
 
