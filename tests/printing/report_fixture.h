@@ -7,6 +7,7 @@
 
 #include "printing/report_procedures.h"
 #include "tests/printing/printout_fixture.h"
+#include "tests/register/browse_forma1_fixture.h"
 
 namespace printing::testing {
 
@@ -19,6 +20,8 @@ struct Listed {
   const char* z2 = "Калининский район";
   const char* z3 = "ГБУ \"Калининская СББЖ\"";
   const char* z4 = "отдел ветсанэкспертизы";
+  const char* description = "";                 // OPIS
+  const char* issuerTitle = "Ветеринарный врач";  // F49
   const char* issuer = "Петров П.П.";
   const char* receiver = "Сидоров С.С.";
   const char* goods = "коровы";        // F4
@@ -40,6 +43,54 @@ struct Animal {
   const char* note = "";
 };
 
+// The issuing authority's four lines, as the setting gives them.
+inline void setAuthority() {
+  const char* authority[] = {"Тверская область", "Калининский район", "ГБУ \"Калининская СББЖ\"", "ветлечебница"};
+  core::Text<60>* lines[] = {&data::Z1, &data::Z2, &data::Z3, &data::Z4};
+  for (int i = 0; i < 4; ++i) *lines[i] = cp(authority[i]);
+}
+
+// On a program thread: every file open while `write` runs, in one transaction.
+inline void withAllFiles(const std::function<void()>& write) {
+  Relate_FORMA1->Open();
+  Relate_ANIM->Open();
+  Relate_KAGENT->Open();
+  {
+    files::Transaction t(data::threadData().connection);
+    ASSERT_FALSE(t.start());
+    write();
+    ASSERT_FALSE(t.commit());
+  }
+  Relate_KAGENT->Close();
+  Relate_ANIM->Close();
+  Relate_FORMA1->Close();
+}
+
+using reg::browse_testing::addCounterparty;
+
+inline void add(const Listed& c) {
+  core::clearRecord(&FRM, data::Forma1Record::layout());
+  FRM.NOMSV = c.number;
+  FRM.DATAVV = c.issued;
+  const std::pair<core::TextRef, const char*> texts[] = {
+      {FRM.F2.ref(), c.recipient}, {FRM.COMMENT.ref(), c.status}, {FRM.Z2.ref(), c.z2},      {FRM.Z3.ref(), c.z3},
+      {FRM.Z4.ref(), c.z4},        {FRM.F50.ref(), c.issuer}, {FRM.F49.ref(), c.issuerTitle}, {FRM.OPIS.ref(), c.description},     {FRM.F48.ref(), c.receiver}, {FRM.F4.ref(), c.goods},
+      {FRM.F5.ref(), c.goodsMore}, {FRM.F6.ref(), c.quantity},    {FRM.F7.ref(), c.from},    {FRM.F32.ref(), c.to}};
+  for (const auto& [field, text] : texts) field.assign(cp(text));
+  ASSERT_EQ(Access_FORMA1->Insert(), 0);
+}
+
+inline void add(const Animal& a) {
+  core::clearRecord(&ANI, data::AnimRecord::layout());
+  ANI.NFORM = a.certificate;
+  ANI.NPP = a.line;
+  const std::pair<core::TextRef, const char*> texts[] = {{ANI.KICHKA.ref(), a.name}, {ANI.INVENT.ref(), a.invent},
+                                                         {ANI.POL.ref(), a.sex},     {ANI.PORODA.ref(), a.breed},
+                                                         {ANI.VOSRAST.ref(), a.age}, {ANI.PRIM.ref(), a.note}};
+  for (const auto& [field, text] : texts) field.assign(cp(text));
+  ASSERT_EQ(Access_ANIM->Insert(), 0);
+}
+
 class ListingReportTest : public PrintoutTest {
  protected:
   void SetUp() override {
@@ -49,60 +100,7 @@ class ListingReportTest : public PrintoutTest {
     data::D2 = 0;
     data::COMMENT.clear();
     data::GLO_ReportQueryResult.clear();
-    const char* authority[] = {"Тверская область", "Калининский район", "ГБУ \"Калининская СББЖ\"", "ветлечебница"};
-    core::Text<60>* lines[] = {&data::Z1, &data::Z2, &data::Z3, &data::Z4};
-    for (int i = 0; i < 4; ++i) *lines[i] = cp(authority[i]);
-  }
-
-  // On a program thread: every file open while `write` runs, in one transaction.
-  static void withAllFiles(const std::function<void()>& write) {
-    Relate_FORMA1->Open();
-    Relate_ANIM->Open();
-    Relate_KAGENT->Open();
-    {
-      files::Transaction t(data::threadData().connection);
-      ASSERT_FALSE(t.start());
-      write();
-      ASSERT_FALSE(t.commit());
-    }
-    Relate_KAGENT->Close();
-    Relate_ANIM->Close();
-    Relate_FORMA1->Close();
-  }
-  static void add(const Listed& c) {
-    core::clearRecord(&FRM, data::Forma1Record::layout());
-    FRM.NOMSV = c.number;
-    FRM.DATAVV = c.issued;
-    FRM.F2 = cp(c.recipient);
-    FRM.COMMENT = cp(c.status);
-    FRM.Z2 = cp(c.z2);
-    FRM.Z3 = cp(c.z3);
-    FRM.Z4 = cp(c.z4);
-    FRM.F50 = cp(c.issuer);
-    FRM.F48 = cp(c.receiver);
-    FRM.F4 = cp(c.goods);
-    FRM.F5 = cp(c.goodsMore);
-    FRM.F6 = cp(c.quantity);
-    FRM.F7 = cp(c.from);
-    FRM.F32 = cp(c.to);
-    ASSERT_EQ(Access_FORMA1->Insert(), 0);
-  }
-  static void addCounterparty(const char* name) {
-    ASSERT_EQ(Access_KAGENT->PrimeRecord(), 0);
-    KAG.NAME = cp(name);
-    ASSERT_EQ(Access_KAGENT->Insert(), 0);
-  }
-  static void add(const Animal& a) {
-    core::clearRecord(&ANI, data::AnimRecord::layout());
-    ANI.NFORM = a.certificate;
-    ANI.NPP = a.line;
-    ANI.KICHKA = cp(a.name);
-    ANI.INVENT = cp(a.invent);
-    ANI.POL = cp(a.sex);
-    ANI.PORODA = cp(a.breed);
-    ANI.VOSRAST = cp(a.age);
-    ANI.PRIM = cp(a.note);
-    ASSERT_EQ(Access_ANIM->Insert(), 0);
+    setAuthority();
   }
 };
 

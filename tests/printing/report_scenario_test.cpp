@@ -26,7 +26,7 @@
 #include "printing/report_procedures.h"
 #include "register/procedures.h"
 #include "tests/printing/print_queue.h"
-#include "tests/printing/printout_fixture.h"
+#include "tests/printing/report_fixture.h"
 #include "tests/scenario/program_fixture.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/date_picker.h"
@@ -41,7 +41,6 @@ using printing::testing::Queue;
 ui::Window* openWindowOf(const ui::WindowLayout& layout) { return scenario::windowOf(layout); }
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-std::string cp(const char* utf8) { return core::utf8ToCp1251(utf8); }
 
 // Clicks a window's control with the mouse.
 void click(ui::Window& w, const char* use) {
@@ -118,9 +117,7 @@ class ReportScenario : public ShellTest {
     reg::registerProcedures();
     printing::registerPrintouts();
     printing::registerReportProcedures();
-    const char* authority[] = {"Тверская область", "Калининский район", "ГБУ \"Калининская СББЖ\"", "ветлечебница"};
-    core::Text<60>* lines[] = {&data::Z1, &data::Z2, &data::Z3, &data::Z4};
-    for (int i = 0; i < 4; ++i) *lines[i] = cp(authority[i]);
+    printing::testing::setAuthority();
     queue_ = printing::testing::printQueue();
   }
   void TearDown() override {
@@ -140,52 +137,18 @@ class ReportScenario : public ShellTest {
 
   // The certificates, counterparties and animals of the scenarios.
   static void writeData() {
-    Relate_FORMA1->Open();
-    Relate_ANIM->Open();
-    Relate_KAGENT->Open();
-    for (const char* name : {"ООО \"Альфа\"", "ИП Борисов"}) {
-      ASSERT_EQ(Access_KAGENT->PrimeRecord(), 0);
-      KAG.NAME = cp(name);
-      ASSERT_EQ(Access_KAGENT->Insert(), 0);
-    }
-    const struct {
-      int number, month, day;
-      const char* recipient;
-      const char* description;
-    } certificates[] = {
-        {101, 3, 1, "ООО \"Альфа\"", "коровы"}, {102, 3, 15, "ИП Борисов", "овцы"},
-        {103, 3, 31, "ООО \"Альфа\"", "коровы"}, {104, 4, 1, "ИП Борисов", "козы"},
-    };
-    for (const auto& c : certificates) {
-      core::clearRecord(&FRM, data::Forma1Record::layout());
-      FRM.NOMSV = c.number;
-      FRM.DATAVV = core::dateFromYmd(2024, c.month, c.day);
-      FRM.F2 = cp(c.recipient);
-      FRM.OPIS = cp(c.description);
-      FRM.COMMENT = cp("Выдано");
-      FRM.Z2 = cp("Калининский район");
-      FRM.F4 = cp("крупный рогатый скот");
-      FRM.F49 = cp("Ветеринарный врач");
-      FRM.F50 = cp("Петров П.П.");
-      ASSERT_EQ(Access_FORMA1->Insert(), 0);
-    }
-    const struct {
-      int line;
-      const char* name;
-      const char* breed;
-    } animals[] = {{2, "Буренка", "ярославская"}, {1, "Зорька", "голштинская"}};
-    for (const auto& a : animals) {
-      core::clearRecord(&ANI, data::AnimRecord::layout());
-      ANI.NFORM = 104;
-      ANI.NPP = a.line;
-      ANI.KICHKA = cp(a.name);
-      ANI.INVENT = cp("RU-1");
-      ANI.PORODA = cp(a.breed);
-      ASSERT_EQ(Access_ANIM->Insert(), 0);
-    }
-    Relate_KAGENT->Close();
-    Relate_ANIM->Close();
-    Relate_FORMA1->Close();
+    using printing::testing::add;
+    using printing::testing::day;
+    printing::testing::withAllFiles([] {
+      printing::testing::addCounterparty("ООО \"Альфа\"");
+      printing::testing::addCounterparty("ИП Борисов");
+      add({.number = 101, .issued = day(3, 1), .recipient = "ООО \"Альфа\"", .description = "коровы"});
+      add({.number = 102, .issued = day(3, 15), .recipient = "ИП Борисов", .description = "овцы"});
+      add({.number = 103, .issued = day(3, 31), .recipient = "ООО \"Альфа\"", .description = "коровы"});
+      add({.number = 104, .issued = day(4, 1), .recipient = "ИП Борисов", .description = "козы"});
+      add({.certificate = 104, .line = 2, .name = "Буренка", .invent = "RU-1", .breed = "ярославская"});
+      add({.certificate = 104, .line = 1, .name = "Зорька", .invent = "RU-1", .breed = "голштинская"});
+    });
   }
 
   // Prints the shown preview with its print button through the queue (through Qt's own
