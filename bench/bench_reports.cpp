@@ -7,16 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
 
-#include "bench/sample_certificates.h"
+#include "bench/support/painted.h"
+#include "bench/support/sample_certificates.h"
 #include "data/files.h"
 #include "data/globals.h"
 #include "data/thread_data.h"
@@ -30,7 +27,7 @@
 
 namespace {
 
-using sample::cp;
+using bench::waitFor;
 
 // The data files with `count` certificates, all issued in 2024 with the status
 // "Выдано", made anew in the working directory.
@@ -47,7 +44,7 @@ void makeData(int count) {
   }
   files::Transaction t(connection);
   t.start();
-  const std::string issued = cp("Выдано");
+  const std::string issued = "Выдано";
   for (int i = 0; i < count; ++i) {
     core::clearRecord(&frm, data::Forma1Record::layout());
     sample::fillCertificate(frm, i);
@@ -61,12 +58,6 @@ void makeData(int count) {
     counterparties.add();
   }
   t.commit();
-}
-
-void waitFor(const std::function<bool()>& ready) {
-  QTimer tick;
-  tick.start(1);
-  threads::waitUntil(ready);
 }
 
 // Runs the report `procedure` once: the milliseconds from its start to its preview
@@ -93,16 +84,25 @@ std::pair<double, std::size_t> runToPreview(const char* procedure) {
 
 void runReport(benchmark::State& state, const char* procedure, const std::function<void()>& handOver) {
   const int count = int(state.range(0));
+  static const bool prepared = [] {  // the program's set-up, once per run
+    data::installThreadData();
+    data::INIMgr.Init("Kestrow.INI");
+    printing::registerReportProcedures();
+    return true;
+  }();
+  (void)prepared;
   makeData(count);
   double ms = 0;
   std::size_t pages = 0;
-  for (auto _ : state) {
-    handOver();
-    const auto [t, shownPages] = runToPreview(procedure);
-    state.SetIterationTime(t / 1000);
-    ms += t;
-    pages = shownPages;
-  }
+  threads::runMain([&] {
+    for (auto _ : state) {
+      handOver();
+      const auto [t, shownPages] = runToPreview(procedure);
+      state.SetIterationTime(t / 1000);
+      ms += t;
+      pages = shownPages;
+    }
+  });
   const double n = double(state.iterations());
   state.counters["ms"] = ms / n;
   state.counters["pages"] = double(pages);
@@ -114,7 +114,7 @@ void BM_PeriodReport(benchmark::State& state) {
   runReport(state, "Rep_input1", [] {
     data::D1 = core::dateFromYmd(2024, 1, 1);
     data::D2 = core::dateFromYmd(2024, 12, 31);
-    data::COMMENT = cp("Выдано");
+    data::COMMENT = "Выдано";
   });
 }
 
@@ -127,21 +127,3 @@ BENCHMARK(BM_PeriodReport)->Arg(1000)->Arg(5000)->Arg(10000)->UseManualTime()->U
 BENCHMARK(BM_QueryReport)->Arg(10000)->Arg(25000)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-// The data files and Kestrow.INI live in a temporary directory for the run.
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  QTemporaryDir dir;
-  QDir::setCurrent(dir.path());
-  services::setProfileDirectory(dir.path().toStdString());
-  data::installThreadData();
-  data::INIMgr.Init("Kestrow.INI");
-  printing::registerReportProcedures();
-  benchmark::Initialize(&argc, argv);
-  threads::runMain([] { benchmark::RunSpecifiedBenchmarks(); });
-  benchmark::Shutdown();
-  data::INIMgr.Kill();
-  services::setProfileDirectory({});
-  return 0;
-}

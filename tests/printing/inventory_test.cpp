@@ -13,8 +13,8 @@ class Inventory : public ListingReportTest {
     ListingReportTest::SetUp();
     data::NFORM = 5;
     data::DATAV = day(3, 5);
-    data::F49 = cp("Ветеринарный врач");
-    data::F50 = cp("Петров П.П.");
+    data::F49 = "Ветеринарный врач";
+    data::F50 = "Петров П.П.";
   }
 };
 

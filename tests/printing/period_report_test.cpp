@@ -13,7 +13,7 @@ class PeriodReport : public ListingReportTest {
   PrintRun runMarch(const char* status = "Выдано") {
     data::D1 = day(3, 1);
     data::D2 = day(3, 31);
-    data::COMMENT = cp(status);
+    data::COMMENT = status;
     return run("Rep_input1");
   }
 };
@@ -145,7 +145,7 @@ TEST_F(PeriodReport, NothingInThePeriodWithTheStatusShowsMessage25AndNoPreview) 
       const std::size_t before = messages.shown().size();
       data::D1 = c.from;
       data::D2 = c.to;
-      data::COMMENT = cp(c.status);
+      data::COMMENT = c.status;
       const PrintRun r = run("Rep_input1");
       EXPECT_EQ(r.response, 2) << c.name;
       EXPECT_FALSE(r.previewed) << c.name;
@@ -155,7 +155,7 @@ TEST_F(PeriodReport, NothingInThePeriodWithTheStatusShowsMessage25AndNoPreview) 
     // An empty start date puts no lower limit on the period.
     data::D1 = 0;
     data::D2 = day(3, 31);
-    data::COMMENT = cp("Выдано");
+    data::COMMENT = "Выдано";
     const PrintRun r = run("Rep_input1");
     ASSERT_TRUE(r.previewed);
     EXPECT_EQ(texts(*r.previewed, "?FRM:NOMSV"), QStringList({"1"}));

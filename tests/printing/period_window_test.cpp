@@ -35,7 +35,7 @@ class PeriodWindow : public reg::testing::RegisterFormTest {
     registerReportProcedures();
     report_ = services::findProcedure("Rep_input1");
     services::registerProcedure("Rep_input1", [this] {
-      starts_.push_back({data::D1, data::D2, core::cp1251ToUtf8(data::COMMENT.str()),
+      starts_.push_back({data::D1, data::D2, data::COMMENT.str(),
                          threads::currentThread().number()});
       while (!starts_.back().status.empty() && starts_.back().status.back() == ' ') starts_.back().status.pop_back();
     });

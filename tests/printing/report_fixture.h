@@ -47,7 +47,7 @@ struct Animal {
 inline void setAuthority() {
   const char* authority[] = {"Тверская область", "Калининский район", "ГБУ \"Калининская СББЖ\"", "ветлечебница"};
   core::Text<60>* lines[] = {&data::Z1, &data::Z2, &data::Z3, &data::Z4};
-  for (int i = 0; i < 4; ++i) *lines[i] = cp(authority[i]);
+  for (int i = 0; i < 4; ++i) *lines[i] = authority[i];
 }
 
 // On a program thread: every file open while `write` runs, in one transaction.
@@ -76,7 +76,7 @@ inline void add(const Listed& c) {
       {FRM.F2.ref(), c.recipient}, {FRM.COMMENT.ref(), c.status}, {FRM.Z2.ref(), c.z2},      {FRM.Z3.ref(), c.z3},
       {FRM.Z4.ref(), c.z4},        {FRM.F50.ref(), c.issuer}, {FRM.F49.ref(), c.issuerTitle}, {FRM.OPIS.ref(), c.description},     {FRM.F48.ref(), c.receiver}, {FRM.F4.ref(), c.goods},
       {FRM.F5.ref(), c.goodsMore}, {FRM.F6.ref(), c.quantity},    {FRM.F7.ref(), c.from},    {FRM.F32.ref(), c.to}};
-  for (const auto& [field, text] : texts) field.assign(cp(text));
+  for (const auto& [field, text] : texts) field.assign(text);
   ASSERT_EQ(Access_FORMA1->Insert(), 0);
 }
 
@@ -87,7 +87,7 @@ inline void add(const Animal& a) {
   const std::pair<core::TextRef, const char*> texts[] = {{ANI.KICHKA.ref(), a.name}, {ANI.INVENT.ref(), a.invent},
                                                          {ANI.POL.ref(), a.sex},     {ANI.PORODA.ref(), a.breed},
                                                          {ANI.VOSRAST.ref(), a.age}, {ANI.PRIM.ref(), a.note}};
-  for (const auto& [field, text] : texts) field.assign(cp(text));
+  for (const auto& [field, text] : texts) field.assign(text);
   ASSERT_EQ(Access_ANIM->Insert(), 0);
 }
 
