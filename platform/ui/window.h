@@ -8,6 +8,10 @@
 // A window called on a thread that already shows one is modal for that thread's
 // other windows: while its loop runs they take no input, and events posted to them
 // wait in their own queue until their loop runs again.
+//
+// The window is written in files by concern: window_build (widgets from the layout),
+// window_geometry (dialog units), window_input (Qt input to program events),
+// window_events (the event queue and default actions), window_properties, window_focus.
 
 #include <QPoint>
 #include <QRect>
@@ -184,6 +188,13 @@ class Window {
  private:
   struct Control;
   class Impl;
+
+  // Building the widgets from the layout.
+  void buildClient();
+  void buildControl(std::size_t index);
+  void buildToolbarStrip(Control& toolbar);
+  void buildStatusBar();
+  void joinFrame();
 
   Control& at(int control);
   const Control& at(int control) const;
