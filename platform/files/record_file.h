@@ -86,6 +86,9 @@ class RecordFile {
   // The number of records; counted again only when the file changed since the last
   // count (counting walks the whole file).
   FileError records(std::int64_t& count);
+  // A number that changes when another connection commits a change to the file (this
+  // connection's own changes: Connection::changeCount).
+  FileError dataVersion(std::int64_t& version);
 
   // Reading in key order: from the start (or end), or from the buffer's key value.
   void set(std::size_t key, bool fromBuffer);
@@ -124,7 +127,6 @@ class RecordFile {
   FileError writeLastRead(StatementId id, const std::function<void(sqlite3_stmt*)>& bind);
   FileError step(int direction);
   FileError fill(int direction);
-  FileError dataVersion(std::int64_t& version);
   FileError engineError(int rc) const { return connection_.error(rc); }
 
   Connection& connection_;

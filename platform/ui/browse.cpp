@@ -139,7 +139,7 @@ int BrowseClass::ResetSort(bool force) { return SetSort(current_ ? current_ : 1,
 
 // ---- Reading ----
 
-void BrowseClass::openView(Order& order) {
+void BrowseClass::setUpView(const Order& order) {
   view_->setKey(order.key);
   view_->setOrder(order.terms);
   if (order.range)
@@ -150,6 +150,9 @@ void BrowseClass::openView(Order& order) {
   std::vector<const core::FieldDesc*> wanted;
   for (const FieldPair& p : fields_) wanted.push_back(p.record);
   view_->setFields(std::move(wanted));
+}
+
+void BrowseClass::openView() {
   // A file opened through a relation is opened physically at its first use: this one.
   if (relation_->Me->UseFile() != 0) {
     opened_ = false;
@@ -166,15 +169,33 @@ void BrowseClass::openView(Order& order) {
   }
 }
 
+// Every row loaded that the new order shows too, only in another order, is re-ordered
+// in place when the view can order them without reading the file again.
+bool BrowseClass::reorderLoaded() {
+  if (!opened_ || !loadedAll_) return false;
+  void* record = relation_->Me->File().buffer();
+  std::vector<std::int64_t> rowids(queue_->Records());
+  for (std::size_t row = 0; row < rowids.size(); ++row) rowids[row] = queue_->position(row);
+  const std::optional<std::vector<std::uint32_t>> rows =
+      view_->orderHeldRows(rowids, [&](std::size_t row) { queue_->toRecord(row, record); });
+  if (!rows) return false;
+  queue_->reorder(*rows);
+  return true;
+}
+
 void BrowseClass::refill(std::optional<std::int64_t> keep, long fallbackRow) {
-  Order& order = orders_[std::size_t(current_ - 1)];
-  openView(order);  // before the rows go: a message shown here paints the old rows
+  const Order& order = orders_[std::size_t(current_ - 1)];
+  setUpView(order);
+  const bool reordered = reorderLoaded();
+  if (!reordered) openView();  // before the rows go: a message shown here paints the old rows
   appliedRange_ = rangeValue(order);
-  queue_->Free();
-  loadedAll_ = !opened_;
+  if (!reordered) {
+    queue_->Free();
+    loadedAll_ = !opened_;
+  }
   for (Order& o : orders_)
     if (o.locator) o.locator->Reset();
-  Fetch(Fill::Page);
+  Fetch(Fill::Page);  // rows re-ordered are all loaded: this lets an override look at them again
   long row = keep ? queue_->rowOf(*keep) : -1;
   while (keep && row < 0 && !loadedAll_) {
     Fetch(Fill::Page);

@@ -157,7 +157,9 @@ class BrowseClass : public WindowComponent {
   void addField(const void* recordField, std::string_view queueField);
   Order& defining();
   std::optional<std::string> rangeValue(const Order& order) const;
-  void openView(Order& order);
+  void setUpView(const Order& order);
+  void openView();
+  bool reorderLoaded();
   void refill(std::optional<std::int64_t> keep, long fallbackRow);
   void fetchMore(Fill fill);
   bool primeRecord();  // false: no record to insert

@@ -227,4 +227,10 @@ bool RowQueue::sort(std::string_view sortList) {
   return true;
 }
 
+void RowQueue::reorder(std::span<const std::uint32_t> rows) {
+  std::vector<std::uint32_t> order(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) order[i] = order_[rows[i]];
+  order_ = std::move(order);
+}
+
 }  // namespace ui

@@ -31,12 +31,6 @@ std::string keyColumn(const files::RecordFile& file, std::size_t key) {
   return files::RecordSql(file.layout(), unused, file.desc().keys).keyColumn(key);
 }
 
-// Marks a field of the layout as read; a field of another record is not read here.
-void want(std::vector<bool>& wanted, const core::RecordLayout& layout, const core::FieldDesc& f) {
-  for (std::size_t i = 0; i < layout.count; ++i)
-    if (layout.fields[i].offset == f.offset && layout.fields[i].size == f.size) wanted[i] = true;
-}
-
 }  // namespace
 
 View::View(files::RecordFile& file, const expr::Context& context) : file_(file), context_(context) {}
@@ -66,6 +60,7 @@ void View::close() {
 
 OpenResult View::open() {
   close();
+  lastRead_ = {};
   OpenResult result;
   std::size_t key = files::RecordFile::kNoKey;
   if (!file_.isOpen()) {
@@ -83,9 +78,17 @@ OpenResult View::open() {
   p.query.fields = p.projection->columns();
   p.query.table = '"' + file_.schema() + "\".records";
   result.file = readAll();
-  if (result.file) close();
+  if (result.file) {
+    close();
+    lastRead_ = {};
+  } else {
+    lastRead_.everyRecord = !result.expression && takesEveryRecord();
+    lastRead_.rows = p.count();
+  }
   return result;
 }
+
+bool View::takesEveryRecord() const { return !key_ && !range_ && blank(filter_) && !join_; }
 
 // Compiles the order and the filter; a failure is given back and leaves the filter
 // out. Gives the order's terms when they are all fields the database can order by;

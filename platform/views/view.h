@@ -26,8 +26,10 @@
 // is read again when it is delivered (and passed over when gone or filtered out now).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +86,16 @@ class View {
   // does for its highlighted row.
   files::FileError fetch(std::int64_t rowid);
 
+  // Orders rows that a consumer holds, which are every row the last open read, as
+  // open() would order them with the current settings, without reading the file again.
+  // It serves settings that take every record (no key, range, filter or join), ordered
+  // by computed terms over fields the consumer holds (or in record order), while the
+  // file is unchanged since that read, by this connection or another. `rowids` are the
+  // rows' record positions; `load(i)` puts row i's fields into the record buffer.
+  // Gives the row numbers in the new order; nothing when open() must read instead.
+  std::optional<std::vector<std::uint32_t>> orderHeldRows(std::span<const std::int64_t> rowids,
+                                                          const std::function<void(std::size_t)>& load);
+
  private:
   // Field descriptions are copied: a linked variable may be described on the spot.
   struct Range {
@@ -97,6 +109,14 @@ class View {
     core::FieldDesc link;
   };
   struct Plan;
+  // What the last open read: whether every record of the file, how many, and the
+  // file's versions then (another connection's commits, this connection's changes).
+  struct LastRead {
+    bool everyRecord = false;
+    std::size_t rows = 0;
+    std::int64_t version = -1;
+    std::int64_t changes = -1;
+  };
 
   std::optional<std::vector<FieldTerm>> compile(OpenResult& result);
   std::vector<bool> fieldsWanted() const;
@@ -109,6 +129,8 @@ class View {
   bool passes();
   void sortByComputedTerms();
   files::FileError readAgain(std::size_t row, bool& kept);
+  bool takesEveryRecord() const;
+  bool unchangedSinceRead();
   void deliver(std::size_t row);
   void joinRelated();
 
@@ -122,6 +144,7 @@ class View {
   std::vector<const core::FieldDesc*> fields_;
 
   std::unique_ptr<Plan> plan_;
+  LastRead lastRead_;
   files::RecordFile::Position delivered_;
 };
 

@@ -13,6 +13,12 @@
 
 namespace views {
 
+// Marks a field of the layout; a field of another record is not of it.
+inline void want(std::vector<bool>& wanted, const core::RecordLayout& layout, const core::FieldDesc& f) {
+  for (std::size_t i = 0; i < layout.count; ++i)
+    if (layout.fields[i].offset == f.offset && layout.fields[i].size == f.size) wanted[i] = true;
+}
+
 // A computed sort term's value for one row.
 struct TermValue {
   bool text = false;

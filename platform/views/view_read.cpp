@@ -41,6 +41,28 @@ class BuffersKept {
   std::vector<Kept> kept_;
 };
 
+// The values of the terms for the record in the buffers.
+void appendTermValues(std::vector<expr::OrderTerm>& terms, std::vector<TermValue>& values) {
+  for (expr::OrderTerm& t : terms) {
+    const expr::Value v = t.expression.evaluate();
+    values.push_back(v.isText() ? TermValue{true, 0, std::string(v.textView())} : TermValue{false, v.toNumber(), {}});
+  }
+}
+
+// Sorts rows (indexes into `values`, a row's term values one after another) by the
+// terms; rows that compare equal keep their order.
+void sortByTerms(std::vector<std::uint32_t>::iterator first, std::vector<std::uint32_t>::iterator last,
+                 const std::vector<expr::OrderTerm>& terms, const std::vector<TermValue>& values) {
+  const std::size_t n = terms.size();
+  std::stable_sort(first, last, [&](std::uint32_t a, std::uint32_t b) {
+    for (std::size_t t = 0; t < n; ++t) {
+      const int c = expr::compare(values[a * n + t].value(), values[b * n + t].value());
+      if (c != 0) return terms[t].descending ? c > 0 : c < 0;
+    }
+    return false;
+  });
+}
+
 }  // namespace
 
 files::FileError View::readAll() {
@@ -56,6 +78,8 @@ files::FileError View::readAll() {
       if (files::FileError e = c.exec("SELECT count(*) FROM \"" + f->schema() + "\".sqlite_master")) return e;
   if (files::FileError e = scan()) return e;
   p.changes = c.changeCount();
+  lastRead_.changes = p.changes;
+  if (files::FileError e = file_.dataVersion(lastRead_.version)) return e;
   if (files::FileError e = snapshot.commit()) return e;
   sortByComputedTerms();
   return {};
@@ -89,10 +113,7 @@ files::FileError View::scan() {
       if (n == 0 || k.integer != p.lastGroup.integer || k.bytes != p.lastGroup.bytes) p.groupStarts.push_back(n);
       p.lastGroup = std::move(k);
     }
-    for (expr::OrderTerm& t : p.computed) {
-      const expr::Value v = t.expression.evaluate();
-      p.termValues.push_back(v.isText() ? TermValue{true, 0, std::string(v.textView())} : TermValue{false, v.toNumber(), {}});
-    }
+    appendTermValues(p.computed, p.termValues);
   }
   return rc == SQLITE_DONE ? files::FileError{} : c.error(rc);
 }
@@ -119,20 +140,52 @@ void View::sortByComputedTerms() {
   p.sequence.resize(p.count());
   for (std::uint32_t i = 0; i < p.sequence.size(); ++i) p.sequence[i] = i;
   if (p.computed.empty()) return;
-  const std::size_t terms = p.computed.size();
-  auto before = [&](std::uint32_t a, std::uint32_t b) {
-    for (std::size_t t = 0; t < terms; ++t) {
-      const int c = expr::compare(p.termValues[a * terms + t].value(), p.termValues[b * terms + t].value());
-      if (c != 0) return p.computed[t].descending ? c > 0 : c < 0;
-    }
-    return false;
-  };
   if (p.groupStarts.empty()) p.groupStarts.push_back(0);
   for (std::size_t g = 0; g < p.groupStarts.size(); ++g) {
     const std::size_t end = g + 1 < p.groupStarts.size() ? p.groupStarts[g + 1] : p.count();
-    std::stable_sort(p.sequence.begin() + long(p.groupStarts[g]), p.sequence.begin() + long(end), before);
+    sortByTerms(p.sequence.begin() + long(p.groupStarts[g]), p.sequence.begin() + long(end), p.computed, p.termValues);
   }
   p.termValues = {};
+}
+
+bool View::unchangedSinceRead() {
+  std::int64_t version = 0;
+  return !file_.dataVersion(version) && version == lastRead_.version &&
+         file_.connection().changeCount() == lastRead_.changes;
+}
+
+std::optional<std::vector<std::uint32_t>> View::orderHeldRows(std::span<const std::int64_t> rowids,
+                                                              const std::function<void(std::size_t)>& load) {
+  if (!lastRead_.everyRecord || rowids.size() != lastRead_.rows || !takesEveryRecord() || fields_.empty() ||
+      !file_.isOpen())
+    return std::nullopt;
+  expr::Order order = expr::compileOrder(order_, context_);
+  const BufferRef primary{&file_.layout(), file_.buffer()};
+  // Plain field terms are ordered by the database's text order: read.
+  if (!order.ok() || (!order.terms.empty() && fieldTerms(order_, context_, primary))) return std::nullopt;
+  std::vector<bool> read(file_.layout().count, false), held(file_.layout().count, false);
+  markFieldsRead(order_, context_, primary, read);
+  for (const core::FieldDesc* f : fields_) want(held, file_.layout(), *f);
+  for (std::size_t i = 0; i < read.size(); ++i)
+    if (read[i] && !held[i]) return std::nullopt;
+  if (!unchangedSinceRead()) return std::nullopt;
+
+  // In record order first, as the database reads them; the terms keep it among equals.
+  std::vector<std::uint32_t> sequence(rowids.size());
+  for (std::uint32_t i = 0; i < sequence.size(); ++i) sequence[i] = i;
+  std::sort(sequence.begin(), sequence.end(), [&](std::uint32_t a, std::uint32_t b) { return rowids[a] < rowids[b]; });
+  if (order.terms.empty()) return sequence;
+  std::vector<TermValue> values;
+  values.reserve(rowids.size() * order.terms.size());
+  {
+    const BuffersKept kept{&file_};
+    for (std::size_t row = 0; row < rowids.size(); ++row) {
+      load(row);
+      appendTermValues(order.terms, values);
+    }
+  }
+  sortByTerms(sequence.begin(), sequence.end(), order.terms, values);
+  return sequence;
 }
 
 // A row read at open, read again by its position because the view's own connection

@@ -217,5 +217,50 @@ TEST_F(RegisterListsTest, NoListEventReadsTheWholeCertificateFile) {
       });
 }
 
+// Another station's change to a certificate's description, with SQLite alone.
+void describeElsewhere(int number, const char* description) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open("FORMA1.DAT", &db), SQLITE_OK);
+  const std::string sql = "UPDATE records SET OPIS='" + std::string(description) + "' WHERE NOMSV=" + std::to_string(number);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  EXPECT_EQ(sqlite3_changes(db), 1);
+  sqlite3_close(db);
+}
+
+// A second search over every certificate orders the rows the list holds in the same
+// order as a search that reads them; it reads the file again only after another
+// station changed it.
+TEST_F(RegisterListsTest, ASearchAgainReadsTheFileOnlyWhenItChanged) {
+  withRegister(
+      [] {
+        standardData();
+        addCertificates(3000, 2000, "ЗАО Прежний");
+      },
+      [](RegisterDriver& r) {
+        const std::int64_t whole = filePages("FORMA1.DAT");
+        r.search(QStringLiteral("1003 коровы"));
+        EXPECT_EQ(r.numbers().front(), "1003");
+        std::int64_t before = r.pagesRead();
+        r.search(QStringLiteral("свиньи Прежний"));
+        EXPECT_LT(r.pagesRead() - before, whole / 4) << "the rows held are ordered again";
+        const Strings reordered = r.numbers();
+        EXPECT_EQ(reordered.front(), "1004");
+        // The same search from a list of one counterparty's certificates reads them all.
+        r.press("?FUZZYCLEAR");
+        r.chooseTab(1);
+        before = r.pagesRead();
+        r.search(QStringLiteral("свиньи Прежний"));
+        EXPECT_GT(r.pagesRead() - before, whole / 4);
+        EXPECT_EQ(r.numbers(), reordered);
+
+        describeElsewhere(1002, "свиньи");
+        before = r.pagesRead();
+        r.search(QStringLiteral("свиньи Борисов"));
+        EXPECT_GT(r.pagesRead() - before, whole / 4) << "changed since: read again";
+        EXPECT_EQ(r.numbers().front(), "1002");
+        EXPECT_EQ(r.column("?BROWSE:1", 2).front(), "свиньи");
+      });
+}
+
 }  // namespace
 }  // namespace reg::browse_testing
