@@ -169,10 +169,10 @@ void BrowseClass::openView() {
   }
 }
 
-// Every row loaded that the new order shows too, only in another order, is re-ordered
-// in place when the view can order them without reading the file again.
+// The rows loaded serve a new order or filter that shows them (or some of them) in
+// another order when the view can order them without reading the file again.
 bool BrowseClass::reorderLoaded() {
-  if (!opened_ || !loadedAll_) return false;
+  if (!opened_ || !loadedAll_ || sortedLoaded_) return false;
   void* record = relation_->Me->File().buffer();
   std::vector<std::int64_t> rowids(queue_->Records());
   for (std::size_t row = 0; row < rowids.size(); ++row) rowids[row] = queue_->position(row);
@@ -187,6 +187,7 @@ void BrowseClass::refill(std::optional<std::int64_t> keep, long fallbackRow) {
   const Order& order = orders_[std::size_t(current_ - 1)];
   setUpView(order);
   const bool reordered = reorderLoaded();
+  sortedLoaded_ = false;
   if (!reordered) openView();  // before the rows go: a message shown here paints the old rows
   appliedRange_ = rangeValue(order);
   if (!reordered) {
@@ -264,6 +265,7 @@ bool BrowseClass::SortLoaded(std::string_view sortList) {
   const long row = CurrentRow();
   const std::int64_t keep = row >= 0 ? queue_->position(std::size_t(row)) : 0;
   if (!queue_->sort(sortList)) return false;
+  sortedLoaded_ = true;
   box_->reload(row >= 0 ? queue_->rowOf(keep) : -1);
   return true;
 }

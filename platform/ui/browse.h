@@ -185,6 +185,7 @@ class BrowseClass : public WindowComponent {
   int current_ = 0;
   bool opened_ = false;     // the view is open for the current order
   bool loadedAll_ = false;  // every row of the view is in the queue
+  bool sortedLoaded_ = false;  // the rows loaded were re-ordered since (SortLoaded)
   std::optional<std::string> appliedRange_;
   int handler_ = 0;
   long located_ = -1;       // the row a locator moved to last

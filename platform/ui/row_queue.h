@@ -87,7 +87,8 @@ class RowQueue {
   // compare equal keep their order. False (nothing changed) when a name is no field of
   // the queue.
   bool sort(std::string_view sortList);
-  // Re-orders the rows: row i shows what row `rows[i]` showed, with its looks.
+  // Re-orders the rows: row i shows what row `rows[i]` showed, with its looks; rows
+  // not named are no longer shown.
   void reorder(std::span<const std::uint32_t> rows);
 
  private:

@@ -41,6 +41,17 @@ bool readsRecord(std::string_view text, const expr::Context& context, BufferRef 
   return reads;
 }
 
+bool readsOnlyRecord(std::string_view text, const expr::Context& context, BufferRef record) {
+  const expr::detail::LexResult lexed = expr::detail::tokenize(text);
+  if (!lexed.error.empty()) return false;
+  const std::vector<Token>& t = lexed.tokens;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (t[i].kind == TokenKind::kName && !(i + 1 < t.size() && t[i + 1].kind == TokenKind::kOpen) &&
+        !fieldNamed(t[i].spelling, context, record))
+      return false;
+  return true;
+}
+
 std::optional<std::vector<FieldTerm>> fieldTerms(std::string_view order, const expr::Context& context, BufferRef record) {
   const expr::detail::LexResult lexed = expr::detail::tokenize(order);
   if (!lexed.error.empty()) return std::nullopt;

@@ -25,6 +25,10 @@ void markFieldsRead(std::string_view text, const expr::Context& context, BufferR
 // Whether `text` names any field of `record`.
 bool readsRecord(std::string_view text, const expr::Context& context, BufferRef record);
 
+// Whether every name in `text` is a field of `record` or a function it calls: its
+// value then follows from the record alone.
+bool readsOnlyRecord(std::string_view text, const expr::Context& context, BufferRef record);
+
 struct FieldTerm {
   const core::FieldDesc* field;
   bool descending;

@@ -18,8 +18,6 @@ namespace {
 // Rows of more bytes than this are a large read.
 constexpr std::size_t kLargeRead = std::size_t(8) << 20;
 
-bool blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
-
 std::size_t keyOn(const files::RecordFile& file, const core::FieldDesc& field) {
   for (std::size_t k = 0; k < file.keyCount(); ++k)
     if (file.keyField(k).offset == field.offset && file.keyField(k).size == field.size) return k;
@@ -82,7 +80,10 @@ OpenResult View::open() {
     close();
     lastRead_ = {};
   } else {
-    lastRead_.everyRecord = !result.expression && takesEveryRecord();
+    lastRead_.servesOthers = !result.expression && !range_ && !join_;
+    lastRead_.key = key_;
+    lastRead_.order = order_;
+    lastRead_.filter = filter_;
     lastRead_.rows = p.count();
   }
   return result;

@@ -86,13 +86,18 @@ class View {
   // does for its highlighted row.
   files::FileError fetch(std::int64_t rowid);
 
-  // Orders rows that a consumer holds, which are every row the last open read, as
-  // open() would order them with the current settings, without reading the file again.
-  // It serves settings that take every record (no key, range, filter or join), ordered
-  // by computed terms over fields the consumer holds (or in record order), while the
-  // file is unchanged since that read, by this connection or another. `rowids` are the
-  // rows' record positions; `load(i)` puts row i's fields into the record buffer.
-  // Gives the row numbers in the new order; nothing when open() must read instead.
+  // Orders rows that a consumer holds, which are every row the last open read (or the
+  // last call gave) in the order delivered, as open() would with the current settings,
+  // without reading the file again, while the file is unchanged since that read, by
+  // this connection or another. It serves settings without range or join that
+  // - take every record, ordered by computed terms (or in record order), when the rows
+  //   held are every record too; or
+  // - keep the key and an order by fields of the rows held, and add a filter (or keep
+  //   theirs when it reads the record alone).
+  // The order and filter read only fields the consumer holds. `rowids` are the rows'
+  // record positions; `load(i)` puts row i's fields into the record buffer. Gives the
+  // row numbers in the new order (rows filtered out left out); nothing when open()
+  // must read instead.
   std::optional<std::vector<std::uint32_t>> orderHeldRows(std::span<const std::int64_t> rowids,
                                                           const std::function<void(std::size_t)>& load);
 
@@ -109,10 +114,15 @@ class View {
     core::FieldDesc link;
   };
   struct Plan;
-  // What the last open read: whether every record of the file, how many, and the
-  // file's versions then (another connection's commits, this connection's changes).
+  // What the last open read (or the last call of orderHeldRows gave): rows that
+  // another order or filter may serve (no range or join), with the settings they
+  // were read by, how many, and the file's versions then (another connection's
+  // commits, this connection's changes).
   struct LastRead {
-    bool everyRecord = false;
+    bool servesOthers = false;
+    const files::KeyDesc* key = nullptr;
+    std::string order;
+    std::string filter;
     std::size_t rows = 0;
     std::int64_t version = -1;
     std::int64_t changes = -1;
@@ -130,7 +140,11 @@ class View {
   void sortByComputedTerms();
   files::FileError readAgain(std::size_t row, bool& kept);
   bool takesEveryRecord() const;
+  bool holdsWhatItReads(std::string_view text) const;
   bool unchangedSinceRead();
+  std::optional<std::vector<std::uint32_t>> sortHeldRows(std::span<const std::int64_t> rowids,
+                                                         const std::function<void(std::size_t)>& load);
+  std::optional<std::vector<std::uint32_t>> filterHeldRows(std::size_t count, const std::function<void(std::size_t)>& load);
   void deliver(std::size_t row);
   void joinRelated();
 

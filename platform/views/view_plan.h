@@ -13,6 +13,8 @@
 
 namespace views {
 
+inline bool blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
 // Marks a field of the layout; a field of another record is not of it.
 inline void want(std::vector<bool>& wanted, const core::RecordLayout& layout, const core::FieldDesc& f) {
   for (std::size_t i = 0; i < layout.count; ++i)

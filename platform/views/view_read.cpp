@@ -154,22 +154,47 @@ bool View::unchangedSinceRead() {
          file_.connection().changeCount() == lastRead_.changes;
 }
 
-std::optional<std::vector<std::uint32_t>> View::orderHeldRows(std::span<const std::int64_t> rowids,
-                                                              const std::function<void(std::size_t)>& load) {
-  if (!lastRead_.everyRecord || rowids.size() != lastRead_.rows || !takesEveryRecord() || fields_.empty() ||
-      !file_.isOpen())
-    return std::nullopt;
-  expr::Order order = expr::compileOrder(order_, context_);
-  const BufferRef primary{&file_.layout(), file_.buffer()};
-  // Plain field terms are ordered by the database's text order: read.
-  if (!order.ok() || (!order.terms.empty() && fieldTerms(order_, context_, primary))) return std::nullopt;
+// Whether every field of the file that `text` reads is one the consumer holds.
+bool View::holdsWhatItReads(std::string_view text) const {
   std::vector<bool> read(file_.layout().count, false), held(file_.layout().count, false);
-  markFieldsRead(order_, context_, primary, read);
+  markFieldsRead(text, context_, {&file_.layout(), file_.buffer()}, read);
   for (const core::FieldDesc* f : fields_) want(held, file_.layout(), *f);
   for (std::size_t i = 0; i < read.size(); ++i)
-    if (read[i] && !held[i]) return std::nullopt;
-  if (!unchangedSinceRead()) return std::nullopt;
+    if (read[i] && !held[i]) return false;
+  return true;
+}
 
+std::optional<std::vector<std::uint32_t>> View::orderHeldRows(std::span<const std::int64_t> rowids,
+                                                              const std::function<void(std::size_t)>& load) {
+  const LastRead& last = lastRead_;
+  if (!last.servesOthers || rowids.size() != last.rows || range_ || join_ || fields_.empty() || !file_.isOpen())
+    return std::nullopt;
+  const BufferRef primary{&file_.layout(), file_.buffer()};
+  const bool heldEveryRecord = !last.key && blank(last.filter);
+  // The same key and an order by fields alone order the rows as before; the rows
+  // held passed no filter, or this one, when it reads the record alone.
+  const bool narrowed = key_ == last.key && order_ == last.order && fieldTerms(order_, context_, primary) &&
+                        (blank(last.filter) || (last.filter == filter_ && readsOnlyRecord(filter_, context_, primary)));
+  if (!(narrowed || (heldEveryRecord && takesEveryRecord()))) return std::nullopt;
+  if (!unchangedSinceRead()) return std::nullopt;
+  std::optional<std::vector<std::uint32_t>> rows =
+      narrowed ? filterHeldRows(rowids.size(), load) : sortHeldRows(rowids, load);
+  if (rows) {
+    lastRead_.key = key_;
+    lastRead_.order = order_;
+    lastRead_.filter = filter_;
+    lastRead_.rows = rows->size();
+  }
+  return rows;
+}
+
+std::optional<std::vector<std::uint32_t>> View::sortHeldRows(std::span<const std::int64_t> rowids,
+                                                             const std::function<void(std::size_t)>& load) {
+  expr::Order order = expr::compileOrder(order_, context_);
+  // Plain field terms are ordered by the database's text order: read.
+  if (!order.ok() || (!order.terms.empty() && fieldTerms(order_, context_, {&file_.layout(), file_.buffer()})) ||
+      !holdsWhatItReads(order_))
+    return std::nullopt;
   // In record order first, as the database reads them; the terms keep it among equals.
   std::vector<std::uint32_t> sequence(rowids.size());
   for (std::uint32_t i = 0; i < sequence.size(); ++i) sequence[i] = i;
@@ -186,6 +211,26 @@ std::optional<std::vector<std::uint32_t>> View::orderHeldRows(std::span<const st
   }
   sortByTerms(sequence.begin(), sequence.end(), order.terms, values);
   return sequence;
+}
+
+// The rows held, in their order, that the filter lets through; rows held under the
+// same filter (reading the record alone) all pass.
+std::optional<std::vector<std::uint32_t>> View::filterHeldRows(std::size_t count,
+                                                               const std::function<void(std::size_t)>& load) {
+  std::vector<std::uint32_t> kept;
+  if (blank(filter_) || filter_ == lastRead_.filter) {
+    kept.resize(count);
+    for (std::uint32_t i = 0; i < count; ++i) kept[i] = i;
+    return kept;
+  }
+  expr::Expression filter = expr::Expression::compile(filter_, context_);
+  if (!filter.ok() || !holdsWhatItReads(filter_)) return std::nullopt;
+  const BuffersKept buffers{&file_};
+  for (std::uint32_t row = 0; row < count; ++row) {
+    load(row);
+    if (filter.isTrue()) kept.push_back(row);
+  }
+  return kept;
 }
 
 // A row read at open, read again by its position because the view's own connection

@@ -212,6 +212,35 @@ TEST_F(RegisterCommandsTest, WithoutAQueryTheReportGetsNoFilter) {
   });
 }
 
+// A query on the list of every certificate filters the rows the list holds, in their
+// order, as reading them would; after another station's change it reads them again.
+TEST_F(RegisterCommandsTest, AQueryFiltersTheRowsHeldUnlessTheFileChanged) {
+  withRegister(
+      [] {
+        standardData();
+        addCertificates(3000, 2000, "ЗАО Прежний");
+      },
+      [](RegisterDriver& r) {
+        const std::int64_t whole = filePages("FORMA1.DAT");
+        saveQuery("Ло", {{"Описание", "Begins", "ло"}});
+        r.chooseTab(2);
+        std::int64_t before = r.pagesRead();
+        choosePopupItem(r, "?BROWSE:1", QStringLiteral("Ло"));
+        EXPECT_LT(r.pagesRead() - before, whole / 4) << "the rows held are filtered";
+        EXPECT_EQ(r.numbers(), (Strings{"1002"}));
+        before = r.pagesRead();
+        choosePopupItem(r, "?BROWSE:1", QStringLiteral("Ло"));
+        EXPECT_LT(r.pagesRead() - before, whole / 4) << "the same query again";
+        EXPECT_EQ(r.numbers(), (Strings{"1002"}));
+        describeElsewhere(1005, "лоси");
+        describeElsewhere(1001, "лошади");
+        before = r.pagesRead();
+        choosePopupItem(r, "?BROWSE:1", QStringLiteral("Ло"));
+        EXPECT_GT(r.pagesRead() - before, whole / 4) << "changed since: read again";
+        EXPECT_EQ(r.numbers(), (Strings{"1001", "1002", "1005"}));
+      });
+}
+
 // Values are literals of the filter: quotes and operators in them select only
 // certificates that contain exactly that text.
 TEST_F(RegisterCommandsTest, HostileQueryValuesSelectExactlyWhatWasAsked) {

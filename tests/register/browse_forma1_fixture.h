@@ -95,6 +95,29 @@ inline void addAnimal(int certificate, const char* invent, const char* name) {
   ASSERT_EQ(Access_ANIM->Insert(), 0);
 }
 
+// The pages of a file that counting its records reads: every page of the table
+// (minus a few of the key indexes), read here with SQLite alone.
+inline std::int64_t filePages(const char* path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path, &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &s, nullptr);
+  const std::int64_t pages = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return pages;
+}
+
+// Another station's change to a certificate's description, with SQLite alone.
+inline void describeElsewhere(int number, const char* description) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open("FORMA1.DAT", &db), SQLITE_OK);
+  const std::string sql = "UPDATE records SET OPIS='" + std::string(description) + "' WHERE NOMSV=" + std::to_string(number);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  EXPECT_EQ(sqlite3_changes(db), 1);
+  sqlite3_close(db);
+}
+
 // The user's side of the open register, seen from the main program thread.
 class RegisterDriver {
  public:

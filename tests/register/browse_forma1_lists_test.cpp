@@ -180,19 +180,6 @@ TEST_F(RegisterListsTest, TheCountIsEveryCertificateWhateverTabFilterOrStatus) {
   });
 }
 
-// The pages of a file that counting its records reads: every page of the table
-// (minus a few of the key indexes), read here with SQLite alone.
-std::int64_t filePages(const char* path) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path, &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &s, nullptr);
-  const std::int64_t pages = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
-  sqlite3_finalize(s);
-  sqlite3_close(db);
-  return pages;
-}
-
 // Moving the highlight in any list reads only the rows it shows, whatever the size of
 // the file: no list event reads the whole certificate file, as counting the
 // certificates for "всего выдано:" on every event would.
@@ -215,16 +202,6 @@ TEST_F(RegisterListsTest, NoListEventReadsTheWholeCertificateFile) {
         }
         EXPECT_EQ(data::KOL_FORM.toInt(), 5005);
       });
-}
-
-// Another station's change to a certificate's description, with SQLite alone.
-void describeElsewhere(int number, const char* description) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open("FORMA1.DAT", &db), SQLITE_OK);
-  const std::string sql = "UPDATE records SET OPIS='" + std::string(description) + "' WHERE NOMSV=" + std::to_string(number);
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  EXPECT_EQ(sqlite3_changes(db), 1);
-  sqlite3_close(db);
 }
 
 // A second search over every certificate orders the rows the list holds in the same
