@@ -4,8 +4,8 @@
 #include "layouts/rep_data.h"
 #include "platform/threads/thread_context.h"
 #include "platform/ui/calendar.h"
-#include "shell/procedure_start.h"
-#include "shell/procedure_window.h"
+#include "procedures/procedure_start.h"
+#include "procedures/procedure_window.h"
 
 namespace printing {
 
@@ -25,7 +25,7 @@ constexpr DatePicker kDatePickers[] = {
 constexpr std::int32_t kWeekendColor = ui::rgb(255, 0, 0);
 constexpr std::int32_t kWorkdayColor = ui::rgb(0, 0, 0);
 
-class ThisWindow final : public shell::ProcedureWindow {
+class ThisWindow final : public procedures::ProcedureWindow {
  public:
   explicit ThisWindow(ui::Window& window) : ProcedureWindow(window, "Rep_data") {
     for (ui::CalendarClass& calendar : calendars_) calendar.setDayColors(kWeekendColor, kWeekendColor, kWorkdayColor);
@@ -38,7 +38,7 @@ class ThisWindow final : public shell::ProcedureWindow {
       if (control == window().control(kDatePickers[i].button)) pickDate(i);
     if (control == window().control("?OKBUTTON")) {
       Update();
-      shell::startProcedure("Rep_input1");
+      procedures::startProcedure("Rep_input1");
       Reset();
     }
     return result;

@@ -8,7 +8,7 @@
 #include "platform/core/qt_text.h"
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/fonts.h"
-#include "register/record_form.h"
+#include "procedures/record_form.h"
 
 namespace printing {
 
@@ -20,10 +20,10 @@ constexpr const char* kName = "UpdateNastr";
 
 // Read-only in a view: the name and the face. The spin boxes and the size stay
 // editable there, though nothing is saved.
-constexpr reg::FormEntry kEntries[] = {{"?LAS:NAME", 2}, {"?LAS:TYPEFACE", 211}};
+constexpr procedures::FormEntry kEntries[] = {{"?LAS:NAME", 2}, {"?LAS:TYPEFACE", 211}};
 constexpr const char* kSampleLines[] = {"?Z1", "?Z2", "?Z3"};
 
-const reg::FormSetup kSetup{
+const procedures::FormSetup kSetup{
     .name = kName,
     .layout = &layouts::updateNastr(),
     .firstField = "?OK",
@@ -34,9 +34,9 @@ const reg::FormSetup kSetup{
 };
 
 // Every spin box, the pairs' and the size's, with the number of the field it edits.
-const std::vector<reg::FormEntry>& spinEntries() {
-  static const std::vector<reg::FormEntry> entries = [] {
-    std::vector<reg::FormEntry> found;
+const std::vector<procedures::FormEntry>& spinEntries() {
+  static const std::vector<procedures::FormEntry> entries = [] {
+    std::vector<procedures::FormEntry> found;
     const core::RecordLayout& record = LastRecord::layout();
     for (const ui::ControlLayout& c : layouts::updateNastr().controls) {
       if (c.kind != ui::ControlKind::Spin) continue;
@@ -48,7 +48,7 @@ const std::vector<reg::FormEntry>& spinEntries() {
   return entries;
 }
 
-class ThisWindow final : public reg::RecordForm {
+class ThisWindow final : public procedures::RecordForm {
  public:
   ThisWindow(ui::Window& window, files::RelationManager& relation) : RecordForm(window, kSetup, relation) {}
 
@@ -95,7 +95,7 @@ class ThisWindow final : public reg::RecordForm {
  private:
   void addHistoryFile() override {
     AddHistoryFile(LAS, ui::historyCopy<LastRecord>());
-    for (const reg::FormEntry& e : spinEntries()) AddHistoryField(control(e.use), e.field);
+    for (const procedures::FormEntry& e : spinEntries()) AddHistoryField(control(e.use), e.field);
   }
 
   static QString captionFor(int request) {
@@ -156,8 +156,8 @@ core::Text<31> storedFaceName(std::string_view chosen) {
 void UpdateNastr() {
   ui::historyCopy<LastRecord>();  // cleared the first time the thread runs the editor
   ui::Window window(layouts::updateNastr());
-  reg::bindEntries(window, kSetup, &LAS, LastRecord::layout());
-  for (const reg::FormEntry& e : spinEntries())
+  procedures::bindEntries(window, kSetup, &LAS, LastRecord::layout());
+  for (const procedures::FormEntry& e : spinEntries())
     window.bind(window.control(e.use), ui::Var::field(&LAS, LastRecord::layout().field(std::size_t(e.field))));
   window.bind(window.control("?Z1"), ui::Var::of(data::Z1));
   window.bind(window.control("?Z2"), ui::Var::of(data::Z2));

@@ -2,9 +2,14 @@
 
 #include "data/thread_data.h"
 #include "layouts/update_anim1.h"
-#include "register/record_form.h"
+#include "procedures/record_form.h"
 
 namespace reg {
+
+using procedures::FormEntry;
+using procedures::FormSetup;
+using procedures::RecordFormOf;
+using procedures::runRecordForm;
 
 namespace {
 

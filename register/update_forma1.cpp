@@ -13,12 +13,17 @@
 #include "platform/core/qt_text.h"
 #include "platform/services/procedure_registry.h"
 #include "platform/ui/calendar.h"
-#include "register/record_form.h"
+#include "procedures/record_form.h"
 #include "register/remaining_characters.h"
 #include "register/update_forma1_buffer.h"
 #include "register/update_forma1_dates.h"
 
 namespace reg {
+
+using procedures::FormEntry;
+using procedures::FormSetup;
+using procedures::RecordFormOf;
+using procedures::bindEntries;
 
 namespace {
 

@@ -10,10 +10,13 @@
 #include "platform/ui/tips.h"
 #include "platform/ui/toolbar.h"
 #include "shell/printer_setup.h"
-#include "shell/procedure_start.h"
-#include "shell/procedure_window.h"
+#include "procedures/procedure_start.h"
+#include "procedures/procedure_window.h"
 
 namespace shell {
+
+using procedures::ProcedureWindow;
+using procedures::startProcedure;
 
 namespace {
 

@@ -6,9 +6,11 @@
 #include "layouts/zast.h"
 #include "platform/threads/thread_context.h"
 #include "platform/ui/keys.h"
-#include "shell/procedure_window.h"
+#include "procedures/procedure_window.h"
 
 namespace shell {
+
+using procedures::ProcedureWindow;
 
 namespace {
 

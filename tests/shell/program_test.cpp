@@ -12,7 +12,7 @@
 #include "platform/threads/thread_context.h"
 #include "platform/ui/picture_store.h"
 #include "platform/ui/variable.h"
-#include "shell/procedure_start.h"
+#include "procedures/procedure_start.h"
 #include "shell/system_parameters.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -65,7 +65,7 @@ TEST_F(Program, AStartedProcedureSeesWhatItsStarterWroteAfterTheStart) {
   });
   threads::runMain([&] {
     threads::ThreadContext::current().GlobalRequest = 3;
-    const int started = startProcedure("ShellProbe");
+    const int started = procedures::startProcedure("ShellProbe");
     data::NFORM = 42;  // written after the start, in the same handler
     EXPECT_NE(started, 0);
     ASSERT_TRUE(waitFor([&] { return seen.thread != 0; }));
@@ -73,7 +73,7 @@ TEST_F(Program, AStartedProcedureSeesWhatItsStarterWroteAfterTheStart) {
     EXPECT_NE(seen.thread, threads::currentThread().number());
     EXPECT_EQ(seen.nform, 42);
     EXPECT_EQ(seen.request, 0) << "a new thread starts with its own request";
-    EXPECT_EQ(startProcedure("NoSuchProcedure"), 0);
+    EXPECT_EQ(procedures::startProcedure("NoSuchProcedure"), 0);
   });
 }
 

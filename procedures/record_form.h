@@ -1,5 +1,5 @@
 #pragma once
-// The frame that the animal and counterparty forms share: an update form over one data
+// The frame that the animal, counterparty and layout forms share: an update form over one data
 // file whose entries each edit one field of the file's record. It carries the common
 // steps of their Init and Kill (procedure name, toolbar, history copy and fields,
 // files, request actions, window, resizer, window state in the INI file, toolbar
@@ -18,7 +18,7 @@
 #include "platform/ui/update_form.h"
 #include "platform/ui/window_resize.h"
 
-namespace reg {
+namespace procedures {
 
 // An entry of a form and the number (from 1) of the record field it edits.
 struct FormEntry {
@@ -90,4 +90,4 @@ void runRecordForm(const FormSetup& setup, Record& buffer, files::RelationManage
   threads::ThreadContext::current().GlobalResponse = static_cast<std::uint8_t>(thisWindow.Run());
 }
 
-}  // namespace reg
+}  // namespace procedures

@@ -13,7 +13,7 @@
 #include "platform/ui/window_manager.h"
 #include "platform/ui/window_resize.h"
 
-namespace shell {
+namespace procedures {
 
 class ProcedureWindow : public ui::WindowManager {
  public:
@@ -39,4 +39,4 @@ class ProcedureWindow : public ui::WindowManager {
   int resizeStrategy_;
 };
 
-}  // namespace shell
+}  // namespace procedures

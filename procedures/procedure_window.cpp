@@ -1,11 +1,11 @@
-#include "shell/procedure_window.h"
+#include "procedures/procedure_window.h"
 
 #include "data/globals.h"
 #include "platform/threads/thread_context.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/window_state.h"
 
-namespace shell {
+namespace procedures {
 
 ProcedureWindow::ProcedureWindow(ui::Window& window, const char* name, ui::WindowResizeClass* resizer,
                                  int resizeStrategy)
@@ -58,4 +58,4 @@ int ProcedureWindow::TakeSelected() {
   return WindowManager::TakeSelected();
 }
 
-}  // namespace shell
+}  // namespace procedures

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace shell {
+namespace procedures {
 
 // The stack every start asks for.
 inline constexpr std::size_t kThreadStack = 25000;
@@ -13,4 +13,4 @@ inline constexpr std::size_t kThreadStack = 25000;
 // or 0 when the procedure is not registered or no thread could be created.
 int startProcedure(std::string_view name);
 
-}  // namespace shell
+}  // namespace procedures

@@ -1,10 +1,10 @@
-#include "register/record_form.h"
+#include "procedures/record_form.h"
 
 #include "data/globals.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/window_state.h"
 
-namespace reg {
+namespace procedures {
 
 using services::Benign;
 using services::Notify;
@@ -79,4 +79,4 @@ void bindEntries(ui::Window& window, const FormSetup& setup, void* record, const
     window.bind(window.control(e.use), ui::Var::field(record, layout.field(std::size_t(e.field))));
 }
 
-}  // namespace reg
+}  // namespace procedures

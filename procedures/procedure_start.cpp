@@ -1,9 +1,9 @@
-#include "shell/procedure_start.h"
+#include "procedures/procedure_start.h"
 
 #include "platform/services/procedure_registry.h"
 #include "platform/threads/program_thread.h"
 
-namespace shell {
+namespace procedures {
 
 int startProcedure(std::string_view name) {
   services::Procedure procedure = services::findProcedure(name);
@@ -11,4 +11,4 @@ int startProcedure(std::string_view name) {
   return threads::start(std::move(procedure), kThreadStack);
 }
 
-}  // namespace shell
+}  // namespace procedures
