@@ -20,8 +20,9 @@ namespace {
 constexpr int kRecords = 50000;
 
 using Dec5_0 = core::Decimal<5, 0>;
-#define BENCH_ROW_FIELDS(X)                                                                                  \
-  X(NUM, Dec5_0) X(DAY, core::DateField) X(OPIS, core::Text<25>) X(NAME, core::Text<72>) X(NOTE, core::Text<9>) \
+#define BENCH_ROW_FIELDS(X)                                                                      \
+  X(NUM, Dec5_0)                                                                                 \
+  X(DAY, core::DateField) X(OPIS, core::Text<25>) X(NAME, core::Text<72>) X(NOTE, core::Text<9>) \
       X(F49, core::Text<39>) X(F50, core::Text<39>) X(REST, core::Text<2000>)
 KESTROW_RECORD_STRUCT(Row, BENCH_ROW_FIELDS)
 KESTROW_RECORD_LAYOUT(Row, "ROW", BENCH_ROW_FIELDS)
@@ -31,7 +32,13 @@ const files::KeyDesc* const rowKeys[] = {&ROW_K1};
 const files::FileDesc ROWS{"ROWS", &Row::layout, rowKeys};
 
 constexpr ui::ListColumn kColumns[] = {
-    {.field = "ROW:NUM", .width = 60, .align = ui::Align::Right, .picture = "@n_9b", .fixed = true, .colors = true, .style = true},
+    {.field = "ROW:NUM",
+     .width = 60,
+     .align = ui::Align::Right,
+     .picture = "@n_9b",
+     .fixed = true,
+     .colors = true,
+     .style = true},
     {.field = "ROW:DAY", .width = 50, .picture = "@d6.b", .fixed = true, .colors = true},
     {.field = "ROW:OPIS", .width = 100, .picture = "@s25", .colors = true},
     {.field = "ROW:NAME", .width = 200, .picture = "@s72", .colors = true},
@@ -40,8 +47,8 @@ constexpr ui::ListColumn kColumns[] = {
     {.field = "ROW:F50", .width = 120, .picture = "@s39", .colors = true},
 };
 constexpr ui::ControlLayout kControls[] = {{.kind = ui::ControlKind::List, .use = "?LIST", .at = {4, 4, 300, 120}}};
-constexpr ui::WindowLayout kWindow{.caption = "Список", .at = {0, 0, 310, 130}, .font = {.face = "Arial CYR", .size = 8},
-                                 .controls = kControls};
+constexpr ui::WindowLayout kWindow{
+    .caption = "Список", .at = {0, 0, 310, 130}, .font = {.face = "Arial CYR", .size = 8}, .controls = kControls};
 
 void BM_WholeLoadAndShow(benchmark::State& state) {
   threads::runMain([&] {

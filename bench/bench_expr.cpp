@@ -19,19 +19,19 @@ namespace {
 using Number = core::Decimal<4, 0>;
 
 // The certificate fields that the register's filters and fuzzy key read, at their widths.
-#define BENCH_CERTIFICATE_FIELDS(X)                                                        \
-  X(NOMSV, Number) X(DATAVV, core::DateField) X(COMMENT, core::Text<9>)                    \
-  X(OPIS, core::Text<25>) X(F2, core::Text<84>) X(F49, core::Text<50>) X(F50, core::Text<50>)
+#define BENCH_CERTIFICATE_FIELDS(X)                                                                  \
+  X(NOMSV, Number)                                                                                   \
+  X(DATAVV, core::DateField) X(COMMENT, core::Text<9>) X(OPIS, core::Text<25>) X(F2, core::Text<84>) \
+      X(F49, core::Text<50>) X(F50, core::Text<50>)
 KESTROW_RECORD_STRUCT(Certificate, BENCH_CERTIFICATE_FIELDS)
 KESTROW_RECORD_LAYOUT(Certificate, "FRM", BENCH_CERTIFICATE_FIELDS)
 
 constexpr int kRecords = 50000;
 
-
 std::vector<Certificate> makeCertificates() {
   const char* const names[] = {"ООО Агрофирма Иванов", "ИП Петров Пётр Петрович", "ЗАО Птицефабрика Северная",
-                               "СПК Колхоз Рассвет", "ИП Сидорова Анна", "ООО Мясокомбинат Ивановский",
-                               "КФХ Кузнецов", "ОАО Племзавод Заря"};
+                               "СПК Колхоз Рассвет",   "ИП Сидорова Анна",        "ООО Мясокомбинат Ивановский",
+                               "КФХ Кузнецов",         "ОАО Племзавод Заря"};
   const char* const kinds[] = {"КРС", "Свиньи", "Овцы", "Лошади", "Куры несушки"};
   const char* const statuses[] = {"Выдано", "Испорчено", "Образец"};
   std::vector<Certificate> all(kRecords);
@@ -98,7 +98,7 @@ void BM_PeriodReportFilter(benchmark::State& state) {
 
 void BM_QueryDialogFilter(benchmark::State& state) {
   evaluateOverRegister(state, std::string("INSTRING('ИВАН',UPPER(FRM:f2),1,1) <> 0 AND SUB(UPPER(FRM:opis),1,3) = 'КРС'"
-                                 " AND (UPPER(FRM:comment) = 'ВЫДАНО')"));
+                                          " AND (UPPER(FRM:comment) = 'ВЫДАНО')"));
 }
 
 void BM_FuzzySortKey(benchmark::State& state) {

@@ -115,7 +115,8 @@ void plainRead(benchmark::State& state, const char* key) {
   sqlite3_open_v2("FORMA1.DAT", &db, SQLITE_OPEN_READONLY, nullptr);
   std::string columns;
   const core::RecordLayout& layout = data::Forma1Record::layout();
-  for (std::size_t i = 0; i < layout.count; ++i) columns += std::string(i ? "," : "") + '"' + layout.fields[i].name + '"';
+  for (std::size_t i = 0; i < layout.count; ++i)
+    columns += std::string(i ? "," : "") + '"' + layout.fields[i].name + '"';
   const std::string sql = "SELECT rowid,_ver," + std::string(key) + "," + columns + " FROM records WHERE " + key +
                           " IS NOT NULL ORDER BY " + key + ",rowid";
   sqlite3_stmt* stmt = nullptr;

@@ -37,8 +37,8 @@ class PreviewPaint final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (nanoseconds < 0 && event->type() == QEvent::Paint)
       if (auto* w = qobject_cast<QWidget*>(watched); w && report::PrintPreviewClass::shown() &&
-                                                      w != report::PrintPreviewClass::shown() &&
-                                                      w->window() == report::PrintPreviewClass::shown())
+                                                     w != report::PrintPreviewClass::shown() &&
+                                                     w->window() == report::PrintPreviewClass::shown())
         nanoseconds = clock_.nsecsElapsed();
     return false;
   }

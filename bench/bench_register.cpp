@@ -163,9 +163,7 @@ double plainRead(const std::string& where, const std::string& columns = "rowid")
 }
 
 // The whole certificate at a position, as the list fetches its highlighted row.
-double plainRowRead(std::int64_t rowid) {
-  return plainRead("WHERE rowid=" + std::to_string(rowid), "*");
-}
+double plainRowRead(std::int64_t rowid) { return plainRead("WHERE rowid=" + std::to_string(rowid), "*"); }
 
 void report(benchmark::State& state, double ms, double plainMs, std::size_t rows) {
   const double n = double(state.iterations());
@@ -195,9 +193,10 @@ void BM_Register_Open(benchmark::State& state) {
       rows = session->rows();
       state.PauseTiming();
       session.reset();
-      plainMs += plainRead("WHERE key_K2 = (SELECT key_K2 FROM records WHERE key_K2 IS NOT NULL AND F2 = "
-                           "(SELECT NAME FROM kagent.records ORDER BY key_K2 LIMIT 1) LIMIT 1) "
-                           "ORDER BY key_K2, rowid");
+      plainMs += plainRead(
+          "WHERE key_K2 = (SELECT key_K2 FROM records WHERE key_K2 IS NOT NULL AND F2 = "
+          "(SELECT NAME FROM kagent.records ORDER BY key_K2 LIMIT 1) LIMIT 1) "
+          "ORDER BY key_K2, rowid");
       state.ResumeTiming();
     }
     report(state, ms, plainMs, rows);
@@ -228,10 +227,12 @@ void BM_Register_SwitchTabs(benchmark::State& state) {
   onSample(state, [&] {
     Session session;
     double resident = 0;
-    timeEach(state, session, [&] { session.chooseTab(2); }, plainInNumberOrder, [&] {
-      resident = bench::residentMegabytes();
-      session.timed([&] { session.chooseTab(1); });
-    });
+    timeEach(
+        state, session, [&] { session.chooseTab(2); }, plainInNumberOrder,
+        [&] {
+          resident = bench::residentMegabytes();
+          session.timed([&] { session.chooseTab(1); });
+        });
     state.counters["rss_mb"] = resident;
   });
 }
@@ -242,7 +243,8 @@ void BM_Register_DownArrow(benchmark::State& state) {
     Session session;
     session.timed([&] { session.chooseTab(2); });
     std::int64_t rowid = 1;
-    timeEach(state, session, [&] { session.down(); }, [&] { return plainRowRead(++rowid); });
+    timeEach(
+        state, session, [&] { session.down(); }, [&] { return plainRowRead(++rowid); });
   });
 }
 
@@ -251,7 +253,8 @@ void BM_Register_FuzzySearch(benchmark::State& state) {
   onSample(state, [&] {
     Session session;
     session.typeSearch(QStringLiteral("Калининский овцы"));
-    timeEach(state, session, [&] { session.press("?FUZZYGO"); }, [] { return plainRead("ORDER BY rowid"); });
+    timeEach(
+        state, session, [&] { session.press("?FUZZYGO"); }, [] { return plainRead("ORDER BY rowid"); });
     session.press("?FUZZYCLEAR");
     session.settle();
   });
@@ -263,8 +266,8 @@ void BM_Register_QueryRefill(benchmark::State& state) {
   onSample(state, [&] {
     Session session;
     session.timed([&] { session.chooseTab(2); });
-    timeEach(state, session, [&] { session.chooseSavedQuery(QStringLiteral("Овцы Калининского")); },
-             plainInNumberOrder);
+    timeEach(
+        state, session, [&] { session.chooseSavedQuery(QStringLiteral("Овцы Калининского")); }, plainInNumberOrder);
   });
 }
 

@@ -72,7 +72,8 @@ std::pair<double, std::size_t> runToPreview(const char* procedure) {
         ended = true;
       },
       25000);
-  waitFor([&] { return ended || (report::PrintPreviewClass::shown() && report::PrintPreviewClass::shown()->isVisible()); });
+  waitFor(
+      [&] { return ended || (report::PrintPreviewClass::shown() && report::PrintPreviewClass::shown()->isVisible()); });
   const double ms = double(clock.nsecsElapsed()) / 1e6;
   const report::Document* shown = report::PrintPreviewClass::shownDocument();
   const std::size_t pages = shown ? shown->pages.size() : 0;
@@ -123,7 +124,19 @@ void BM_QueryReport(benchmark::State& state) {
   runReport(state, "Rep_input11", [] { data::GLO_ReportQueryResult.clear(); });
 }
 
-BENCHMARK(BM_PeriodReport)->Arg(1000)->Arg(5000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_QueryReport)->Arg(10000)->Arg(25000)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PeriodReport)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_QueryReport)
+    ->Arg(10000)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -133,7 +133,8 @@ void BM_CertificateList_K1_QueryFilter(benchmark::State& state) {
   view.setKey(&data::FRM_K1);
   view.setFields(r.columns());
   view.setFilter(std::string("INSTRING('КАЛИНИНСКИЙ',UPPER(FRM:f2),1,1) <> 0 AND (UPPER(FRM:datavv) >= " +
-                       std::to_string(core::dateFromYmd(2020, 1, 1)) + ") AND (UPPER(FRM:opis) <> 'ОВЦЫ РОМАНОВСКИЕ')"));
+                             std::to_string(core::dateFromYmd(2020, 1, 1)) +
+                             ") AND (UPPER(FRM:opis) <> 'ОВЦЫ РОМАНОВСКИЕ')"));
   compare(state, view, [&] { return plainRead(r, r.columns(), "WHERE key_K1 IS NOT NULL", "key_K1,rowid"); });
 }
 
@@ -142,7 +143,9 @@ void BM_CertificateList_Fuzzy(benchmark::State& state) {
   r.fuzzyQuery = "племзавод калининский";
   views::View view(r.certificates, r.context);
   view.setFields(r.columns());
-  view.setOrder("200-FuzzyMatch(FuzzyQuery12,FRM:nomsv&' '&FRM:datavv&' '&FRM:opis&' '&FRM:f2&' '&FRM:comment&' '&FRM:f49&' '&FRM:f50)");
+  view.setOrder(
+      "200-FuzzyMatch(FuzzyQuery12,FRM:nomsv&' '&FRM:datavv&' '&FRM:opis&' '&FRM:f2&' '&FRM:comment&' '&FRM:f49&' "
+      "'&FRM:f50)");
   compare(state, view, [&] { return plainRead(r, r.columns(), "", "rowid"); });
 }
 

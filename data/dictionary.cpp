@@ -18,7 +18,7 @@ struct DictionaryFile {
   files::RelationManager* ManagerReferences<files::RelationManager>::*relate;
   const char* nameInMessages;  // none: the file's own name
   std::span<const KeySetup> keys;
-  void (*primeFields)(ThreadData&);                             // new-record values, or none
+  void (*primeFields)(ThreadData&);                            // new-record values, or none
   void (*addRelations)(files::RelationManager&, ThreadData&);  // AddRelations_1, or none
   void (*takeCreated)(files::FileManager&, ThreadData&);       // first records of a new file, or none
 };

@@ -6,8 +6,6 @@ void installThreadData() {
   threads::setThreadExtensionFactory([] { return std::make_unique<ThreadData>(); });
 }
 
-ThreadData& threadData() {
-  return *static_cast<ThreadData*>(threads::ThreadContext::current().extension());
-}
+ThreadData& threadData() { return *static_cast<ThreadData*>(threads::ThreadContext::current().extension()); }
 
 }  // namespace data

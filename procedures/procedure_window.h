@@ -2,8 +2,8 @@
 // The steps that every window procedure's Init and Kill share: the procedure's name on
 // the thread's error reporter, the request handed over, the toolbar, opening the
 // window, the resizer, the window's state in the INI file, the alert keys, context
-// help from "instr.chm" on F12; and the focus highlight of its TakeSelected. A procedure derives its ThisWindow from this
-// class and adds its own behaviour in overrides that call these operations.
+// help from "instr.chm" on F12; and the focus highlight of its TakeSelected. A procedure derives its ThisWindow from
+// this class and adds its own behaviour in overrides that call these operations.
 
 #include <memory>
 

@@ -27,9 +27,9 @@ struct FormEntry {
 };
 
 struct FormSetup {
-  const char* name;        // in error messages; the INI section of the window's state
+  const char* name;  // in error messages; the INI section of the window's state
   const ui::WindowLayout* layout;
-  const char* firstField;  // use name of the control selected first and after a failed save
+  const char* firstField;              // use name of the control selected first and after a failed save
   std::span<const FormEntry> entries;  // history fields; read-only in a view
   ui::FormActions actions;
   int resizeStrategy;

@@ -148,9 +148,9 @@ int BrowseForma1Window::Init() {
   BRW11.AddToolbarTarget(Toolbar);
   attachPrint(BRW2, "?PRINT", kCommercialInventory);
   attachPrint(BRW1, "?PRINT:2", kBreedingInventory);
-  for (const auto& [control, procedure] : {std::pair{c_.printFront, "Print_F1_1"}, std::pair{c_.printBack, "Print_F1_2"},
-                                           std::pair{c_.printStubBack, "Print_F1_3"},
-                                           std::pair{c_.queryReport, "Rep_input11"}})
+  for (const auto& [control, procedure] :
+       {std::pair{c_.printFront, "Print_F1_1"}, std::pair{c_.printBack, "Print_F1_2"},
+        std::pair{c_.printStubBack, "Print_F1_3"}, std::pair{c_.queryReport, "Rep_input11"}})
     if (!services::hasProcedure(procedure)) w.set(control, ui::Prop::Disable, 1);
 
   SetAlerts();
@@ -223,8 +223,8 @@ void BrowseForma1Window::defineAnimalAndCounterpartyOrders() {
 
 // A list's buttons call its form; without the form (or in a register opened to view)
 // they stay disabled.
-void BrowseForma1Window::attachButtons(ui::BrowseClass& browse, const char* insert, const char* change,
-                                       const char* del, int procedure) {
+void BrowseForma1Window::attachButtons(ui::BrowseClass& browse, const char* insert, const char* change, const char* del,
+                                       int procedure) {
   ui::Window& w = window();
   if (Request != ui::ViewRecord && services::hasProcedure(calledProcedure(procedure))) {
     browse.InsertControl = w.control(insert);

@@ -72,8 +72,7 @@ class BrowseForma1Window final : public ui::WindowManager {
   void openLists();
   void defineCertificateOrders();
   void defineAnimalAndCounterpartyOrders();
-  void attachButtons(ui::BrowseClass& browse, const char* insert, const char* change, const char* del,
-                     int procedure);
+  void attachButtons(ui::BrowseClass& browse, const char* insert, const char* change, const char* del, int procedure);
   void attachPrint(ui::BrowseClass& browse, const char* print, int procedure);
   void setResizer();
   void addQueryItems();

@@ -20,10 +20,10 @@
 
 namespace reg {
 
+using procedures::bindEntries;
 using procedures::FormEntry;
 using procedures::FormSetup;
 using procedures::RecordFormOf;
-using procedures::bindEntries;
 
 namespace {
 
@@ -41,7 +41,7 @@ struct DatePicker {
   const char* title;
 };
 constexpr DatePicker kDatePickers[] = {
-    {"?CALENDAR", "?FRM:DATAVV", "Дата выдачи"},         {"?CALENDAR:2", "?FRM:F171", "Дата исследования"},
+    {"?CALENDAR", "?FRM:DATAVV", "Дата выдачи"},       {"?CALENDAR:2", "?FRM:F171", "Дата исследования"},
     {"?CALENDAR:3", "?FRM:F181", "Дата исследования"}, {"?CALENDAR:4", "?FRM:F191", "Дата исследования"},
     {"?CALENDAR:5", "?FRM:F201", "Дата исследования"}, {"?CALENDAR:6", "?FRM:F211", "Дата исследования"},
     {"?CALENDAR:7", "?FRM:F221", "Дата исследования"},
@@ -78,8 +78,8 @@ const std::vector<FormEntry>& certificateEntries() {
 }
 
 const FormSetup& formSetup() {
-  static const FormSetup setup{kName,        &layouts::updateForma1(), "?IMAGE1", certificateEntries(),
-                               {.change = 2, .cancel = 0, .del = 4},  2, ""};
+  static const FormSetup setup{
+      kName, &layouts::updateForma1(), "?IMAGE1", certificateEntries(), {.change = 2, .cancel = 0, .del = 4}, 2, ""};
   return setup;
 }
 

@@ -2,19 +2,13 @@
 
 #include <string>
 
-
 namespace shell {
 
 namespace {
 // Lines a fresh installation starts with: the first line must not be blank, since the
 // certificate form requires it.
 constexpr const char* kDefaults[6] = {
-    "Российская Федерация",
-    "Государственная ветеринарная служба",
-    "Станция по борьбе с болезнями животных",
-    "",
-    "",
-    "",
+    "Российская Федерация", "Государственная ветеринарная служба", "Станция по борьбе с болезнями животных", "", "", "",
 };
 }  // namespace
 

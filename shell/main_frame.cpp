@@ -9,9 +9,9 @@
 #include "platform/threads/thread_context.h"
 #include "platform/ui/tips.h"
 #include "platform/ui/toolbar.h"
-#include "shell/printer_setup.h"
 #include "procedures/procedure_start.h"
 #include "procedures/procedure_window.h"
+#include "shell/printer_setup.h"
 
 namespace shell {
 
@@ -81,8 +81,8 @@ class ThisWindow final : public ProcedureWindow {
     const int result = ProcedureWindow::TakeFieldEvent();
     if (field() == window().control("?SORT")) {
       const bool on = data::SORT == 1;
-      window().setText(field(), QString::fromUtf8(on ? "включить подсказки [включены]"
-                                                      : "включить подсказки [отключены]"));
+      window().setText(field(),
+                       QString::fromUtf8(on ? "включить подсказки [включены]" : "включить подсказки [отключены]"));
       ui::tips::setEnabled(on);
     }
     return result;

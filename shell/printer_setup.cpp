@@ -2,8 +2,8 @@
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>
-#include <QPushButton>
 #include <QPrinter>
+#include <QPushButton>
 #include <memory>
 
 #include "platform/report/printer.h"

@@ -13,26 +13,25 @@ namespace sample {
 inline constexpr int kCertificates = 50000;
 inline constexpr int kCounterparties = 2000;
 
-
 // The name of counterparty i; names repeat with a running number.
 inline std::string counterpartyName(int i) {
   static const char* const forms[] = {"ООО \"", "ИП ", "ЗАО \"", "СПК \"", "КФХ ", "АО \""};
-  static const char* const names[] = {"Агрофирма Заречье", "Смирнов Алексей Петрович", "Птицефабрика Северная",
-                                      "Колхоз Рассвет", "Кузнецова Мария Ивановна", "Мясокомбинат Волжский",
-                                      "Племзавод Калининский", "Тверской бекон"};
+  static const char* const names[] = {
+      "Агрофирма Заречье",        "Смирнов Алексей Петрович", "Птицефабрика Северная", "Колхоз Рассвет",
+      "Кузнецова Мария Ивановна", "Мясокомбинат Волжский",    "Племзавод Калининский", "Тверской бекон"};
   const bool quoted = i % 6 != 1 && i % 6 != 4;
   return std::string(forms[i % 6]) + names[(i / 6) % 8] + (quoted ? "\" " : " ") + std::to_string(i / 48 + 1);
 }
 
 // Certificate i, numbered 1000000 + i, issued between 2015 and 2024.
 inline void fillCertificate(data::Forma1Record& r, int i) {
-  static const char* const kinds[] = {"крупный рогатый скот", "свиньи на убой", "овцы романовские", "лошади верховые",
-                                      "козы зааненские", "телята молочные", "куры-несушки"};
+  static const char* const kinds[] = {"крупный рогатый скот", "свиньи на убой",  "овцы романовские", "лошади верховые",
+                                      "козы зааненские",      "телята молочные", "куры-несушки"};
   static const char* const statuses[] = {"Выдано", "Испорчено", "Образец"};
   const core::RecordLayout& layout = data::Forma1Record::layout();
-  static const std::string words =
-      std::string("животные клинически здоровы, происходят из местности благополучной по заразным болезням животных, "
-         "исследованы и обработаны в установленном порядке ");
+  static const std::string words = std::string(
+      "животные клинически здоровы, происходят из местности благополучной по заразным болезням животных, "
+      "исследованы и обработаны в установленном порядке ");
   for (std::size_t f = 0; f < layout.count; ++f) {
     const core::FieldDesc& d = layout.fields[f];
     if (d.type == core::FieldType::kText)

@@ -7,8 +7,8 @@
 
 namespace core {
 
-inline constexpr Date kFirstDate = 1;        // 29 December 1800
-inline constexpr Date kLastDate = 2994626;   // 31 December 9999
+inline constexpr Date kFirstDate = 1;       // 29 December 1800
+inline constexpr Date kLastDate = 2994626;  // 31 December 9999
 
 struct Ymd {
   int year = 0;

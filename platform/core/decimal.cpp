@@ -12,8 +12,7 @@ int nibble(const unsigned char* data, int i) {
 
 void setNibble(unsigned char* data, int i, int v) {
   unsigned char& b = data[i / 2];
-  b = (i % 2 == 0) ? static_cast<unsigned char>((b & 0x0F) | (v << 4))
-                   : static_cast<unsigned char>((b & 0xF0) | v);
+  b = (i % 2 == 0) ? static_cast<unsigned char>((b & 0x0F) | (v << 4)) : static_cast<unsigned char>((b & 0xF0) | v);
 }
 }  // namespace
 

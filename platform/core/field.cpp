@@ -16,28 +16,20 @@ std::size_t RecordLayout::numberOf(std::string_view name) const {
 
 std::int64_t scaledOf(const void* record, const FieldDesc& f) {
   switch (f.type) {
-    case FieldType::kDecimal:
-      return decimalAt(const_cast<void*>(record), f).scaled();
+    case FieldType::kDecimal: return decimalAt(const_cast<void*>(record), f).scaled();
     case FieldType::kDate:
-    case FieldType::kLong:
-      return int32Of(record, f);
-    case FieldType::kText:
-      break;
+    case FieldType::kLong: return int32Of(record, f);
+    case FieldType::kText: break;
   }
   return 0;
 }
 
 void setScaled(void* record, const FieldDesc& f, std::int64_t scaled) {
   switch (f.type) {
-    case FieldType::kDecimal:
-      decimalAt(record, f).setScaled(scaled);
-      break;
+    case FieldType::kDecimal: decimalAt(record, f).setScaled(scaled); break;
     case FieldType::kDate:
-    case FieldType::kLong:
-      setInt32(record, f, std::int32_t(scaled));
-      break;
-    case FieldType::kText:
-      break;
+    case FieldType::kLong: setInt32(record, f, std::int32_t(scaled)); break;
+    case FieldType::kText: break;
   }
 }
 

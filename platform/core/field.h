@@ -17,7 +17,7 @@ namespace core {
 enum class FieldType : std::uint8_t { kText, kDecimal, kDate, kLong };
 
 struct FieldDesc {
-  const char* name;      // without prefix, upper case: "NOMSV"
+  const char* name;  // without prefix, upper case: "NOMSV"
   FieldType type;
   std::uint16_t offset;  // bytes from the start of the record
   std::uint16_t size;    // bytes
@@ -50,8 +50,7 @@ struct FieldTraits<LongField> {
 template <typename T>
 constexpr FieldDesc describeField(const char* name, std::size_t offset) {
   static_assert(sizeof(T) < 65536 && alignof(T) == 1);
-  return {name, FieldTraits<T>::type, std::uint16_t(offset), std::uint16_t(sizeof(T)),
-          FieldTraits<T>::places};
+  return {name, FieldTraits<T>::type, std::uint16_t(offset), std::uint16_t(sizeof(T)), FieldTraits<T>::places};
 }
 
 // The description of a whole record.
@@ -76,9 +75,7 @@ struct RecordLayout {
 inline std::size_t textWidth(const FieldDesc& f) { return f.size / kBytesPerCharacter; }
 
 // Typed access to a field of a record buffer through its description.
-inline TextRef textAt(void* record, const FieldDesc& f) {
-  return {static_cast<char*>(record) + f.offset, f.size};
-}
+inline TextRef textAt(void* record, const FieldDesc& f) { return {static_cast<char*>(record) + f.offset, f.size}; }
 inline std::string_view textOf(const void* record, const FieldDesc& f) {
   return trimRight({static_cast<const char*>(record) + f.offset, f.size});
 }
@@ -106,19 +103,18 @@ void clearRecord(void* record, const RecordLayout& layout);
 // Declares a record struct from a field list macro FIELDS(X), where each entry is
 // X(NAME, Type). The struct holds the fields in order without gaps.
 #define KESTROW_FIELD_MEMBER(name, type) type name;
-#define KESTROW_RECORD_STRUCT(Struct, FIELDS)          \
-  struct Struct {                                      \
-    FIELDS(KESTROW_FIELD_MEMBER)                       \
-    static const ::core::RecordLayout& layout();       \
+#define KESTROW_RECORD_STRUCT(Struct, FIELDS)    \
+  struct Struct {                                \
+    FIELDS(KESTROW_FIELD_MEMBER)                 \
+    static const ::core::RecordLayout& layout(); \
   };
 
 // Defines Struct::layout() in one .cpp file.
 #define KESTROW_FIELD_DESC(name, type) ::core::describeField<type>(#name, offsetof(Rec_, name)),
-#define KESTROW_RECORD_LAYOUT(Struct, Prefix, FIELDS)                                      \
-  const ::core::RecordLayout& Struct::layout() {                                           \
-    using Rec_ = Struct;                                                                   \
-    static const ::core::FieldDesc fields[] = {FIELDS(KESTROW_FIELD_DESC)};                \
-    static const ::core::RecordLayout l{Prefix, sizeof(Struct), fields,                    \
-                                        sizeof(fields) / sizeof(fields[0])};               \
-    return l;                                                                              \
+#define KESTROW_RECORD_LAYOUT(Struct, Prefix, FIELDS)                                                        \
+  const ::core::RecordLayout& Struct::layout() {                                                             \
+    using Rec_ = Struct;                                                                                     \
+    static const ::core::FieldDesc fields[] = {FIELDS(KESTROW_FIELD_DESC)};                                  \
+    static const ::core::RecordLayout l{Prefix, sizeof(Struct), fields, sizeof(fields) / sizeof(fields[0])}; \
+    return l;                                                                                                \
   }

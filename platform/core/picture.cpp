@@ -42,8 +42,7 @@ void normalize(Digits& n) {
 }
 
 Digits fromScaled(std::int64_t scaled, int places) {
-  const std::uint64_t magnitude =
-      scaled < 0 ? std::uint64_t(0) - std::uint64_t(scaled) : std::uint64_t(scaled);
+  const std::uint64_t magnitude = scaled < 0 ? std::uint64_t(0) - std::uint64_t(scaled) : std::uint64_t(scaled);
   Digits n{scaled < 0, std::to_string(magnitude), places};
   normalize(n);
   return n;
@@ -175,8 +174,7 @@ std::string formatDate(const Picture& picture, const Digits& n) {
 
 std::string formatDigits(const Picture& picture, const Digits& n) {
   switch (picture.kind()) {
-    case Picture::Kind::kText:
-      return plain(n).substr(0, std::size_t(picture.width()));
+    case Picture::Kind::kText: return plain(n).substr(0, std::size_t(picture.width()));
     case Picture::Kind::kNumber: {
       const Digits r = withPlaces(n, picture.places());
       if (isZero(r) && picture.blankWhenZero()) return {};
@@ -191,8 +189,7 @@ std::string formatDigits(const Picture& picture, const Digits& n) {
       if (s.size() < std::size_t(picture.width())) s.insert(0, std::size_t(picture.width()) - s.size(), '0');
       return r.negative ? "-" + s : s;
     }
-    case Picture::Kind::kDate:
-      return formatDate(picture, n);
+    case Picture::Kind::kDate: return formatDate(picture, n);
   }
   return {};
 }
@@ -201,8 +198,7 @@ std::string formatDigits(const Picture& picture, const Digits& n) {
 // none.
 std::optional<Digits> readTyped(const Picture& picture, std::string_view typed) {
   switch (picture.kind()) {
-    case Picture::Kind::kText:
-      return readPlain(typed);
+    case Picture::Kind::kText: return readPlain(typed);
     case Picture::Kind::kNumber: {
       const std::optional<Digits> n = readPlain(typed);
       if (!n || (n->negative && !picture.isSigned())) return std::nullopt;
@@ -269,8 +265,7 @@ std::optional<Picture> Picture::parse(std::string_view text) {
     p.width_ = r.number();
     if (r.take('.')) p.places_ = r.number();
     p.blankWhenZero_ = r.take('b');
-    if (p.width_ < 1 || p.width_ > kMaxNumberWidth || p.places_ < 0 || p.places_ >= p.width_)
-      return std::nullopt;
+    if (p.width_ < 1 || p.width_ > kMaxNumberWidth || p.places_ < 0 || p.places_ >= p.width_) return std::nullopt;
   } else if (r.take('p')) {
     p.kind_ = Kind::kPattern;
     while (r.take('#')) ++p.width_;

@@ -4,9 +4,7 @@
 
 namespace expr {
 
-void Context::addRecord(const core::RecordLayout& layout, const void* buffer) {
-  records_.push_back({&layout, buffer});
-}
+void Context::addRecord(const core::RecordLayout& layout, const void* buffer) { records_.push_back({&layout, buffer}); }
 
 Context::Binding& Context::slot(std::string_view name) {
   for (Binding& b : bindings_)
@@ -20,9 +18,7 @@ void Context::bind(std::string_view name, const core::FieldDesc& desc, const voi
   b.base = base;
 }
 
-void Context::bind(std::string_view name, ValueProvider provider) {
-  slot(name).provider = std::move(provider);
-}
+void Context::bind(std::string_view name, ValueProvider provider) { slot(name).provider = std::move(provider); }
 
 Context::Resolved Context::resolve(std::string_view name) const {
   for (const Binding& b : bindings_) {

@@ -52,18 +52,12 @@ Value Program::evaluate(std::uint32_t index) {
   Node& n = nodes[index];
   const auto arg = [&](std::uint32_t i) { return evaluate(operands[n.first + i]); };
   switch (n.op) {
-    case Op::kNumber:
-      return Value::number(n.number);
-    case Op::kText:
-      return Value::text(n.text);
-    case Op::kField:
-      return fieldValue(n);
-    case Op::kProvider:
-      return providers[n.provider]();
-    case Op::kNegate:
-      return Value::number(-arg(0).toNumber() + 0.0);
-    case Op::kNot:
-      return truth(!arg(0).isTrue());
+    case Op::kNumber: return Value::number(n.number);
+    case Op::kText: return Value::text(n.text);
+    case Op::kField: return fieldValue(n);
+    case Op::kProvider: return providers[n.provider]();
+    case Op::kNegate: return Value::number(-arg(0).toNumber() + 0.0);
+    case Op::kNot: return truth(!arg(0).isTrue());
     case Op::kAdd:
     case Op::kSubtract:
     case Op::kMultiply:

@@ -7,9 +7,7 @@
 
 namespace expr {
 
-std::string CompileError::message() const {
-  return "position " + std::to_string(position) + ": " + reason;
-}
+std::string CompileError::message() const { return "position " + std::to_string(position) + ": " + reason; }
 
 Expression::Expression() = default;
 Expression::~Expression() = default;

@@ -12,9 +12,8 @@ namespace expr::detail {
 namespace {
 
 constexpr FunctionDesc kFunctions[] = {
-    {"UPPER", Op::kUpper, 1, 1},          {"INSTRING", Op::kInstring, 2, 4},
-    {"SUB", Op::kSub, 3, 3},              {"LEFT", Op::kLeft, 1, 2},
-    {"FUZZYMATCH", Op::kFuzzyMatch, 2, 2},
+    {"UPPER", Op::kUpper, 1, 1}, {"INSTRING", Op::kInstring, 2, 4},     {"SUB", Op::kSub, 3, 3},
+    {"LEFT", Op::kLeft, 1, 2},   {"FUZZYMATCH", Op::kFuzzyMatch, 2, 2},
 };
 
 constexpr double kWholeLimit = 1e15;

@@ -27,8 +27,7 @@ constexpr Symbol kSymbols[] = {
     {"<", TokenKind::kLess},      {">", TokenKind::kGreater},
 };
 
-constexpr Symbol kKeywords[] = {
-    {"AND", TokenKind::kAnd}, {"OR", TokenKind::kOr}, {"NOT", TokenKind::kNot}};
+constexpr Symbol kKeywords[] = {{"AND", TokenKind::kAnd}, {"OR", TokenKind::kOr}, {"NOT", TokenKind::kNot}};
 
 class Lexer {
  public:
@@ -61,8 +60,7 @@ class Lexer {
   std::string next(Token& token) {
     const char c = text_[at_];
     if (c == '\'' || c == '"') return quoted(token, c);
-    if (isDigit(c) || (c == '.' && at_ + 1 < text_.size() && isDigit(text_[at_ + 1])))
-      return number(token);
+    if (isDigit(c) || (c == '.' && at_ + 1 < text_.size() && isDigit(text_[at_ + 1]))) return number(token);
     if (isNameStart(c)) return name(token);
     for (const Symbol& s : kSymbols) {
       if (text_.substr(at_, s.spelling.size()) == s.spelling) {
@@ -99,8 +97,7 @@ class Lexer {
       ++at_;
       while (at_ < text_.size() && isDigit(text_[at_])) ++at_;
     }
-    const auto [end, error] =
-        std::from_chars(text_.data() + start, text_.data() + at_, token.number);
+    const auto [end, error] = std::from_chars(text_.data() + start, text_.data() + at_, token.number);
     if (error != std::errc() || !std::isfinite(token.number)) return "number too large";
     if (at_ < text_.size() && isNameStart(text_[at_])) return "letter right after a number";
     return {};

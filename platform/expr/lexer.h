@@ -34,10 +34,10 @@ enum class TokenKind {
 
 struct Token {
   TokenKind kind = TokenKind::kEnd;
-  std::size_t position = 0;  // offset of the token in the expression text
-  std::string_view spelling; // the token as written
-  std::string text;          // kText: the literal's bytes, doubled quotes made single
-  double number = 0;         // kNumber
+  std::size_t position = 0;   // offset of the token in the expression text
+  std::string_view spelling;  // the token as written
+  std::string text;           // kText: the literal's bytes, doubled quotes made single
+  double number = 0;          // kNumber
 };
 
 struct LexResult {

@@ -24,13 +24,12 @@ struct Binary {
   Op op;
 };
 constexpr Binary kComparisons[] = {
-    {TokenKind::kEqual, Op::kEqual},         {TokenKind::kNotEqual, Op::kNotEqual},
-    {TokenKind::kLess, Op::kLess},           {TokenKind::kLessEqual, Op::kLessEqual},
-    {TokenKind::kGreater, Op::kGreater},     {TokenKind::kGreaterEqual, Op::kGreaterEqual},
+    {TokenKind::kEqual, Op::kEqual},     {TokenKind::kNotEqual, Op::kNotEqual},
+    {TokenKind::kLess, Op::kLess},       {TokenKind::kLessEqual, Op::kLessEqual},
+    {TokenKind::kGreater, Op::kGreater}, {TokenKind::kGreaterEqual, Op::kGreaterEqual},
 };
 constexpr Binary kAdditive[] = {{TokenKind::kPlus, Op::kAdd}, {TokenKind::kMinus, Op::kSubtract}};
-constexpr Binary kMultiplicative[] = {{TokenKind::kStar, Op::kMultiply},
-                                      {TokenKind::kSlash, Op::kDivide}};
+constexpr Binary kMultiplicative[] = {{TokenKind::kStar, Op::kMultiply}, {TokenKind::kSlash, Op::kDivide}};
 
 // A token of the text for a message: in quotes, UTF-8, cut when long.
 std::string quotedName(std::string_view text) {
@@ -120,8 +119,8 @@ class Parser {
   Sub binary(const Binary (&ops)[N], Sub (Parser::*operand)()) {
     Sub left = (this->*operand)();
     while (left) {
-      const auto found = std::find_if(std::begin(ops), std::end(ops),
-                                      [&](const Binary& b) { return b.token == peek().kind; });
+      const auto found =
+          std::find_if(std::begin(ops), std::end(ops), [&](const Binary& b) { return b.token == peek().kind; });
       if (found == std::end(ops)) break;
       const Token& at = take();
       const Sub right = (this->*operand)();
@@ -180,12 +179,9 @@ class Parser {
         take();
         return inner;
       }
-      case TokenKind::kName:
-        return peek().kind == TokenKind::kOpen ? call(t) : name(t);
-      case TokenKind::kEnd:
-        return fail(t, "operand expected at the end"), std::nullopt;
-      default:
-        return fail(t, "operand expected before " + quotedName(t.spelling)), std::nullopt;
+      case TokenKind::kName: return peek().kind == TokenKind::kOpen ? call(t) : name(t);
+      case TokenKind::kEnd: return fail(t, "operand expected at the end"), std::nullopt;
+      default: return fail(t, "operand expected before " + quotedName(t.spelling)), std::nullopt;
     }
   }
 

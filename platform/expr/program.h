@@ -43,11 +43,11 @@ struct Node {
   Op op = Op::kNumber;
   std::uint32_t first = 0;  // operands: Program::operands[first, first + count)
   std::uint32_t count = 0;
-  double number = 0;          // kNumber
-  std::string text;           // kText: the literal; text functions: their result
-  core::FieldDesc field{};    // kField
-  const void* base = nullptr; // kField: what field.offset counts from
-  std::uint32_t provider = 0; // kProvider: index into Program::providers
+  double number = 0;           // kNumber
+  std::string text;            // kText: the literal; text functions: their result
+  core::FieldDesc field{};     // kField
+  const void* base = nullptr;  // kField: what field.offset counts from
+  std::uint32_t provider = 0;  // kProvider: index into Program::providers
 };
 
 struct Program {

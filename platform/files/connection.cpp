@@ -58,13 +58,9 @@ int Connection::authorize(void* self, int action, const char* a1, const char*, c
     case SQLITE_CREATE_TABLE:
     case SQLITE_CREATE_INDEX:
     case SQLITE_DROP_TABLE:
-    case SQLITE_DROP_INDEX:
-      break;
-    case SQLITE_ALTER_TABLE:
-      schema = a1;
-      break;
-    default:
-      return SQLITE_OK;
+    case SQLITE_DROP_INDEX: break;
+    case SQLITE_ALTER_TABLE: schema = a1; break;
+    default: return SQLITE_OK;
   }
   if (!schema) return SQLITE_OK;
   const auto& entries = static_cast<Connection*>(self)->entries_;
@@ -80,7 +76,8 @@ std::string Connection::schemaFor(const std::string& path) const {
     name += std::isalnum(static_cast<unsigned char>(c)) ? char(std::toupper(static_cast<unsigned char>(c))) : '_';
   name = "f_" + name;
   std::string unique = name;
-  for (int n = 2; std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.schema == unique; }); ++n)
+  for (int n = 2; std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.schema == unique; });
+       ++n)
     unique = name + "_" + std::to_string(n);
   return unique;
 }
@@ -95,9 +92,10 @@ FileError Connection::attach(const std::string& path, Mode mode, std::string& sc
   const std::string uri = uriOf(path, mode);
   Entry entry{path, db_ ? schemaFor(path) : "main", 1};
   if (!db_) {
-    const int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI |
-                                     SQLITE_OPEN_NOMUTEX,  // used by one OS thread only
-                                 nullptr);
+    const int rc = sqlite3_open_v2(uri.c_str(), &db_,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI |
+                                       SQLITE_OPEN_NOMUTEX,  // used by one OS thread only
+                                   nullptr);
     if (rc != SQLITE_OK) {
       FileError e = error(rc);
       sqlite3_close_v2(db_);

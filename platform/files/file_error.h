@@ -14,10 +14,10 @@ enum ErrorCode : int {
   RecordNotAvailable = 33,  // no further record in the order read, or the record is gone
   RecordNotFound = 35,      // no record with the key value asked for
   FileNotOpen = 37,
-  InvalidKeyFile = 46,      // a key of the file is missing or damaged
+  InvalidKeyFile = 46,            // a key of the file is missing or damaged
   InvalidRecordDeclaration = 47,  // the file does not hold the records of this layout
-  RecordChanged = 89,       // changed by another station since it was read
-  FileSystemError = 90,     // the storage engine failed; see fileCode and fileText
+  RecordChanged = 89,             // changed by another station since it was read
+  FileSystemError = 90,           // the storage engine failed; see fileCode and fileText
 };
 
 struct FileError {

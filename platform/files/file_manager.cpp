@@ -159,15 +159,12 @@ int FileManager::openExisting() {
   RecordFile::Health health;
   if (FileError e = file_->checkHealth(health)) return readOnly_ && lockedOut(e) ? Benign : failOpen(26, std::move(e));
   switch (health) {
-    case RecordFile::Health::Sound:
-      return Benign;
+    case RecordFile::Health::Sound: return Benign;
     case RecordFile::Health::Empty:
       if (FileError e = file_->createTable()) return failOpen(12, std::move(e));
       return Benign;
-    case RecordFile::Health::Foreign:
-      return failOpen(26, FileError::of(InvalidRecordDeclaration));
-    case RecordFile::Health::KeysDamaged:
-      return repairKeys();
+    case RecordFile::Health::Foreign: return failOpen(26, FileError::of(InvalidRecordDeclaration));
+    case RecordFile::Health::KeysDamaged: return repairKeys();
   }
   return Benign;
 }

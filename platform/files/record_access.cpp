@@ -57,7 +57,8 @@ FileError RecordFile::keyStatement(std::size_t key, KeyStatementId id, Statement
 }
 
 void RecordFile::bindKeys(sqlite3_stmt* stmt, int first, const void* record) const {
-  for (std::size_t k = 0; k < keyCount(); ++k) bindKey(stmt, first + int(k), keyValueOf(record, keyField(k)), keyField(k));
+  for (std::size_t k = 0; k < keyCount(); ++k)
+    bindKey(stmt, first + int(k), keyValueOf(record, keyField(k)), keyField(k));
 }
 
 FileError RecordFile::add() {
@@ -180,7 +181,8 @@ FileError RecordFile::positionsWithKey(std::size_t key, const KeyValue& value, s
   StatementUse use(*s);
   bindKey(*use, 1, value, keyField(key));
   int rc;
-  while ((rc = sqlite3_step(*use)) == SQLITE_ROW) out.push_back({sqlite3_column_int64(*use, 0), sqlite3_column_int64(*use, 1)});
+  while ((rc = sqlite3_step(*use)) == SQLITE_ROW)
+    out.push_back({sqlite3_column_int64(*use, 0), sqlite3_column_int64(*use, 1)});
   return rc == SQLITE_DONE ? FileError{} : engineError(rc);
 }
 
@@ -245,13 +247,16 @@ FileError RecordFile::fill(int direction) {
   const bool forward = direction > 0;
   const bool after = c.from != Cursor::From::Start;
   Statement* s = nullptr;
-  if (FileError e = keyStatement(c.key, after ? (forward ? AfterForward : BeforeBackward) : (forward ? FirstForward : FirstBackward), s))
+  if (FileError e = keyStatement(
+          c.key, after ? (forward ? AfterForward : BeforeBackward) : (forward ? FirstForward : FirstBackward), s))
     return e;
   StatementUse use(*s);
   int limitParam = 1;
   if (after) {
     // From a key value: every row with that value, whichever way the reading goes.
-    const std::int64_t rowid = c.from == Cursor::From::Row ? c.rowid : forward ? 0 : std::numeric_limits<std::int64_t>::max();
+    const std::int64_t rowid = c.from == Cursor::From::Row ? c.rowid
+                               : forward                   ? 0
+                                                           : std::numeric_limits<std::int64_t>::max();
     bindKey(*use, 1, c.value, keyField(c.key));
     sqlite3_bind_int64(*use, 2, rowid);
     limitParam = 3;

@@ -80,15 +80,12 @@ void bindKey(sqlite3_stmt* stmt, int index, const KeyValue& value, const FieldDe
 KeyValue columnKey(sqlite3_stmt* stmt, int column) {
   KeyValue v;
   switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_NULL:
-      break;
+    case SQLITE_NULL: break;
     case SQLITE_BLOB:
       v.null = false;
       v.bytes.assign(static_cast<const char*>(sqlite3_column_blob(stmt, column)), sqlite3_column_bytes(stmt, column));
       break;
-    default:
-      v.null = false;
-      v.number = sqlite3_column_int64(stmt, column);
+    default: v.null = false; v.number = sqlite3_column_int64(stmt, column);
   }
   return v;
 }

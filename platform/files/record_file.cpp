@@ -16,9 +16,11 @@ std::vector<const core::FieldDesc*> checkedKeyFields(const FileDesc& desc) {
   const core::RecordLayout& layout = desc.layout();
   for (std::size_t i = 0; i < layout.count; ++i)
     if (!storedExactly(layout.fields[i]))
-      declarationError(std::string("field ") + layout.fields[i].name + " of " + desc.name + " cannot be stored exactly");
+      declarationError(std::string("field ") + layout.fields[i].name + " of " + desc.name +
+                       " cannot be stored exactly");
   for (const char* name : desc.storedFirst)
-    if (!layout.find(name)) declarationError(std::string("field ") + name + " stored first in " + desc.name + " is no field");
+    if (!layout.find(name))
+      declarationError(std::string("field ") + name + " stored first in " + desc.name + " is no field");
   std::vector<const core::FieldDesc*> fields;
   for (const KeyDesc* key : desc.keys) {
     const core::FieldDesc* f = layout.find(key->field);
@@ -56,9 +58,7 @@ std::string RecordFile::path() const {
   return std::filesystem::path(name).has_extension() ? name : name + ".DAT";
 }
 
-std::string RecordFile::absolutePath() const {
-  return std::filesystem::absolute(path()).lexically_normal().string();
-}
+std::string RecordFile::absolutePath() const { return std::filesystem::absolute(path()).lexically_normal().string(); }
 
 std::size_t RecordFile::keyIndex(const KeyDesc& key) const {
   for (std::size_t k = 0; k < desc_.keys.size(); ++k)
@@ -88,7 +88,8 @@ void RecordFile::close() {
 FileError RecordFile::checkHealth(Health& health) {
   std::set<std::string> tables, columns, indexes;
   const std::string schema = '"' + schema_ + '"';
-  if (FileError e = columnValues(connection_, "SELECT name FROM " + schema + ".sqlite_master WHERE type='table'", 0, tables))
+  if (FileError e =
+          columnValues(connection_, "SELECT name FROM " + schema + ".sqlite_master WHERE type='table'", 0, tables))
     return e;
   if (!tables.count("records")) {
     health = tables.empty() ? Health::Empty : Health::Foreign;
@@ -106,7 +107,8 @@ FileError RecordFile::checkHealth(Health& health) {
     std::set<std::string> indexed;
     if (!columns.count(sql_.keyColumn(k)) || !indexes.count(sql_.indexName(k))) {
       health = Health::KeysDamaged;
-    } else if (FileError e = columnValues(connection_, "PRAGMA " + schema + ".index_info(\"" + sql_.indexName(k) + "\")", 2, indexed)) {
+    } else if (FileError e = columnValues(
+                   connection_, "PRAGMA " + schema + ".index_info(\"" + sql_.indexName(k) + "\")", 2, indexed)) {
       return e;
     } else if (indexed != std::set<std::string>{sql_.keyColumn(k)}) {
       health = Health::KeysDamaged;

@@ -100,7 +100,16 @@ class RecordFile {
 
  private:
   enum StatementId { Insert, Update, Erase, ById, VersionOf, Count, DataVersion, SelectAll, SetKeys, FileStatements };
-  enum KeyStatementId { FirstForward, AfterForward, FirstBackward, BeforeBackward, ByKey, WithKey, LastKey, KeyStatements };
+  enum KeyStatementId {
+    FirstForward,
+    AfterForward,
+    FirstBackward,
+    BeforeBackward,
+    ByKey,
+    WithKey,
+    LastKey,
+    KeyStatements
+  };
   struct BatchRow {
     Position position;
     KeyValue key;

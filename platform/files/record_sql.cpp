@@ -32,7 +32,8 @@ std::vector<const core::FieldDesc*> RecordSql::storageOrder() const {
 }
 
 std::string RecordSql::createTable() const {
-  std::string s = "CREATE TABLE IF NOT EXISTS " + table() + "(_id INTEGER PRIMARY KEY AUTOINCREMENT, _ver INTEGER NOT NULL DEFAULT 0";
+  std::string s = "CREATE TABLE IF NOT EXISTS " + table() +
+                  "(_id INTEGER PRIMARY KEY AUTOINCREMENT, _ver INTEGER NOT NULL DEFAULT 0";
   for (const core::FieldDesc* f : storageOrder()) s += "," + quote(f->name) + " " + sqlTypeOf(*f);
   for (std::size_t k = 0; k < keys_.size(); ++k)
     s += "," + keyColumn(k) + (keyFields_[k]->type == core::FieldType::kText ? " BLOB" : " INTEGER");
@@ -45,8 +46,8 @@ std::string RecordSql::addKeyColumn(std::size_t key) const {
 }
 
 std::string RecordSql::createIndex(std::size_t key) const {
-  return "CREATE INDEX IF NOT EXISTS " + schema_ + "." + quote(keys_[key]->name) + " ON records(" + keyColumn(key) + ") WHERE " +
-         keyColumn(key) + " IS NOT NULL";
+  return "CREATE INDEX IF NOT EXISTS " + schema_ + "." + quote(keys_[key]->name) + " ON records(" + keyColumn(key) +
+         ") WHERE " + keyColumn(key) + " IS NOT NULL";
 }
 
 std::string RecordSql::dropIndex(std::size_t key) const {
@@ -56,8 +57,8 @@ std::string RecordSql::dropIndex(std::size_t key) const {
 std::string RecordSql::insert() const {
   std::string keys;
   for (std::size_t k = 0; k < keys_.size(); ++k) keys += "," + keyColumn(k);
-  return "INSERT INTO " + table() + "(" + fieldList() + keys + ") VALUES(" +
-         params(1, layout_.count + keys_.size()) + ")";
+  return "INSERT INTO " + table() + "(" + fieldList() + keys + ") VALUES(" + params(1, layout_.count + keys_.size()) +
+         ")";
 }
 
 std::string RecordSql::update() const {

@@ -199,13 +199,14 @@ int RelationManager::raise(const Failure& f) {
 }
 
 RelationManager::Failure RelationManager::carryOver(Relation& r, const std::vector<char>& ownerBefore, int mode,
-                                                     bool deleting) {
+                                                    bool deleting) {
   resolve(r);
   RecordFile& related = r.related->Me->File();
   const std::size_t key = related.keyIndex(*r.key);
   // The related records carry the owner's old value; the key finds them (an empty
   // value is in no key, so it has no related records).
-  std::vector<char> probe(static_cast<char*>(related.buffer()), static_cast<char*>(related.buffer()) + related.layout().size);
+  std::vector<char> probe(static_cast<char*>(related.buffer()),
+                          static_cast<char*>(related.buffer()) + related.layout().size);
   for (const Link& l : r.links) copyValue(ownerBefore.data(), *l.owner, probe.data(), *l.related);
   std::vector<RecordFile::Position> found;
   if (FileError e = related.positionsWithKey(key, keyValueOf(probe.data(), related.keyField(key)), found))

@@ -17,7 +17,7 @@ struct PlacedText {
   std::string use;  // the control's use name
   MmRect box;       // width or height 0: the text's own size, from (x, y)
   QString text;
-  ui::Font font;    // face as named (mapped to an installed face when painted), points
+  ui::Font font;  // face as named (mapped to an installed face when painted), points
   Align align = Align::Left;
 };
 

@@ -95,12 +95,18 @@ bool PrintPreviewClass::Display(const Document& document, QPrinter& printer) {
     QObject::connect(a, &QAction::triggered, window.get(), slot);
     return a;
   };
-  command("print", "Печать", [&] { printRequested = true; window->close(); });
+  command("print", "Печать", [&] {
+    printRequested = true;
+    window->close();
+  });
   bar->addSeparator();
   if (AllowUserZoom) {
     command("zoomIn", "Крупнее", [view] { view->zoomIn(); });
     command("zoomOut", "Мельче", [view] { view->zoomOut(); });
-    command("zoom100", "100%", [view] { view->setZoomMode(QPrintPreviewWidget::CustomZoom); view->setZoomFactor(1.0); });
+    command("zoom100", "100%", [view] {
+      view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+      view->setZoomFactor(1.0);
+    });
     command("fitWidth", "По ширине", [view] { view->fitToWidth(); });
     command("fitPage", "Страница целиком", [view] { view->fitInView(); });
     bar->addSeparator();

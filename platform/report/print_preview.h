@@ -22,9 +22,9 @@ class PrintPreviewClass {
   inline static const char* const kSection = "_PreviewWindow_";
 
   void SetINIManager(services::INIClass& ini) { ini_ = &ini; }
-  bool Maximize = false;       // maximized once its stored place has been restored
-  bool AllowUserZoom = true;   // the zoom commands are offered
-  int Zoom = 100;              // initial zoom in per cent; 0: the whole page
+  bool Maximize = false;      // maximized once its stored place has been restored
+  bool AllowUserZoom = true;  // the zoom commands are offered
+  int Zoom = 100;             // initial zoom in per cent; 0: the whole page
 
   // Shows the pages and waits until the user leaves. With the command to print, the
   // pages go to `printer` (set up with report::prepare) before it closes. Returns

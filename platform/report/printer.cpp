@@ -36,16 +36,17 @@ QPrinter& chosenPrinter() {
 
 void prepare(QPrinter& printer, const Document& document) {
   printer.setFullPage(true);
-  printer.setPageLayout(QPageLayout(paperOf(document), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter,
-                                    QMarginsF(0, 0, 0, 0)));
+  printer.setPageLayout(QPageLayout(paperOf(document), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                    QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0)));
   // Full-page mode alone keeps the printer's own margins; they are set to zero too.
   printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
   printer.setDocName(document.title);
   printer.setCopyCount(1);
   if (printer.outputFormat() == QPrinter::NativeFormat && printer.printEngine())
-    printer.printEngine()->setProperty(kCupsOptions, QStringList{QStringLiteral("fit-to-page"), QStringLiteral("false"),
-                                                                 QStringLiteral("print-scaling"), QStringLiteral("none"),
-                                                                 QStringLiteral("scaling"), QStringLiteral("100")});
+    printer.printEngine()->setProperty(
+        kCupsOptions,
+        QStringList{QStringLiteral("fit-to-page"), QStringLiteral("false"), QStringLiteral("print-scaling"),
+                    QStringLiteral("none"), QStringLiteral("scaling"), QStringLiteral("100")});
 }
 
 bool printDocument(QPrinter& printer, const Document& document) {

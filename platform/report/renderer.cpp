@@ -47,8 +47,10 @@ void paintPage(QPainter& painter, const Page& page) {
     painter.setPen(penColor(t.font.color));
     // A box of the text's own size starts at its position; a text never wraps or clips.
     const bool ownWidth = t.box.width <= 0;
-    const QRectF r(t.box.x * sx, t.box.y * sy, ownWidth ? 0 : t.box.width * sx, t.box.height > 0 ? t.box.height * sy : 0);
-    const int flags = Qt::TextSingleLine | Qt::TextDontClip | Qt::AlignTop | (ownWidth ? Qt::AlignLeft : alignment(t.align));
+    const QRectF r(t.box.x * sx, t.box.y * sy, ownWidth ? 0 : t.box.width * sx,
+                   t.box.height > 0 ? t.box.height * sy : 0);
+    const int flags =
+        Qt::TextSingleLine | Qt::TextDontClip | Qt::AlignTop | (ownWidth ? Qt::AlignLeft : alignment(t.align));
     painter.drawText(r, flags, t.text);
   }
   painter.restore();

@@ -80,7 +80,7 @@ class Report {
     double x, y;
     std::int64_t count = 0;
     int resetGroup = -1;
-    bool inFooter = false;  // of a group or page footer
+    bool inFooter = false;        // of a group or page footer
     std::optional<QString> held;  // a footer's text as of the last detail printed
   };
   struct Group {

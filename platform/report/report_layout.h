@@ -36,7 +36,7 @@ enum class Total : std::uint8_t { None, Count };
 
 struct ReportControl {
   ControlKind kind = ControlKind::Text;
-  const char* use = "";      // "?FRM:F2"; the variable it prints is bound by this name
+  const char* use = "";  // "?FRM:F2"; the variable it prints is bound by this name
   MmRect at{};
   const char* text = "";     // a string's text (UTF-8)
   const char* picture = "";  // a text's display picture ("s84", "P##Pb", "d06.b")
@@ -63,7 +63,7 @@ struct BandLayout {
 inline constexpr int kPaperA4 = 9;
 
 struct ReportLayout {
-  const char* title = "";    // the print job's name
+  const char* title = "";       // the print job's name
   MmRect area{0, 0, 210, 297};  // the page area on the paper
   int paper = kPaperA4;
   double paperWidth = 210, paperHeight = 297;

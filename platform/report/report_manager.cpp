@@ -101,8 +101,10 @@ int ReportManager::TakeWindowEvent() {
   switch (event().kind) {
     case ui::EventKind::OpenWindow:
       if (!passing_ && !reportOpened_) {
-        if (OpenReport() == Benign) passing_ = true;
-        else endPass(ui::RequestCancelled);
+        if (OpenReport() == Benign)
+          passing_ = true;
+        else
+          endPass(ui::RequestCancelled);
       }
       break;
     case ui::EventKind::Timer:
@@ -124,13 +126,16 @@ void ReportManager::takeBatch() {
     process_->TakeRecord();
     ++taken;
     const int e = process_->Next();
-    if (e == files::RecordNotAvailable) endPass(ui::RequestCompleted);
-    else if (e != 0) endPass(ui::RequestCancelled);
+    if (e == files::RecordNotAvailable)
+      endPass(ui::RequestCompleted);
+    else if (e != 0)
+      endPass(ui::RequestCancelled);
     if (clock.elapsed() >= slice) break;
   }
   const qint64 spent = std::max<qint64>(clock.elapsed(), 1);
   if (taken == RecordsPerCycle && spent < slice)
-    RecordsPerCycle = int(std::min<qint64>(qint64(RecordsPerCycle) * 2, std::max<qint64>(1, RecordsPerCycle * slice / spent)));
+    RecordsPerCycle =
+        int(std::min<qint64>(qint64(RecordsPerCycle) * 2, std::max<qint64>(1, RecordsPerCycle * slice / spent)));
   else if (spent >= slice)
     RecordsPerCycle = std::max(1, taken / 2);
 }

@@ -45,18 +45,18 @@
 namespace report {
 
 struct ReportSettings {
-  const char* procedure = "";                    // error reporter name and INI section
-  std::vector<files::RelationManager*> files;    // opened in Init, closed in Kill, in order
-  files::RelationManager* primary = nullptr;     // the file the pass reads
-  StepRealClass* realStep = nullptr;             // a progress estimator, or none
+  const char* procedure = "";                  // error reporter name and INI section
+  std::vector<files::RelationManager*> files;  // opened in Init, closed in Kill, in order
+  files::RelationManager* primary = nullptr;   // the file the pass reads
+  StepRealClass* realStep = nullptr;           // a progress estimator, or none
   StepStringClass* stringStep = nullptr;
   int stepControls = 0;
-  ui::Var valueField;                            // the estimator's value field
-  std::int64_t recordEstimate = 0;               // without an estimator; 0: the file's count
-  const files::KeyDesc* key = nullptr;           // order: a key and/or appended terms
+  ui::Var valueField;                   // the estimator's value field
+  std::int64_t recordEstimate = 0;      // without an estimator; 0: the file's count
+  const files::KeyDesc* key = nullptr;  // order: a key and/or appended terms
   const char* order = "";
   const char* filter = "";
-  services::INIClass* ini = nullptr;             // window places; none: not kept
+  services::INIClass* ini = nullptr;  // window places; none: not kept
   bool previewMaximized = false;
 };
 
@@ -77,7 +77,7 @@ class ReportManager : public ui::WindowManager {
 
   std::uint8_t SkipPreview = 0;  // 1: pages go to the printer without a preview
   int Zoom = 100;
-  int TimeSlice = 100;           // hundredths of a second a batch may take
+  int TimeSlice = 100;  // hundredths of a second a batch may take
   int RecordsPerCycle = 1;
   std::uint8_t Thermometer = 0;  // Progress:Thermometer, 0 to 100
   bool Printed() const { return printed_; }

@@ -28,7 +28,9 @@ double StepStringClass::weight(std::string_view text) {
   return w;
 }
 
-void StepStringClass::SetLimit(std::string_view low, std::string_view high) { real_.SetLimit(weight(low), weight(high)); }
+void StepStringClass::SetLimit(std::string_view low, std::string_view high) {
+  real_.SetLimit(weight(low), weight(high));
+}
 
 int StepStringClass::GetPercentile(std::string_view value) const { return real_.GetPercentile(weight(value)); }
 

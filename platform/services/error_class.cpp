@@ -64,9 +64,8 @@ const MessageEntry* ErrorClass::find(int id) const {
 }
 
 std::string ErrorClass::substitute(std::string_view text) const {
-  const std::string errorText = isFileErrorCode(errorCode_)
-                                    ? fileError_ + " (" + std::to_string(fileErrorCode_) + ")"
-                                    : error_ + " (" + std::to_string(errorCode_) + ")";
+  const std::string errorText = isFileErrorCode(errorCode_) ? fileError_ + " (" + std::to_string(fileErrorCode_) + ")"
+                                                            : error_ + " (" + std::to_string(errorCode_) + ")";
   // Longest names first, so that %File never eats the start of %FileError.
   const std::pair<std::string_view, std::string> values[] = {
       {"%FileErrorCode", std::to_string(fileErrorCode_)},
@@ -87,8 +86,8 @@ std::string ErrorClass::substitute(std::string_view text) const {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const std::string_view rest = text.substr(i);
-    auto match = std::find_if(std::begin(values), std::end(values),
-                              [rest](const auto& v) { return rest.starts_with(v.first); });
+    auto match =
+        std::find_if(std::begin(values), std::end(values), [rest](const auto& v) { return rest.starts_with(v.first); });
     if (match == std::end(values)) {
       out += text[i++];
     } else {
@@ -110,24 +109,20 @@ std::vector<std::string> ErrorClass::linesOf(std::string_view text) const {
 }
 
 ErrorClass::Prepared ErrorClass::prepare(int id) const {
-  if (const MessageEntry* entry = find(id))
-    return {entry->level, std::string(entry->title), linesOf(entry->text)};
+  if (const MessageEntry* entry = find(id)) return {entry->level, std::string(entry->title), linesOf(entry->text)};
   return {Notify, "Unknown Error", {"Message " + std::to_string(id) + " is not in the message table."}};
 }
 
 int ErrorClass::Throw(int id) {
   Prepared message = prepare(id);
   switch (message.level) {
-    case Benign:
-      return Benign;
+    case Benign: return Benign;
     case User:
     case Cancel: {
       const Button answer = showMessage({message.caption, std::move(message.lines), Icon::Question, Yes | No, Yes});
       return answer == Yes ? Benign : Cancel;
     }
-    case Notify:
-      showMessage({message.caption, std::move(message.lines), Icon::Exclamation, Ok, Ok});
-      return Notify;
+    case Notify: showMessage({message.caption, std::move(message.lines), Icon::Exclamation, Ok, Ok}); return Notify;
     default:  // fatal, program error and any other level
       return halt(message);
   }

@@ -25,7 +25,7 @@ struct MessageRequest {
   std::string caption;
   std::vector<std::string> lines;
   Icon icon = Icon::None;
-  int buttons = Ok;               // a set of Button values
+  int buttons = Ok;  // a set of Button values
   Button defaultButton = Ok;
 };
 
@@ -44,16 +44,16 @@ void setHaltHandler(HaltHandler handler);
 
 class ErrorClass {
  public:
-  ErrorClass();  // loads the default message table
+  ErrorClass();                                              // loads the default message table
   explicit ErrorClass(std::span<const MessageEntry> table);  // another table; it must outlive the reporter
   ErrorClass(const ErrorClass&) = delete;
   ErrorClass& operator=(const ErrorClass&) = delete;
 
   // Values of the placeholders for the next message.
-  void SetFile(std::string_view name);        // %File
-  void SetKey(std::string_view name);         // %Key
-  void SetField(std::string_view name);       // %Field
-  void SetMessage(std::string_view text);     // %Message
+  void SetFile(std::string_view name);     // %File
+  void SetKey(std::string_view name);      // %Key
+  void SetField(std::string_view name);    // %Field
+  void SetMessage(std::string_view text);  // %Message
   // The failure's error code and text (%ErrorCode, %Error, %ErrorText); for the
   // storage layer's own codes 90 and 100, the file error code and text too
   // (%FileErrorCode, %FileError), which %ErrorText then shows instead.

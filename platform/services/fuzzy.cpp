@@ -201,8 +201,7 @@ int FuzzyClass::Match(std::string_view query, std::string_view text) {
 }
 
 const FuzzyClass::Prepared& FuzzyClass::preparedLocked(std::string_view query) {
-  const auto found = std::find_if(recent_.begin(), recent_.end(),
-                                  [&](const auto& p) { return p->query == query; });
+  const auto found = std::find_if(recent_.begin(), recent_.end(), [&](const auto& p) { return p->query == query; });
   if (found != recent_.end()) {
     std::rotate(recent_.begin(), found, found + 1);
     return *recent_.front();

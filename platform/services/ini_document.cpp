@@ -42,7 +42,9 @@ std::string decodeValue(std::string_view raw) {
   return std::string(isQuoted(t) ? t.substr(1, t.size() - 2) : t);
 }
 
-bool isSingleLine(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
+bool isSingleLine(std::string_view s) {
+  return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -123,8 +125,8 @@ std::optional<std::string> IniDocument::value(std::string_view section, std::str
   const Section* s = findSection(section);
   if (!s) return std::nullopt;
   const std::string folded = fold(entry);
-  auto it = std::find_if(s->lines.begin(), s->lines.end(),
-                         [&](const Line& l) { return l.isEntry && l.folded == folded; });
+  auto it =
+      std::find_if(s->lines.begin(), s->lines.end(), [&](const Line& l) { return l.isEntry && l.folded == folded; });
   if (it == s->lines.end()) return std::nullopt;
   return it->value;
 }
@@ -136,8 +138,8 @@ void IniDocument::set(std::string_view section, std::string_view entry, std::str
     s = &sections_.emplace_back(Section{"[" + name + "]", true, name, fold(name), {}});
   }
   const std::string folded = fold(entry);
-  auto it = std::find_if(s->lines.begin(), s->lines.end(),
-                         [&](const Line& l) { return l.isEntry && l.folded == folded; });
+  auto it =
+      std::find_if(s->lines.begin(), s->lines.end(), [&](const Line& l) { return l.isEntry && l.folded == folded; });
   if (it != s->lines.end()) {
     it->value = value;
     it->text = it->name + "=" + encodeValue(value);

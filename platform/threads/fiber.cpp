@@ -74,24 +74,23 @@ Fiber::Fiber(std::size_t stackSize, std::function<void()> body) : body_(std::mov
   boost::context::stack_context pages = stack.allocate();
   stackBottom_ = static_cast<char*>(pages.sp) - pages.size;
   stackSize_ = pages.size;
-  fiber_ = boost::context::fiber(
-      std::allocator_arg, boost::context::preallocated(pages.sp, pages.size, pages), stack,
-      [this](boost::context::fiber&& caller) {
-        caller_ = std::move(caller);
-        finishSwitch(nullptr, &resumerBottom, &resumerSize);
-        try {
-          body_();
-        } catch (const boost::context::detail::forced_unwind&) {
-          throw;
-        } catch (...) {
-          error_ = std::current_exception();
-        }
-        body_ = nullptr;
-        finished_ = true;
-        // The last switch: the sanitizer drops this fiber's fake stack.
-        startSwitch(nullptr, resumerBottom, resumerSize);
-        return std::move(caller_);
-      });
+  fiber_ = boost::context::fiber(std::allocator_arg, boost::context::preallocated(pages.sp, pages.size, pages), stack,
+                                 [this](boost::context::fiber&& caller) {
+                                   caller_ = std::move(caller);
+                                   finishSwitch(nullptr, &resumerBottom, &resumerSize);
+                                   try {
+                                     body_();
+                                   } catch (const boost::context::detail::forced_unwind&) {
+                                     throw;
+                                   } catch (...) {
+                                     error_ = std::current_exception();
+                                   }
+                                   body_ = nullptr;
+                                   finished_ = true;
+                                   // The last switch: the sanitizer drops this fiber's fake stack.
+                                   startSwitch(nullptr, resumerBottom, resumerSize);
+                                   return std::move(caller_);
+                                 });
 }
 
 // The C++ runtime keeps the exceptions being handled (for `throw;`) and the count of

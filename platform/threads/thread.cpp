@@ -13,12 +13,8 @@ namespace {
 struct ThreadEnded {};
 }  // namespace
 
-Thread::Thread(Scheduler& scheduler, int number, std::function<void()> procedure,
-               std::size_t stackSize)
-    : scheduler_(scheduler),
-      number_(number),
-      procedure_(std::move(procedure)),
-      fiber_(stackSize, [this] { body(); }) {}
+Thread::Thread(Scheduler& scheduler, int number, std::function<void()> procedure, std::size_t stackSize)
+    : scheduler_(scheduler), number_(number), procedure_(std::move(procedure)), fiber_(stackSize, [this] { body(); }) {}
 
 ThreadContext& Thread::context() {
   if (!context_) qFatal("program thread %d has no context before its set-up or after its teardown", number_);
@@ -46,17 +42,14 @@ std::unique_ptr<ThreadEvent> Thread::waitEvent() {
 bool Thread::runnable(std::uint64_t round) const {
   if (ending_) return true;
   switch (wait_) {
-    case Wait::None:
-      return true;  // not yet run: every suspended thread waits for something
-    case Wait::Event:
-      return !queue_.empty();
+    case Wait::None: return true;  // not yet run: every suspended thread waits for something
+    case Wait::Event: return !queue_.empty();
     case Wait::Condition: {
       if (!context_) return (*ready_)();  // a wait within the set-up itself
       ThreadContext::Scope own(*context_);
       return (*ready_)();
     }
-    case Wait::Yield:
-      return round > yieldedInRound_;
+    case Wait::Yield: return round > yieldedInRound_;
   }
   return false;
 }

@@ -40,9 +40,7 @@ ThreadContext& ThreadContext::current() {
 
 void ThreadContext::setCurrent(ThreadContext* context) { currentContext = context; }
 
-ThreadContext::Scope::Scope(ThreadContext& context) : previous_(currentContext) {
-  currentContext = &context;
-}
+ThreadContext::Scope::Scope(ThreadContext& context) : previous_(currentContext) { currentContext = &context; }
 
 ThreadContext::Scope::~Scope() { currentContext = previous_; }
 

@@ -90,7 +90,7 @@ class BrowseClass : public WindowComponent {
   }
   void AppendOrder(std::string_view terms);  // UTF-8
   void AddLocator(LocatorClass& locator);
-  void SetFilter(std::string_view text);     // UTF-8; blank: none
+  void SetFilter(std::string_view text);  // UTF-8; blank: none
   template <typename Field>
   void AddField(const Field& recordField, std::string_view queueField) {
     addField(&recordField, queueField);
@@ -183,8 +183,8 @@ class BrowseClass : public WindowComponent {
   std::vector<Order> orders_;
   std::vector<FieldPair> fields_;
   int current_ = 0;
-  bool opened_ = false;     // the view is open for the current order
-  bool loadedAll_ = false;  // every row of the view is in the queue
+  bool opened_ = false;        // the view is open for the current order
+  bool loadedAll_ = false;     // every row of the view is in the queue
   bool sortedLoaded_ = false;  // the rows loaded were re-ordered since (SortLoaded)
   std::optional<std::string> appliedRange_;
   int handler_ = 0;

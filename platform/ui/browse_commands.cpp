@@ -125,7 +125,8 @@ std::vector<BrowseClass::Choice> BrowseClass::choices() const {
   if (Query && QueryControl) {
     out.push_back({"Запрос", enabled(QueryControl), QueryControl, {}});
     if (Query->QkSupport)
-      for (const std::string& name : Query->savedQueries()) out.push_back({name, enabled(QueryControl), QueryControl, name});
+      for (const std::string& name : Query->savedQueries())
+        out.push_back({name, enabled(QueryControl), QueryControl, name});
   }
   return out;
 }
@@ -180,8 +181,10 @@ bool BrowseClass::Target::TakeToolbar(int button) {
       b.SelectRow(long(b.Records()) - 1);
       return true;
     case toolbar::Locate:
-      if (b.Query && b.QueryControl) b.press(b.QueryControl);
-      else b.Manager().window().select(b.ListControl());
+      if (b.Query && b.QueryControl)
+        b.press(b.QueryControl);
+      else
+        b.Manager().window().select(b.ListControl());
       return true;
     case toolbar::Insert: b.press(b.InsertControl); return true;
     case toolbar::Change: b.press(b.ChangeControl); return true;
@@ -195,9 +198,11 @@ std::vector<int> BrowseClass::Target::Buttons() const {
   const BrowseClass& b = browse_;
   std::vector<int> on{toolbar::Locate, toolbar::Help};
   if (b.Records() > 0)
-    on.insert(on.end(), {toolbar::Top, toolbar::PageUp, toolbar::Up, toolbar::Down, toolbar::PageDown, toolbar::Bottom});
-  for (const auto& [control, button] : {std::pair{b.InsertControl, toolbar::Insert}, std::pair{b.ChangeControl, toolbar::Change},
-                                        std::pair{b.DeleteControl, toolbar::Delete}})
+    on.insert(on.end(),
+              {toolbar::Top, toolbar::PageUp, toolbar::Up, toolbar::Down, toolbar::PageDown, toolbar::Bottom});
+  for (const auto& [control, button] :
+       {std::pair{b.InsertControl, toolbar::Insert}, std::pair{b.ChangeControl, toolbar::Change},
+        std::pair{b.DeleteControl, toolbar::Delete}})
     if (b.enabled(control)) on.push_back(button);
   return on;
 }

@@ -59,12 +59,16 @@ class Captioned : public ControlWidget {
   explicit Captioned(W* w) : w_(w) {}
   QWidget* widget() const override { return w_; }
   void setText(const QString& text) override {
-    if constexpr (std::is_base_of_v<QGroupBox, W>) w_->setTitle(text);
-    else w_->setText(text);
+    if constexpr (std::is_base_of_v<QGroupBox, W>)
+      w_->setTitle(text);
+    else
+      w_->setText(text);
   }
   QString text() const override {
-    if constexpr (std::is_base_of_v<QGroupBox, W>) return w_->title();
-    else return w_->text();
+    if constexpr (std::is_base_of_v<QGroupBox, W>)
+      return w_->title();
+    else
+      return w_->text();
   }
 
  protected:
@@ -74,8 +78,7 @@ class Captioned : public ControlWidget {
 // Prompts and strings; a string with a use variable shows it. Turned text is painted.
 class Label final : public Captioned<QLabel> {
  public:
-  Label(const ControlLayout& design, QWidget* parent)
-      : Captioned(new TurnedLabel(design.angle, parent)) {
+  Label(const ControlLayout& design, QWidget* parent) : Captioned(new TurnedLabel(design.angle, parent)) {
     w_->setAlignment(alignmentOf(design.flags));
     w_->setText(utf8(design.text));
   }
@@ -205,8 +208,8 @@ class AcrossSpinBox final : public QDoubleSpinBox {
     QStyleOption face;
     face.initFrom(this);
     p.fillRect(b.all, palette().button());
-    for (const auto& [half, arrow] : {std::pair{b.left, QStyle::PE_IndicatorArrowLeft},
-                                      std::pair{b.right, QStyle::PE_IndicatorArrowRight}}) {
+    for (const auto& [half, arrow] :
+         {std::pair{b.left, QStyle::PE_IndicatorArrowLeft}, std::pair{b.right, QStyle::PE_IndicatorArrowRight}}) {
       face.rect = half;
       style()->drawPrimitive(arrow, &face, &p, this);
     }
@@ -234,8 +237,10 @@ class AcrossSpinBox final : public QDoubleSpinBox {
   std::unique_ptr<QMouseEvent> moved(QMouseEvent* event) const {
     const Buttons b = buttons();
     QPointF at = event->position();
-    if (b.left.contains(at.toPoint())) at = b.down.center();
-    else if (b.right.contains(at.toPoint())) at = b.up.center();
+    if (b.left.contains(at.toPoint()))
+      at = b.down.center();
+    else if (b.right.contains(at.toPoint()))
+      at = b.up.center();
     return std::make_unique<QMouseEvent>(event->type(), at, event->scenePosition(), event->globalPosition(),
                                          event->button(), event->buttons(), event->modifiers());
   }
@@ -302,9 +307,7 @@ class Spin final : public ControlWidget {
 };
 
 // The value a check box or radio button stands for: its own value, else "1".
-QString trueValueOf(const ControlLayout& design) {
-  return *design.value ? utf8(design.value) : QStringLiteral("1");
-}
+QString trueValueOf(const ControlLayout& design) { return *design.value ? utf8(design.value) : QStringLiteral("1"); }
 
 class Check final : public Captioned<QCheckBox> {
  public:
@@ -394,13 +397,14 @@ class DropDown final : public ControlWidget {
       sink(Input::Changed);
       sink(Input::Done);
     });
-    if (w_->lineEdit())
-      QObject::connect(w_->lineEdit(), &QLineEdit::textEdited, w_, [this] { modified_ = true; });
+    if (w_->lineEdit()) QObject::connect(w_->lineEdit(), &QLineEdit::textEdited, w_, [this] { modified_ = true; });
   }
   QWidget* widget() const override { return w_; }
   void setText(const QString& text) override {
-    if (w_->isEditable()) w_->setEditText(text);
-    else w_->setCurrentIndex(indexOf(text));
+    if (w_->isEditable())
+      w_->setEditText(text);
+    else
+      w_->setCurrentIndex(indexOf(text));
   }
   QString text() const override { return w_->currentText(); }
   void show(const Var& var, const std::optional<core::Picture>& picture) override {
@@ -591,8 +595,8 @@ class Button final : public ControlWidget {
       auto* tool = new QToolButton(parent);
       tool->setAutoRaise(true);
       tool->setToolButtonStyle(*design.text && *design.icon ? Qt::ToolButtonTextBesideIcon
-                               : *design.icon             ? Qt::ToolButtonIconOnly
-                                                        : Qt::ToolButtonTextOnly);
+                               : *design.icon               ? Qt::ToolButtonIconOnly
+                                                            : Qt::ToolButtonTextOnly);
       b = tool;
     } else {
       b = new QPushButton(parent);
@@ -760,8 +764,7 @@ void ControlWidget::setTip(const QString& tip) {
   if (widget()) widget()->setToolTip(tip);
 }
 
-std::unique_ptr<ControlWidget> makeControl(const ControlLayout& design, const Placement& where,
-                                           InputSink sink) {
+std::unique_ptr<ControlWidget> makeControl(const ControlLayout& design, const Placement& where, InputSink sink) {
   QWidget* parent = where.parent;
   switch (design.kind) {
     case ControlKind::Prompt:

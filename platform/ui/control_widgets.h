@@ -55,12 +55,11 @@ class ControlWidget {
 
 // Where a new control goes: its parent widget, or the menu, sheet or option it joins.
 struct Placement {
-  QWidget* parent = nullptr;         // the client area or the toolbar strip
+  QWidget* parent = nullptr;           // the client area or the toolbar strip
   ControlWidget* container = nullptr;  // sheet, menu bar, menu or option of the control
 };
 
-std::unique_ptr<ControlWidget> makeControl(const ControlLayout& design, const Placement& where,
-                                           InputSink sink);
+std::unique_ptr<ControlWidget> makeControl(const ControlLayout& design, const Placement& where, InputSink sink);
 
 // The QMenuBar of a menu bar control (nullptr for other controls).
 QWidget* menuBarWidget(ControlWidget* menuBar);

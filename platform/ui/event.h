@@ -15,7 +15,7 @@ enum class EventKind : std::uint8_t {
   NewSelection,
   Rejected,
   Selected,
-  AlertKey,       // also a window event when the key was alerted on the window
+  AlertKey,  // also a window event when the key was alerted on the window
   // Lists (raised by the browse lists).
   ScrollUp,
   ScrollDown,

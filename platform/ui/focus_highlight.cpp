@@ -27,8 +27,7 @@ void FocusHighlight::select(Window& window, int control) {
   SCSTYLE = window.get(control, Prop::FontStyle);
   SCCOLOR = window.get(control, Prop::Color);
   window.set(control, Prop::FontStyle, 700);
-  window.set(control, Prop::Color,
-             window.get(control, Prop::Req) == 1 ? kRequiredHighlightColor : kHighlightColor);
+  window.set(control, Prop::Color, window.get(control, Prop::Req) == 1 ? kRequiredHighlightColor : kHighlightColor);
 }
 
 }  // namespace ui

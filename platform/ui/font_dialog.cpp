@@ -23,19 +23,20 @@ struct Named {
 
 // The sixteen colours the Windows font dialog offers.
 constexpr Named kColors[] = {
-    {rgb(0, 0, 0), "Чёрный"},          {rgb(128, 0, 0), "Бордовый"},       {rgb(0, 128, 0), "Зелёный"},
-    {rgb(128, 128, 0), "Оливковый"},   {rgb(0, 0, 128), "Тёмно-синий"},    {rgb(128, 0, 128), "Фиолетовый"},
-    {rgb(0, 128, 128), "Сине-зелёный"}, {rgb(128, 128, 128), "Серый"},      {rgb(192, 192, 192), "Серебристый"},
-    {rgb(255, 0, 0), "Красный"},       {rgb(0, 255, 0), "Ярко-зелёный"},   {rgb(255, 255, 0), "Жёлтый"},
-    {rgb(0, 0, 255), "Синий"},         {rgb(255, 0, 255), "Розовый"},      {rgb(0, 255, 255), "Голубой"},
+    {rgb(0, 0, 0), "Чёрный"},           {rgb(128, 0, 0), "Бордовый"},     {rgb(0, 128, 0), "Зелёный"},
+    {rgb(128, 128, 0), "Оливковый"},    {rgb(0, 0, 128), "Тёмно-синий"},  {rgb(128, 0, 128), "Фиолетовый"},
+    {rgb(0, 128, 128), "Сине-зелёный"}, {rgb(128, 128, 128), "Серый"},    {rgb(192, 192, 192), "Серебристый"},
+    {rgb(255, 0, 0), "Красный"},        {rgb(0, 255, 0), "Ярко-зелёный"}, {rgb(255, 255, 0), "Жёлтый"},
+    {rgb(0, 0, 255), "Синий"},          {rgb(255, 0, 255), "Розовый"},    {rgb(0, 255, 255), "Голубой"},
     {rgb(255, 255, 255), "Белый"},
 };
 
 // The scripts, by their Windows character-set number.
 constexpr Named kCharsets[] = {
-    {0, "Западный"},   {204, "Кириллица"}, {238, "Центральноевропейский"}, {161, "Греческий"},
-    {162, "Турецкий"}, {186, "Балтийский"}, {177, "Иврит"},                {178, "Арабский"},
-    {163, "Вьетнамский"}, {2, "Символ"},
+    {0, "Западный"},    {204, "Кириллица"}, {238, "Центральноевропейский"},
+    {161, "Греческий"}, {162, "Турецкий"},  {186, "Балтийский"},
+    {177, "Иврит"},     {178, "Арабский"},  {163, "Вьетнамский"},
+    {2, "Символ"},
 };
 
 void fill(QComboBox& box, std::span<const Named> items) {
@@ -68,8 +69,8 @@ QFont preselected(QFont base, const FontChoice& font) {
   if (!font.face.trimmed().isEmpty()) base.setFamily(mapFontFace(font.face));
   if (font.size > 0) base.setPointSize(font.size);
   if (font.style != 0) {
-    base.setWeight(QFont::Weight((font.style & fontstyle::WeightMask) ? font.style & fontstyle::WeightMask
-                                                                      : fontstyle::Normal));
+    base.setWeight(
+        QFont::Weight((font.style & fontstyle::WeightMask) ? font.style & fontstyle::WeightMask : fontstyle::Normal));
     base.setItalic(font.style & fontstyle::Italic);
     base.setUnderline(font.style & fontstyle::Underline);
     base.setStrikeOut(font.style & fontstyle::Strikeout);

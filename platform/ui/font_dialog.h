@@ -40,9 +40,9 @@ class FontDialog {
   // Driving the open dialog as its controls do (tests).
   bool isOpen() const;
   QWidget* window() const;
-  FontChoice shown() const;              // what the dialog's controls hold now
-  void choose(const FontChoice& font);   // sets the controls to `font` and presses OK
-  void cancel();                         // as the Cancel button
+  FontChoice shown() const;             // what the dialog's controls hold now
+  void choose(const FontChoice& font);  // sets the controls to `font` and presses OK
+  void cancel();                        // as the Cancel button
 
  private:
   class Chooser;

@@ -73,8 +73,7 @@ std::int32_t toColorRef(const QColor& color) {
 DialogUnits::DialogUnits(const QFont& font) {
   const QFontMetrics m(font);
   // Windows averages the widths of the 52 Latin letters, rounding to the nearest pixel.
-  const int letters =
-      m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const int letters = m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   baseX_ = std::max(1, (letters / 26 + 1) / 2);
   baseY_ = std::max(1, m.height());
 }

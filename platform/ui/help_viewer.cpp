@@ -87,9 +87,7 @@ HelpViewer* raised(HelpViewer* viewer) {
 
 }  // namespace
 
-void HelpViewer::setTopicFolder(const QString& prefix) {
-  topicFolder() = ResourceFolder(prefix);
-}
+void HelpViewer::setTopicFolder(const QString& prefix) { topicFolder() = ResourceFolder(prefix); }
 
 HelpViewer* HelpViewer::current() { return theViewer(); }
 
@@ -141,8 +139,7 @@ void HelpViewer::buildContents() {
 
 QStringList HelpViewer::contentsTopics() const {
   QStringList topics;
-  for (int row = 0; row < contents_->count(); ++row)
-    topics.append(contents_->item(row)->data(Qt::UserRole).toString());
+  for (int row = 0; row < contents_->count(); ++row) topics.append(contents_->item(row)->data(Qt::UserRole).toString());
   return topics;
 }
 
@@ -162,8 +159,7 @@ void HelpViewer::open(const QString& topic, const QString& anchor) {
 }
 
 void HelpViewer::follow(const QUrl& link) {
-  if (!link.isRelative() && link.scheme() != QStringLiteral("qrc") &&
-      link.scheme() != QStringLiteral("file")) {
+  if (!link.isRelative() && link.scheme() != QStringLiteral("qrc") && link.scheme() != QStringLiteral("file")) {
     QDesktopServices::openUrl(link);
     return;
   }

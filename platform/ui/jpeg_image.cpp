@@ -16,9 +16,7 @@ struct ErrorManager {
   std::jmp_buf escape;
 };
 
-[[noreturn]] void onError(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->escape, 1);
-}
+[[noreturn]] void onError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->escape, 1); }
 
 void onMessage(j_common_ptr info, int level) {
   if (level < 0) onError(info);
@@ -28,10 +26,8 @@ void onMessage(j_common_ptr info, int level) {
 // allocate) makes the caller give up. Runs to completion between libjpeg calls, so
 // no jump ever crosses it.
 unsigned char* allocate(QImage* image, const jpeg_decompress_struct& info) {
-  const auto format =
-      info.output_components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888;
-  *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                  format);
+  const auto format = info.output_components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888;
+  *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), format);
   return image->isNull() ? nullptr : image->bits();
 }
 
@@ -52,13 +48,9 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image) {
   jpeg_mem_src(&info, data, size);
   jpeg_read_header(&info, TRUE);
   switch (info.jpeg_color_space) {
-    case JCS_GRAYSCALE:
-      info.out_color_space = JCS_GRAYSCALE;
-      break;
+    case JCS_GRAYSCALE: info.out_color_space = JCS_GRAYSCALE; break;
     case JCS_YCbCr:
-    case JCS_RGB:
-      info.out_color_space = JCS_RGB;
-      break;
+    case JCS_RGB: info.out_color_space = JCS_RGB; break;
     default:  // CMYK and YCCK pictures are not ours to show
       jpeg_destroy_decompress(&info);
       return false;
@@ -89,8 +81,8 @@ bool looksLikeJpeg(QByteArrayView bytes) {
 QImage decodeJpeg(QByteArrayView bytes) {
   if (!looksLikeJpeg(bytes)) return {};
   QImage image;
-  if (!decodeInto(reinterpret_cast<const unsigned char*>(bytes.data()),
-                  static_cast<unsigned long>(bytes.size()), &image))
+  if (!decodeInto(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()),
+                  &image))
     return {};
   return image;
 }

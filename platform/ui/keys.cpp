@@ -8,8 +8,7 @@ namespace ui::key {
 namespace {
 
 int modifiersOf(Qt::KeyboardModifiers m) {
-  return (m & Qt::ShiftModifier ? Shift : 0) | (m & Qt::ControlModifier ? Ctrl : 0) |
-         (m & Qt::AltModifier ? Alt : 0);
+  return (m & Qt::ShiftModifier ? Shift : 0) | (m & Qt::ControlModifier ? Ctrl : 0) | (m & Qt::AltModifier ? Alt : 0);
 }
 
 // The virtual-key code of a Qt key; 0 when it has none.
@@ -18,12 +17,23 @@ int virtualKey(int k) {
   if (k >= Qt::Key_0 && k <= Qt::Key_9) return 0x30 + (k - Qt::Key_0);
   if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return F1 + (k - Qt::Key_F1);
   static const std::map<int, int> keys{
-      {Qt::Key_Backspace, Backspace}, {Qt::Key_Tab, Tab},        {Qt::Key_Backtab, Tab},
-      {Qt::Key_Return, Enter},   {Qt::Key_Enter, Enter},    {Qt::Key_Escape, Esc},
-      {Qt::Key_Space, 0x20},     {Qt::Key_PageUp, 0x21},    {Qt::Key_PageDown, 0x22},
-      {Qt::Key_End, 0x23},       {Qt::Key_Home, 0x24},      {Qt::Key_Left, Left},
-      {Qt::Key_Up, 0x26},        {Qt::Key_Right, Right},     {Qt::Key_Down, 0x28},
-      {Qt::Key_Insert, Insert},  {Qt::Key_Delete, Delete},
+      {Qt::Key_Backspace, Backspace},
+      {Qt::Key_Tab, Tab},
+      {Qt::Key_Backtab, Tab},
+      {Qt::Key_Return, Enter},
+      {Qt::Key_Enter, Enter},
+      {Qt::Key_Escape, Esc},
+      {Qt::Key_Space, 0x20},
+      {Qt::Key_PageUp, 0x21},
+      {Qt::Key_PageDown, 0x22},
+      {Qt::Key_End, 0x23},
+      {Qt::Key_Home, 0x24},
+      {Qt::Key_Left, Left},
+      {Qt::Key_Up, 0x26},
+      {Qt::Key_Right, Right},
+      {Qt::Key_Down, 0x28},
+      {Qt::Key_Insert, Insert},
+      {Qt::Key_Delete, Delete},
   };
   const auto it = keys.find(k);
   return it == keys.end() ? 0 : it->second;

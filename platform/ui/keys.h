@@ -18,7 +18,7 @@ inline constexpr int Alt = 0x400;
 inline constexpr int MouseLeft = 0x01;
 inline constexpr int MouseRight = 0x02;
 inline constexpr int MouseCenter = 0x04;
-inline constexpr int MouseLeft2 = 0x05;   // double click
+inline constexpr int MouseLeft2 = 0x05;  // double click
 inline constexpr int MouseRight2 = 0x06;
 inline constexpr int MouseCenter2 = 0x07;
 

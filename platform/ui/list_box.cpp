@@ -63,8 +63,12 @@ ListBox* ListBox::find(const Window& window, int control) {
 }
 
 ListBox::ListBox(Window& window, int control, RowQueue& queue)
-    : QObject(tableOf(window, control)), window_(window), control_(control), queue_(&queue),
-      view_(tableOf(window, control)), model_(new Model(*this)) {
+    : QObject(tableOf(window, control)),
+      window_(window),
+      control_(control),
+      queue_(&queue),
+      view_(tableOf(window, control)),
+      model_(new Model(*this)) {
   setObjectName(QLatin1String(kName));
   view_->setModel(model_);
   view_->setItemDelegate(new CellPainter(*this));
@@ -78,11 +82,10 @@ ListBox::ListBox(Window& window, int control, RowQueue& queue)
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   setLook(look_);
 
-  QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                   [this](const QModelIndex& now) {
-                     if (now.isValid()) column_ = now.column();
-                     if (quiet_ == 0) post(int(EventKind::NewSelection));
-                   });
+  QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now) {
+    if (now.isValid()) column_ = now.column();
+    if (quiet_ == 0) post(int(EventKind::NewSelection));
+  });
   QObject::connect(view_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int action) {
     switch (action) {
       case QAbstractSlider::SliderSingleStepSub: post(int(EventKind::ScrollUp)); break;
@@ -96,9 +99,9 @@ ListBox::ListBox(Window& window, int control, RowQueue& queue)
   });
   QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { placeFixed(); });
   // Installed after the window's own filter, so this one sees the input first.
-  for (QObject* o : {static_cast<QObject*>(view_), static_cast<QObject*>(view_->viewport()),
-                     static_cast<QObject*>(view_->horizontalHeader()),
-                     static_cast<QObject*>(view_->horizontalHeader()->viewport())})
+  for (QObject* o :
+       {static_cast<QObject*>(view_), static_cast<QObject*>(view_->viewport()),
+        static_cast<QObject*>(view_->horizontalHeader()), static_cast<QObject*>(view_->horizontalHeader()->viewport())})
     o->installEventFilter(this);
   applyColumns();
 }
@@ -119,7 +122,8 @@ void ListBox::setLook(const ListLook& look) {
 
 void ListBox::setLineHeight(int dialogUnits) {
   look_.lineHeight = dialogUnits;
-  const int pixels = dialogUnits > 0 ? window_.units().toPixelsY(dialogUnits) : QFontMetrics(view_->font()).height() + 2;
+  const int pixels =
+      dialogUnits > 0 ? window_.units().toPixelsY(dialogUnits) : QFontMetrics(view_->font()).height() + 2;
   for (QTableView* v : {view_, fixed_})
     if (v) v->verticalHeader()->setDefaultSectionSize(pixels);
 }
@@ -276,9 +280,10 @@ void ListBox::mouseAt(QObject* watched, const QPoint& at) {
                       (fixed_ && watched == fixed_->horizontalHeader()->viewport());
   if (header) {
     zone_ = ListZone::Header;
-    zoneColumn_ = sectionAt(*view_->horizontalHeader(), at.x() - (fixed_ && watched == fixed_->horizontalHeader()->viewport()
-                                                                        ? view_->horizontalHeader()->offset()
-                                                                        : 0));
+    zoneColumn_ =
+        sectionAt(*view_->horizontalHeader(), at.x() - (fixed_ && watched == fixed_->horizontalHeader()->viewport()
+                                                            ? view_->horizontalHeader()->offset()
+                                                            : 0));
   } else {
     zone_ = ListZone::Rows;
     zoneColumn_ = (fixed_ && watched == fixed_->viewport()) ? fixed_->columnAt(at.x()) : view_->columnAt(at.x());
@@ -309,14 +314,14 @@ bool ListBox::keyPressed(const QKeyEvent& key) {
 
 bool ListBox::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::KeyPress:
-      return watched == view_ && keyPressed(*static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: return watched == view_ && keyPressed(*static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       const auto& mouse = *static_cast<QMouseEvent*>(event);
       mouseAt(watched, mouse.position().toPoint());
       // The window does not watch the fixed columns' view: its alert keys are raised here.
-      const bool overlay = fixed_ && (watched == fixed_->viewport() || watched == fixed_->horizontalHeader()->viewport());
+      const bool overlay =
+          fixed_ && (watched == fixed_->viewport() || watched == fixed_->horizontalHeader()->viewport());
       if (overlay) {
         const int code = key::fromMouseEvent(mouse);
         if (code && window_.alerted(code, control_)) {

@@ -11,9 +11,9 @@
 // A mouse press or double click also sets the list's current column and mouse zone
 // first, so the window's alert-key event for it (Ctrl+click, double click) finds them.
 
+#include <QFont>
 #include <QObject>
 #include <QPoint>
-#include <QFont>
 #include <QString>
 #include <cstddef>
 #include <functional>
@@ -67,7 +67,7 @@ class ListBox final : public QObject {
   long current() const;  // the highlighted row, -1 when none
   // Moves the highlight (clamped to the rows) and reports NewSelection.
   void select(long row);
-  int pageRows() const;  // rows that fit the list
+  int pageRows() const;                          // rows that fit the list
   int currentColumn() const { return column_; }  // from 0
   void setCurrentColumn(int column) { column_ = column; }
 

@@ -97,10 +97,10 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
   const ListLook& list = box_.look();
 
   painter->save();
-  const QColor background =
-      selected ? firstColor({look.selectedBackground, st.selectedBackground, list.selectedBackground},
-                            option.palette.color(QPalette::Highlight))
-               : firstColor({look.background, st.background}, QColor());
+  const QColor background = selected
+                                ? firstColor({look.selectedBackground, st.selectedBackground, list.selectedBackground},
+                                             option.palette.color(QPalette::Highlight))
+                                : firstColor({look.background, st.background}, QColor());
   if (background.isValid()) painter->fillRect(option.rect, background);
   painter->setPen(selected ? firstColor({look.selectedText, st.selectedText, list.selectedText},
                                         option.palette.color(QPalette::HighlightedText))

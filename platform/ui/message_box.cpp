@@ -1,8 +1,8 @@
 #include "platform/ui/message_box.h"
 
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <array>
 #include <memory>

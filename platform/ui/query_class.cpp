@@ -26,8 +26,8 @@ constexpr std::array<OperatorText, 6> kOperators{{
     {QueryOperator::GreaterOrEqual, ">=", ">="},
 }};
 
-constexpr std::array<QueryOperator, 6> kOrder{QueryOperator::Contains, QueryOperator::Begins,
-                                              QueryOperator::NotEqual, QueryOperator::Equal,
+constexpr std::array<QueryOperator, 6> kOrder{QueryOperator::Contains,    QueryOperator::Begins,
+                                              QueryOperator::NotEqual,    QueryOperator::Equal,
                                               QueryOperator::LessOrEqual, QueryOperator::GreaterOrEqual};
 
 // kOperators is in the enum's order.
@@ -62,8 +62,7 @@ std::optional<std::string> termOf(const QueryItem& item, const QueryCondition& c
   if (!value) return std::nullopt;
   const std::string& e = item.expression;
   switch (condition.op) {
-    case QueryOperator::Contains:
-      return "INSTRING(" + expr::quoteText(*value) + "," + e + ",1,1) <> 0";
+    case QueryOperator::Contains: return "INSTRING(" + expr::quoteText(*value) + "," + e + ",1,1) <> 0";
     case QueryOperator::Begins: {
       const std::string length = std::to_string(core::characterCount(*value));
       const bool number = item.format.kind() == core::Picture::Kind::kNumber;

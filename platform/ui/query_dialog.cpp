@@ -35,8 +35,8 @@ const QString kCaption = QStringLiteral("Запрос по обрацу");
 
 QString qstr(const std::string& s) { return QString::fromStdString(s); }
 
-services::Button say(QStringList lines, services::Icon icon = services::Icon::Exclamation,
-                     int buttons = services::Ok, services::Button defaultButton = services::Ok) {
+services::Button say(QStringList lines, services::Icon icon = services::Icon::Exclamation, int buttons = services::Ok,
+                     services::Button defaultButton = services::Ok) {
   services::MessageRequest request{kCaption.toStdString(), {}, icon, buttons, defaultButton};
   for (const QString& line : lines) request.lines.push_back(line.toStdString());
   return services::showMessage(request);
@@ -56,7 +56,8 @@ class ValueDelegate : public QStyledItemDelegate {
     auto* line = qobject_cast<QLineEdit*>(editor);
     const QueryItem& item = query_.items().at(std::size_t(index.row()));
     if (line && item.forceEditPicture) line->setMaxLength(item.format.width());
-    if (line && item.format.kind() == core::Picture::Kind::kDate) line->setPlaceholderText(QStringLiteral("дд.мм.гггг"));
+    if (line && item.format.kind() == core::Picture::Kind::kDate)
+      line->setPlaceholderText(QStringLiteral("дд.мм.гггг"));
     return editor;
   }
 
@@ -105,19 +106,11 @@ class QueryListVisual::Dialog : public QDialog {
         query_.setConditions(conditions);
         return true;
       }
-      case Button::Cancel:
-        return false;
-      case Button::Save:
-        save();
-        break;
-      case Button::Delete:
-        remove();
-        break;
-      case Button::Load:
-        load();
-        break;
-      case Button::Clear:
-        break;  // done at once on the press
+      case Button::Cancel: return false;
+      case Button::Save: save(); break;
+      case Button::Delete: remove(); break;
+      case Button::Load: load(); break;
+      case Button::Clear: break;  // done at once on the press
     }
     return std::nullopt;
   }

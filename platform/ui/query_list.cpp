@@ -19,7 +19,9 @@ void QueryListClass::Init(QueryListVisual& visual, services::INIClass& ini, std:
 
 bool QueryListClass::Ask() { return visual_ && visual_->Ask(*this); }
 
-std::vector<std::string> QueryListClass::savedQueries() { return saved_ ? saved_->names() : std::vector<std::string>{}; }
+std::vector<std::string> QueryListClass::savedQueries() {
+  return saved_ ? saved_->names() : std::vector<std::string>{};
+}
 
 bool QueryListClass::hasSavedQuery(std::string_view name) { return saved_ && saved_->exists(name); }
 

@@ -23,8 +23,7 @@ class QueryListClass : public QueryClass {
  public:
   // `family` names the query's saved queries ("BrowseForma_1"); the visual, the INI
   // manager and the error reporter must outlive the query.
-  void Init(QueryListVisual& visual, services::INIClass& ini, std::string_view family,
-            services::ErrorClass& errors);
+  void Init(QueryListVisual& visual, services::INIClass& ini, std::string_view family, services::ErrorClass& errors);
 
   // The browse list also offers the saved queries on its pop-up menu.
   bool QkSupport = false;

@@ -11,9 +11,7 @@ ResourceFolder::ResourceFolder(const QString& prefix) : prefix_(prefix) {
   for (const QString& name : names) byFoldedName_.insert(name.toCaseFolded(), name);
 }
 
-QString ResourceFolder::fileName(const QString& name) const {
-  return byFoldedName_.value(name.toCaseFolded());
-}
+QString ResourceFolder::fileName(const QString& name) const { return byFoldedName_.value(name.toCaseFolded()); }
 
 QString ResourceFolder::path(const QString& name) const {
   const QString own = fileName(name);

@@ -11,8 +11,8 @@
 // colours and styles. A cell's look is held as an index into the queue's few distinct
 // looks. Rows are numbered from 0 in display order.
 
-#include <cstddef>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -101,7 +101,7 @@ class RowQueue {
   std::size_t cell(std::size_t row, int column) const { return slot(row) * columns_.size() + std::size_t(column); }
 
   std::span<const ListColumn> columns_;
-  std::vector<core::FieldDesc> fields_;      // image layout per column
+  std::vector<core::FieldDesc> fields_;        // image layout per column
   std::vector<const core::FieldDesc*> bound_;  // the record field of each column, if bound
   std::vector<std::optional<core::Picture>> pictures_;
   // The stored rows: per slot its start in one of the blocks.

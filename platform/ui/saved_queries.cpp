@@ -66,8 +66,8 @@ std::optional<std::vector<SavedCondition>> SavedQueries::load(std::string_view n
   for (std::size_t n = 1; int(n) <= count; ++n) {
     std::optional<std::string> field = ini_.TryFetch(s, entry("Field", n));
     if (!field) break;  // a damaged section: what stands before the gap
-    conditions.push_back({std::move(*field), ini_.FetchString(s, entry("Operator", n)),
-                          ini_.FetchString(s, entry("Value", n))});
+    conditions.push_back(
+        {std::move(*field), ini_.FetchString(s, entry("Operator", n)), ini_.FetchString(s, entry("Value", n))});
   }
   return conditions;
 }

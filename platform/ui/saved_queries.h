@@ -21,9 +21,9 @@
 namespace ui {
 
 struct SavedCondition {
-  std::string field;     // the column's title
-  std::string op;        // the operator's name ("Contains", "NOT =", …)
-  std::string value;     // as typed
+  std::string field;  // the column's title
+  std::string op;     // the operator's name ("Contains", "NOT =", …)
+  std::string value;  // as typed
   friend bool operator==(const SavedCondition&, const SavedCondition&) = default;
 };
 

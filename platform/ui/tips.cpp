@@ -53,7 +53,8 @@ bool enabled() { return tipsOn; }
 void setTextColor(std::int32_t colorref) {
   QPalette palette = QToolTip::palette();
   const QColor color = toQColor(colorref);
-  palette.setColor(QPalette::ToolTipText, color.isValid() ? color : QApplication::palette().color(QPalette::ToolTipText));
+  palette.setColor(QPalette::ToolTipText,
+                   color.isValid() ? color : QApplication::palette().color(QPalette::ToolTipText));
   QToolTip::setPalette(palette);
 }
 

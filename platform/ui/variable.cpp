@@ -39,8 +39,7 @@ Var Var::field(void* record, const core::FieldDesc& f) {
 std::int64_t Var::scaled() const {
   switch (kind_) {
     case Kind::Text: return numberOfText(textValue());
-    case Kind::Decimal:
-      return core::DecimalRef{static_cast<unsigned char*>(data_), int(size_), places_}.scaled();
+    case Kind::Decimal: return core::DecimalRef{static_cast<unsigned char*>(data_), int(size_), places_}.scaled();
     case Kind::Int32: {
       std::int32_t v;
       std::memcpy(&v, data_, 4);

@@ -18,15 +18,19 @@ class Var {
   Var() = default;  // not bound
 
   static Var text(core::TextRef ref) { return Var(Kind::Text, ref.data, ref.size, 0); }
-  static Var decimal(core::DecimalRef ref) {
-    return Var(Kind::Decimal, ref.data, std::size_t(ref.bytes), ref.places);
-  }
+  static Var decimal(core::DecimalRef ref) { return Var(Kind::Decimal, ref.data, std::size_t(ref.bytes), ref.places); }
   template <std::size_t N>
-  static Var of(core::Text<N>& t) { return text(t.ref()); }
+  static Var of(core::Text<N>& t) {
+    return text(t.ref());
+  }
   template <int B, int P>
-  static Var of(core::Decimal<B, P>& d) { return decimal(d.ref()); }
+  static Var of(core::Decimal<B, P>& d) {
+    return decimal(d.ref());
+  }
   template <typename Tag>
-  static Var of(core::Int32Field<Tag>& v) { return Var(Kind::Int32, v.raw, 4, 0); }
+  static Var of(core::Int32Field<Tag>& v) {
+    return Var(Kind::Int32, v.raw, 4, 0);
+  }
   static Var of(std::uint8_t& v) { return Var(Kind::Byte, &v, 1, 0); }
   // A field of a record buffer (or of a process-wide value) by its description.
   static Var field(void* record, const core::FieldDesc& f);
@@ -52,8 +56,7 @@ class Var {
 
  private:
   enum class Kind : std::uint8_t { None, Text, Decimal, Int32, Byte };
-  Var(Kind kind, void* data, std::size_t size, int places)
-      : kind_(kind), data_(data), size_(size), places_(places) {}
+  Var(Kind kind, void* data, std::size_t size, int places) : kind_(kind), data_(data), size_(size), places_(places) {}
 
   Kind kind_ = Kind::None;
   void* data_ = nullptr;

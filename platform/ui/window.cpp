@@ -126,13 +126,9 @@ void Window::setWallpaper(const QString& name, bool tiled) {
   client->update();
 }
 
-QString Window::wallpaper() const {
-  return impl_->paintedClient ? impl_->paintedClient->wallpaperName : QString();
-}
+QString Window::wallpaper() const { return impl_->paintedClient ? impl_->paintedClient->wallpaperName : QString(); }
 
-std::int32_t Window::color() const {
-  return impl_->paintedClient ? toColorRef(impl_->paintedClient->color) : kNoColor;
-}
+std::int32_t Window::color() const { return impl_->paintedClient ? toColorRef(impl_->paintedClient->color) : kNoColor; }
 
 void Window::setColor(std::int32_t colorref) {
   if (!impl_->paintedClient) return;
@@ -151,7 +147,6 @@ void Window::setTimer(int hundredths) {
   else
     d.timer->stop();
 }
-
 
 // ---- The process's windows ----
 
@@ -186,5 +181,3 @@ QWidget* Window::host() const { return impl_->outer(); }
 QMdiArea* Window::mdiArea() const { return impl_->mdi; }
 
 }  // namespace ui
-
-

@@ -48,12 +48,12 @@ enum class Prop : std::uint8_t {
   Req,
   ReadOnly,
   Skip,
-  Type,       // the kind's number (typeOf)
+  Type,  // the kind's number (typeOf)
   Drop,
-  Selected,   // 1-based choice of a sheet, list or option; a progress bar's value
-  RangeLow,   // progress bars
+  Selected,  // 1-based choice of a sheet, list or option; a progress bar's value
+  RangeLow,  // progress bars
   RangeHigh,
-  XPos,       // dialog units
+  XPos,  // dialog units
   YPos,
   Width,
   Height,
@@ -80,11 +80,11 @@ class Window {
   // ---- Controls ----
   int control(std::string_view use) const;  // the number of a use name; 0 when none
   bool has(int control) const;
-  std::vector<int> controls() const;         // in layout order
+  std::vector<int> controls() const;  // in layout order
   ControlKind kindOf(int control) const;
-  int parentOf(int control) const;         // 0: the window itself
-  bool inToolbar(int control) const;       // placed in the toolbar strip
-  QWidget* widget(int control) const;        // nullptr for menus, items and tabs
+  int parentOf(int control) const;     // 0: the window itself
+  bool inToolbar(int control) const;   // placed in the toolbar strip
+  QWidget* widget(int control) const;  // nullptr for menus, items and tabs
 
   void bind(int control, Var var);
   const Var& variable(int control) const;
@@ -180,10 +180,10 @@ class Window {
   // ---- The process's windows ----
   static Window* find(int number);
   static std::vector<Window*> all();
-  static Window* appFrame();       // the application frame, when one is open
-  static Window* active();         // the active window (an MDI child inside the frame)
-  QWidget* host() const;           // the top-level widget, or the MDI child's widget
-  QMdiArea* mdiArea() const;       // the application frame's MDI area
+  static Window* appFrame();  // the application frame, when one is open
+  static Window* active();    // the active window (an MDI child inside the frame)
+  QWidget* host() const;      // the top-level widget, or the MDI child's widget
+  QMdiArea* mdiArea() const;  // the application frame's MDI area
 
  private:
   struct Control;

@@ -22,7 +22,9 @@ int lastWindowNumber = 0;
 }  // namespace
 
 Window::Window(const WindowLayout& design)
-    : design_(design), number_(++lastWindowNumber), thread_(threads::currentThread().number()),
+    : design_(design),
+      number_(++lastWindowNumber),
+      thread_(threads::currentThread().number()),
       impl_(std::make_unique<Impl>()) {
   Impl& d = *impl_;
   tips::install();

@@ -49,8 +49,7 @@ void Window::unregisterHandler(int id) {
 bool Window::takeDefault(const Event& event) {
   switch (event.kind) {
     case EventKind::CloseWindow:
-    case EventKind::CloseDown:
-      return design_.kind != WindowKind::AppFrame || closeChildren();
+    case EventKind::CloseDown: return design_.kind != WindowKind::AppFrame || closeChildren();
     case EventKind::Rejected:
       QApplication::beep();
       if (has(event.control)) select(event.control);
@@ -62,8 +61,7 @@ bool Window::takeDefault(const Event& event) {
         post(EventKind::CloseWindow);
       } else if (action != StdAction::None) {
         static const char* const editActions[] = {nullptr, nullptr, "cut", "copy", "paste"};
-        if (QWidget* w = QApplication::focusWidget())
-          QMetaObject::invokeMethod(w, editActions[int(action)]);
+        if (QWidget* w = QApplication::focusWidget()) QMetaObject::invokeMethod(w, editActions[int(action)]);
       }
       return false;
     }

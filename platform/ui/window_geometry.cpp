@@ -37,8 +37,7 @@ void Window::setMaximized(bool on) {
 
 void Window::setMinimized(bool on) {
   QWidget* outer = impl_->outer();
-  outer->setWindowState(on ? outer->windowState() | Qt::WindowMinimized
-                           : outer->windowState() & ~Qt::WindowMinimized);
+  outer->setWindowState(on ? outer->windowState() | Qt::WindowMinimized : outer->windowState() & ~Qt::WindowMinimized);
 }
 
 QPoint Window::position() const {
@@ -61,9 +60,7 @@ QSize Window::size() const {
   return {units().toUnitsX(s.width()), units().toUnitsY(s.height())};
 }
 
-QSize Window::toPixels(QSize size) const {
-  return {units().toPixelsX(size.width()), units().toPixelsY(size.height())};
-}
+QSize Window::toPixels(QSize size) const { return {units().toPixelsX(size.width()), units().toPixelsY(size.height())}; }
 
 void Window::setSize(QSize size) {
   Impl& d = *impl_;
@@ -101,7 +98,6 @@ QRect Window::room() const {
   return {units().toUnitsX(px.x()), units().toUnitsY(px.y()), units().toUnitsX(px.width()),
           units().toUnitsY(px.height())};
 }
-
 
 void Window::placeControl(Control& c) {
   QWidget* w = c.widget();

@@ -17,9 +17,7 @@ void Window::userInput(Control& c, int input) {
   if (d.quiet > 0) return;
   switch (Input(input)) {
     case Input::Changed: post(EventKind::NewSelection, c.number, d.lastKey); break;
-    case Input::Done:
-      post(c.w->take(c.var, c.picture) ? EventKind::Accepted : EventKind::Rejected, c.number);
-      break;
+    case Input::Done: post(c.w->take(c.var, c.picture) ? EventKind::Accepted : EventKind::Rejected, c.number); break;
     case Input::Pressed: post(EventKind::Accepted, c.number); break;
   }
 }
@@ -90,8 +88,7 @@ bool WindowEventFilter::keyPress(int control, const QKeyEvent& event) {
   if (!code) return false;
   const int focus = control ? control : w.focus();
   if (alertKey(focus, code)) return true;
-  if ((code == key::CtrlPageDown || code == key::CtrlPageUp) &&
-      w.stepSheet(focus, code == key::CtrlPageDown ? 1 : -1))
+  if ((code == key::CtrlPageDown || code == key::CtrlPageUp) && w.stepSheet(focus, code == key::CtrlPageDown ? 1 : -1))
     return true;
   if (code == key::Enter && d.defaultButton && focus != d.defaultButton &&
       (!focus || w.kindOf(focus) != ControlKind::TextBox)) {

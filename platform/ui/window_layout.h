@@ -50,10 +50,10 @@ enum class ControlKind : std::uint8_t {
   Entry,
   Spin,
   Check,
-  Option,    // a group of radio buttons sharing one use variable
+  Option,  // a group of radio buttons sharing one use variable
   Radio,
-  List,      // with drop > 0: a drop list
-  Combo,     // with drop > 0: a drop combo
+  List,   // with drop > 0: a drop list
+  Combo,  // with drop > 0: a drop combo
   Sheet,
   Tab,
   Group,
@@ -75,16 +75,16 @@ inline constexpr unsigned Hide = 1u << 0;
 inline constexpr unsigned Disable = 1u << 1;
 inline constexpr unsigned Transparent = 1u << 2;
 inline constexpr unsigned ReadOnly = 1u << 3;
-inline constexpr unsigned Skip = 1u << 4;        // not reached by the Tab key
-inline constexpr unsigned Req = 1u << 5;         // an entry that must not be left blank
-inline constexpr unsigned Immediate = 1u << 6;   // reports NewSelection while it changes (an entry: every key and click)
+inline constexpr unsigned Skip = 1u << 4;       // not reached by the Tab key
+inline constexpr unsigned Req = 1u << 5;        // an entry that must not be left blank
+inline constexpr unsigned Immediate = 1u << 6;  // reports NewSelection while it changes (an entry: every key and click)
 inline constexpr unsigned Flat = 1u << 7;
-inline constexpr unsigned Default = 1u << 8;     // the window's default button (Enter)
-inline constexpr unsigned Boxed = 1u << 9;       // a group drawn with its box
-inline constexpr unsigned Right = 1u << 10;      // text aligned right
-inline constexpr unsigned Center = 1u << 11;     // text centred
-inline constexpr unsigned Checked = 1u << 12;    // a check menu item
-inline constexpr unsigned Across = 1u << 13;     // a spin box whose arrows point left and right
+inline constexpr unsigned Default = 1u << 8;   // the window's default button (Enter)
+inline constexpr unsigned Boxed = 1u << 9;     // a group drawn with its box
+inline constexpr unsigned Right = 1u << 10;    // text aligned right
+inline constexpr unsigned Center = 1u << 11;   // text centred
+inline constexpr unsigned Checked = 1u << 12;  // a check menu item
+inline constexpr unsigned Across = 1u << 13;   // a spin box whose arrows point left and right
 }  // namespace flag
 
 // What the platform does by itself when a control is accepted and no handler answered
@@ -98,7 +98,7 @@ struct Bevel {
 
 struct ControlLayout {
   ControlKind kind = ControlKind::String;
-  const char* use = "";     // use name, "?FRM:NOMSV"; empty when code never names it
+  const char* use = "";  // use name, "?FRM:NOMSV"; empty when code never names it
   Rect at{};
   const char* text = "";    // caption, prompt, button or item text, group or tab title
   const char* parent = "";  // use name of the sheet, tab, group, option, menu or toolbar
@@ -106,17 +106,17 @@ struct ControlLayout {
   std::int32_t color = kNoColor;  // background
   const char* picture = "";       // display picture of the use variable ("@n_8b")
   const char* tip = "";
-  const char* msg = "";           // status-bar text while the control has the focus
-  const char* icon = "";          // icon or image file name
-  const char* from = "";          // items of a list or combo, separated by '|'
-  int drop = 0;                   // lines of a drop list or combo; 0: not a drop-down
+  const char* msg = "";                          // status-bar text while the control has the focus
+  const char* icon = "";                         // icon or image file name
+  const char* from = "";                         // items of a list or combo, separated by '|'
+  int drop = 0;                                  // lines of a drop list or combo; 0: not a drop-down
   double rangeLow = 0, rangeHigh = 0, step = 1;  // spin boxes and progress bars; a spin box
                                                  // with both 0 takes what its picture can show
   unsigned flags = 0;
-  int angle = 0;                  // rotated text: 90 or 270 degrees
+  int angle = 0;  // rotated text: 90 or 270 degrees
   Bevel bevel{};
   StdAction std = StdAction::None;
-  const char* value = "";         // a radio button's value; a check box's true value
+  const char* value = "";  // a radio button's value; a check box's true value
 };
 
 enum class WindowKind : std::uint8_t { AppFrame, MdiChild, Plain };
@@ -125,10 +125,10 @@ enum class WindowKind : std::uint8_t { AppFrame, MdiChild, Plain };
 namespace wflag {
 inline constexpr unsigned Center = 1u << 0;
 inline constexpr unsigned Resizable = 1u << 1;
-inline constexpr unsigned Maximize = 1u << 2;     // has a maximize button
+inline constexpr unsigned Maximize = 1u << 2;  // has a maximize button
 inline constexpr unsigned SystemMenu = 1u << 3;
-inline constexpr unsigned Maximized = 1u << 4;    // opens maximized
-inline constexpr unsigned Tiled = 1u << 5;        // the wallpaper is tiled
+inline constexpr unsigned Maximized = 1u << 4;  // opens maximized
+inline constexpr unsigned Tiled = 1u << 5;      // the wallpaper is tiled
 }  // namespace wflag
 
 struct WindowLayout {
@@ -140,8 +140,8 @@ struct WindowLayout {
   unsigned flags = 0;
   const char* icon = "";
   const char* wallpaper = "";
-  const char* msg = "";                     // status-bar text of the window
-  std::span<const int> statusZones = {};   // widths in dialog units, -1 stretches
+  const char* msg = "";                   // status-bar text of the window
+  std::span<const int> statusZones = {};  // widths in dialog units, -1 stretches
   std::span<const ControlLayout> controls = {};
 };
 

@@ -101,8 +101,10 @@ int WindowManager::TakeWindowEvent() {
       if (FirstField) window_.select(FirstField);
       break;
     case EventKind::GainFocus:
-      if (openDone_) Reset();
-      else Open();
+      if (openDone_)
+        Reset();
+      else
+        Open();
       break;
     case EventKind::Sized:
       if (++sizedCount_ > 1) Reset();

@@ -102,9 +102,9 @@ class WindowManager {
   std::uint8_t Response = 0;         // 1 completed, 2 cancelled, 0 not set
   services::ErrorClass* Errors = nullptr;
   std::int32_t* VCRRequest = nullptr;  // the thread's toolbar navigation request
-  int FirstField = 0;                // selected when the window opens
-  int OKControl = 0;                 // accepting it starts the validation pass
-  int HistoryKey = 0;                // alert key that restores the focused field
+  int FirstField = 0;                  // selected when the window opens
+  int OKControl = 0;                   // accepting it starts the validation pass
+  int HistoryKey = 0;                  // alert key that restores the focused field
   std::uint8_t FilesOpened = 0;
   std::uint8_t Opened = 0;
   std::uint8_t Dead = 0;

@@ -88,7 +88,7 @@ class WindowEventFilter final : public QObject {
   bool focusOut(int control, const QFocusEvent& event);
   bool keyPress(int control, const QKeyEvent& event);
   bool mousePress(int control, const QMouseEvent& event);
-  bool outerEvent(QEvent* event);  // close, activation, state, size and place of the window
+  bool outerEvent(QEvent* event);        // close, activation, state, size and place of the window
   bool alertKey(int control, int code);  // posts AlertKey for an alert of the control or window
 
   Window& window_;
@@ -96,25 +96,25 @@ class WindowEventFilter final : public QObject {
 
 class Window::Impl {
  public:
-  QPointer<QWidget> top;            // QMainWindow, or the window's own widget
-  QPointer<QMdiSubWindow> sub;      // an MDI child's frame inside the application frame
-  QMdiArea* mdi = nullptr;          // the application frame's MDI area
-  QWidget* client = nullptr;        // where the controls are placed
+  QPointer<QWidget> top;        // QMainWindow, or the window's own widget
+  QPointer<QMdiSubWindow> sub;  // an MDI child's frame inside the application frame
+  QMdiArea* mdi = nullptr;      // the application frame's MDI area
+  QWidget* client = nullptr;    // where the controls are placed
   detail::ClientArea* paintedClient = nullptr;
-  QWidget* strip = nullptr;         // the toolbar strip
-  std::vector<QLabel*> zones;       // status-bar zones
+  QWidget* strip = nullptr;    // the toolbar strip
+  std::vector<QLabel*> zones;  // status-bar zones
   QTimer* timer = nullptr;
   Font font;
   std::optional<DialogUnits> units;
   std::vector<std::unique_ptr<Control>> controls;  // layout order
   std::map<int, Control*> byNumber;
-  QHash<QString, int> byUse;                      // case-folded use name
-  QHash<const QObject*, int> byWidget;            // widgets and their parts
-  std::set<int> alerts;                           // window alert keys
+  QHash<QString, int> byUse;            // case-folded use name
+  QHash<const QObject*, int> byWidget;  // widgets and their parts
+  std::set<int> alerts;                 // window alert keys
   std::unique_ptr<WindowEventFilter> filter;
-  int focused = 0;        // the control whose focus-in was last reported
-  int lastKey = 0;        // the code of the last key or click on the window (0: a key without one)
-  int quiet = 0;          // > 0 while the program itself changes a control
+  int focused = 0;  // the control whose focus-in was last reported
+  int lastKey = 0;  // the code of the last key or click on the window (0: a key without one)
+  int quiet = 0;    // > 0 while the program itself changes a control
   int defaultButton = 0;
   bool destroying = false;
   bool active = false;

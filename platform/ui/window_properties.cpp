@@ -71,27 +71,63 @@ void Window::set(int control, Prop property, std::int32_t value) {
   Control& c = at(control);
   ++impl_->quiet;
   switch (property) {
-    case Prop::Color: c.color = value; applyLook(c); break;
-    case Prop::FontStyle: c.font.style = value; applyLook(c); break;
-    case Prop::FontColor: c.font.color = value; applyLook(c); break;
-    case Prop::FontSize: c.font.size = value; applyLook(c); break;
-    case Prop::Hide: c.hidden = value != 0; applyVisibility(); break;
-    case Prop::Disable: c.disabled = value != 0; applyVisibility(); break;
+    case Prop::Color:
+      c.color = value;
+      applyLook(c);
+      break;
+    case Prop::FontStyle:
+      c.font.style = value;
+      applyLook(c);
+      break;
+    case Prop::FontColor:
+      c.font.color = value;
+      applyLook(c);
+      break;
+    case Prop::FontSize:
+      c.font.size = value;
+      applyLook(c);
+      break;
+    case Prop::Hide:
+      c.hidden = value != 0;
+      applyVisibility();
+      break;
+    case Prop::Disable:
+      c.disabled = value != 0;
+      applyVisibility();
+      break;
     case Prop::Req: c.req = value != 0; break;
-    case Prop::ReadOnly: c.readOnly = value != 0; c.w->setReadOnly(c.readOnly); break;
+    case Prop::ReadOnly:
+      c.readOnly = value != 0;
+      c.w->setReadOnly(c.readOnly);
+      break;
     case Prop::Skip:
       c.skip = value != 0;
       if (c.widget() && c.focusPolicy != Qt::NoFocus)
         c.widget()->setFocusPolicy(c.skip ? Qt::ClickFocus : c.focusPolicy);
       break;
     case Prop::Drop: c.drop = value; break;
-    case Prop::Selected: c.w->setChoice(value); applyVisibility(); break;
+    case Prop::Selected:
+      c.w->setChoice(value);
+      applyVisibility();
+      break;
     case Prop::RangeLow: c.w->setRange(value, get(control, Prop::RangeHigh)); break;
     case Prop::RangeHigh: c.w->setRange(get(control, Prop::RangeLow), value); break;
-    case Prop::XPos: c.rect.x = value; placeControl(c); break;
-    case Prop::YPos: c.rect.y = value; placeControl(c); break;
-    case Prop::Width: c.rect.width = value; placeControl(c); break;
-    case Prop::Height: c.rect.height = value; placeControl(c); break;
+    case Prop::XPos:
+      c.rect.x = value;
+      placeControl(c);
+      break;
+    case Prop::YPos:
+      c.rect.y = value;
+      placeControl(c);
+      break;
+    case Prop::Width:
+      c.rect.width = value;
+      placeControl(c);
+      break;
+    case Prop::Height:
+      c.rect.height = value;
+      placeControl(c);
+      break;
     case Prop::Type:
     case Prop::Text:
     case Prop::Tip: break;
@@ -139,7 +175,6 @@ int Window::update(int control) {
   return 0;
 }
 
-
 void Window::applyLook(Control& c) {
   const QFont font = toQFont(c.font);
   if (QAction* action = detail::actionOf(c.w.get())) action->setFont(font);
@@ -180,14 +215,17 @@ void Window::applyVisibility() {
   }
 }
 
-
 void Window::alert(int key, int control) {
-  if (control) at(control).alerts.insert(key);
-  else impl_->alerts.insert(key);
+  if (control)
+    at(control).alerts.insert(key);
+  else
+    impl_->alerts.insert(key);
 }
 void Window::unalert(int key, int control) {
-  if (control) at(control).alerts.erase(key);
-  else impl_->alerts.erase(key);
+  if (control)
+    at(control).alerts.erase(key);
+  else
+    impl_->alerts.erase(key);
 }
 bool Window::alerted(int key, int control) const {
   return control ? at(control).alerts.count(key) > 0 : impl_->alerts.count(key) > 0;

@@ -46,7 +46,9 @@ void WindowResizeClass::Init(Window& window, int appStrategy, bool setWindowMinS
   design_ = QSize(at.width, at.height);
   if (design_.isEmpty()) design_ = window.size();
   switch (AppStrategy(appStrategy)) {
-    case AppStrategy::Spread: default_ = {Anchor::Proportional, Anchor::Proportional, Stretch::Fixed, Stretch::Fixed}; break;
+    case AppStrategy::Spread:
+      default_ = {Anchor::Proportional, Anchor::Proportional, Stretch::Fixed, Stretch::Fixed};
+      break;
     case AppStrategy::Surface: default_ = {Anchor::Nearest, Anchor::Nearest, Stretch::Fixed, Stretch::Fixed}; break;
     case AppStrategy::Resize: default_ = {}; break;
   }
@@ -56,9 +58,9 @@ void WindowResizeClass::Init(Window& window, int appStrategy, bool setWindowMinS
     if (!placed(window.kindOf(c))) continue;
     // Toolbar controls sit in the toolbar strip, which does not follow the window.
     if (window.inToolbar(c)) continue;
-    designs_[c] = {{window.get(c, Prop::XPos), window.get(c, Prop::YPos), window.get(c, Prop::Width),
-                    window.get(c, Prop::Height)},
-                   0};
+    designs_[c] = {
+        {window.get(c, Prop::XPos), window.get(c, Prop::YPos), window.get(c, Prop::Width), window.get(c, Prop::Height)},
+        0};
   }
   if (setWindowMinSize) window.setMinSize(design_);
   if (setWindowMaxSize) window.setMaxSize(design_);

@@ -40,8 +40,7 @@ class WindowResizeClass : public WindowComponent {
  public:
   // Takes the window's design size and its controls' design rectangles; with the
   // flags, the design size becomes the window's minimum or maximum size.
-  void Init(Window& window, int appStrategy = 0, bool setWindowMinSize = false,
-            bool setWindowMaxSize = false);
+  void Init(Window& window, int appStrategy = 0, bool setWindowMinSize = false, bool setWindowMaxSize = false);
   // Controls inside a group, option, sheet or tab without a strategy of their own
   // keep their place and size relative to that container.
   void SetParentDefaults();

@@ -32,7 +32,8 @@ void forEachField(std::string_view text, const expr::Context& context, BufferRef
 }  // namespace
 
 void markFieldsRead(std::string_view text, const expr::Context& context, BufferRef record, std::vector<bool>& fields) {
-  forEachField(text, context, record, [&](const core::FieldDesc& f) { fields[std::size_t(&f - record.layout->fields)] = true; });
+  forEachField(text, context, record,
+               [&](const core::FieldDesc& f) { fields[std::size_t(&f - record.layout->fields)] = true; });
 }
 
 bool readsRecord(std::string_view text, const expr::Context& context, BufferRef record) {
@@ -52,7 +53,8 @@ bool readsOnlyRecord(std::string_view text, const expr::Context& context, Buffer
   return true;
 }
 
-std::optional<std::vector<FieldTerm>> fieldTerms(std::string_view order, const expr::Context& context, BufferRef record) {
+std::optional<std::vector<FieldTerm>> fieldTerms(std::string_view order, const expr::Context& context,
+                                                 BufferRef record) {
   const expr::detail::LexResult lexed = expr::detail::tokenize(order);
   if (!lexed.error.empty()) return std::nullopt;
   std::vector<FieldTerm> terms;
@@ -61,8 +63,10 @@ std::optional<std::vector<FieldTerm>> fieldTerms(std::string_view order, const e
   if (t[i].kind == TokenKind::kEnd) return terms;
   while (true) {
     FieldTerm term{nullptr, false};
-    if (t[i].kind == TokenKind::kPlus || t[i].kind == TokenKind::kMinus) term.descending = t[i++].kind == TokenKind::kMinus;
-    if (t[i].kind != TokenKind::kName || !(term.field = fieldNamed(t[i].spelling, context, record))) return std::nullopt;
+    if (t[i].kind == TokenKind::kPlus || t[i].kind == TokenKind::kMinus)
+      term.descending = t[i++].kind == TokenKind::kMinus;
+    if (t[i].kind != TokenKind::kName || !(term.field = fieldNamed(t[i].spelling, context, record)))
+      return std::nullopt;
     terms.push_back(term);
     ++i;
     if (t[i].kind == TokenKind::kEnd) return terms;

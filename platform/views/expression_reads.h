@@ -36,6 +36,7 @@ struct FieldTerm {
 // The terms of an order text when each is a field of `record` with an optional sign;
 // nothing when some term is an expression or names anything else. A blank text has
 // no terms.
-std::optional<std::vector<FieldTerm>> fieldTerms(std::string_view order, const expr::Context& context, BufferRef record);
+std::optional<std::vector<FieldTerm>> fieldTerms(std::string_view order, const expr::Context& context,
+                                                 BufferRef record);
 
 }  // namespace views

@@ -34,7 +34,8 @@ bool rescale(std::int64_t scaled, int from, int to, int digits, std::int64_t& ou
 
 }  // namespace
 
-bool keyValueAs(const void* record, const core::FieldDesc& source, const core::FieldDesc& target, files::KeyValue& out) {
+bool keyValueAs(const void* record, const core::FieldDesc& source, const core::FieldDesc& target,
+                files::KeyValue& out) {
   out = files::KeyValue{};
   if (isText(source) != isText(target)) return false;
   if (isText(source)) {

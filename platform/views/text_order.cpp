@@ -17,6 +17,8 @@ int compareTexts(void*, int na, const void* pa, int nb, const void* pb) {
 
 }  // namespace
 
-void registerTextOrder(sqlite3* db) { sqlite3_create_collation_v2(db, kTextOrder, SQLITE_UTF8, nullptr, compareTexts, nullptr); }
+void registerTextOrder(sqlite3* db) {
+  sqlite3_create_collation_v2(db, kTextOrder, SQLITE_UTF8, nullptr, compareTexts, nullptr);
+}
 
 }  // namespace views

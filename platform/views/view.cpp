@@ -132,7 +132,8 @@ std::vector<bool> View::fieldsWanted() const {
 }
 
 // The query: the key, the range (unless left out), the field terms, the position last.
-void View::planQuery(std::size_t key, const std::vector<FieldTerm>& fieldOrder, bool withRange, std::vector<bool>& wanted) {
+void View::planQuery(std::size_t key, const std::vector<FieldTerm>& fieldOrder, bool withRange,
+                     std::vector<bool>& wanted) {
   Plan& p = *plan_;
   if (key != files::RecordFile::kNoKey) {
     p.hasKey = true;

@@ -144,7 +144,8 @@ class View {
   bool unchangedSinceRead();
   std::optional<std::vector<std::uint32_t>> sortHeldRows(std::span<const std::int64_t> rowids,
                                                          const std::function<void(std::size_t)>& load);
-  std::optional<std::vector<std::uint32_t>> filterHeldRows(std::size_t count, const std::function<void(std::size_t)>& load);
+  std::optional<std::vector<std::uint32_t>> filterHeldRows(std::size_t count,
+                                                           const std::function<void(std::size_t)>& load);
   void deliver(std::size_t row);
   void joinRelated();
 

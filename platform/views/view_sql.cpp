@@ -35,7 +35,8 @@ ColumnValue ColumnValue::of(sqlite3_stmt* stmt, int column) {
     case SQLITE_FLOAT: v.real = sqlite3_column_double(stmt, column); break;
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-      const void* p = v.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(stmt, column)) : sqlite3_column_blob(stmt, column);
+      const void* p = v.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(stmt, column))
+                                            : sqlite3_column_blob(stmt, column);
       v.bytes.assign(static_cast<const char*>(p), std::size_t(sqlite3_column_bytes(stmt, column)));
       break;
     }

@@ -15,7 +15,7 @@ namespace views {
 struct SortColumn {
   std::string column;  // "key_K1", "\"DATAVV\"", "rowid"
   bool descending = false;
-  bool text = false;   // ordered in the program's text order
+  bool text = false;  // ordered in the program's text order
 };
 
 struct ViewQuery {

@@ -71,7 +71,8 @@ void setUp() {
     Access_KAGENT->Insert();
   }
   // One certificate with many animals, so that its renumbering and deletion take long.
-  for (int n = 1; n <= kCertificates; ++n) addCertificate(n, counterpartyName(n % kCounterparties, 0), n == 1 ? 400 : 3);
+  for (int n = 1; n <= kCertificates; ++n)
+    addCertificate(n, counterpartyName(n % kCounterparties, 0), n == 1 ? 400 : 3);
 }
 
 void work(std::mt19937& random) {

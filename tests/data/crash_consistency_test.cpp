@@ -35,8 +35,8 @@ std::string inconsistency(const QString& dir) {
   sqlite3* db = nullptr;
   const std::string base = dir.toStdString() + "/";
   sqlite3_open_v2((base + "FORMA1.DAT").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_exec(db, ("ATTACH '" + base + "ANIM.DAT' AS a; ATTACH '" + base + "KAGENT.DAT' AS k").c_str(), nullptr, nullptr,
-               nullptr);
+  sqlite3_exec(db, ("ATTACH '" + base + "ANIM.DAT' AS a; ATTACH '" + base + "KAGENT.DAT' AS k").c_str(), nullptr,
+               nullptr, nullptr);
   std::string found;
   for (const char* schema : {"main", "a", "k"}) {
     const std::string check = scalar(db, std::string("PRAGMA ") + schema + ".integrity_check");
@@ -49,7 +49,8 @@ std::string inconsistency(const QString& dir) {
       {"certificates whose animals are not all there",
        "SELECT count(*) FROM main.records f WHERE CAST(f.F10 AS INTEGER) != "
        "(SELECT count(*) FROM a.records WHERE NFORM = f.NOMSV)"},
-      {"animals of no certificate", "SELECT count(*) FROM a.records WHERE NFORM NOT IN (SELECT NOMSV FROM main.records)"},
+      {"animals of no certificate",
+       "SELECT count(*) FROM a.records WHERE NFORM NOT IN (SELECT NOMSV FROM main.records)"},
       {"certificates naming no counterparty",
        "SELECT count(*) FROM main.records WHERE F2 NOT IN (SELECT NAME FROM k.records)"},
       {"certificates of one number", "SELECT count(*) - count(DISTINCT NOMSV) FROM main.records"},

@@ -1,11 +1,11 @@
 // The program's dictionary on its four data files.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <filesystem>
-#include <sqlite3.h>
 
 #include "data/thread_data.h"
 #include "platform/core/codepage.h"
@@ -127,7 +127,8 @@ TEST_F(Dictionary, AFirstStartCreatesEachFileAsItIsFirstOpened) {
   LAS.NFORM = 0;
   Access_LAST->Set(LAS_K1);
   EXPECT_EQ(Access_LAST->TryNext(), 5);
-  for (const char* f : {"FORMA1.DAT", "ANIM.DAT", "KAGENT.DAT", "LAST.DAT"}) EXPECT_TRUE(std::filesystem::exists(f)) << f;
+  for (const char* f : {"FORMA1.DAT", "ANIM.DAT", "KAGENT.DAT", "LAST.DAT"})
+    EXPECT_TRUE(std::filesystem::exists(f)) << f;
   Relate_LAST->Close();
   Relate_FORMA1->Close();
   EXPECT_TRUE(shown.empty());
@@ -240,7 +241,7 @@ TEST_F(Dictionary, RenamingACounterpartyRenamesItsCertificatesAllOrNothing) {
   files::FaultInjection::instance() = {};
   EXPECT_EQ(Relate_KAGENT->Update(true), 0);
   EXPECT_EQ(rows("FORMA1.DAT", "F2"), (std::vector<std::string>{"ООО «Лютик»", "ООО «Лютик»", "ООО «Лютик»",
-                                                               "ООО «Лютик»", "ООО «Лютик»", "Другой"}));
+                                                                "ООО «Лютик»", "ООО «Лютик»", "Другой"}));
   EXPECT_EQ(shown, (std::vector<std::string>{"Record was not updated"}));
 }
 

@@ -16,8 +16,8 @@ std::vector<std::string> rows(const ui::Window& w) {
   std::vector<std::string> out;
   const QAbstractItemModel& m = *ui::ListBox::find(w, w.control("?BROWSE:1"))->view()->model();
   for (int r = 0; r < m.rowCount(); ++r)
-    out.push_back((m.data(m.index(r, 0)).toString().trimmed() + "|" + m.data(m.index(r, 1)).toString().trimmed())
-                      .toStdString());
+    out.push_back(
+        (m.data(m.index(r, 0)).toString().trimmed() + "|" + m.data(m.index(r, 1)).toString().trimmed()).toStdString());
   return out;
 }
 

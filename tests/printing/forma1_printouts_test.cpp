@@ -102,17 +102,17 @@ TEST_P(PicturePrint, PrintsTheValueThroughItsPicture) {
 
 const std::string kTestDate = std::to_string(core::dateFromYmd(2013, 1, 5));
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, PicturePrint,
-    ::testing::Values(PictureCase{"DayFive", "Print_F1_1", "?FRM:DAY", "5", "05"},
-                      PictureCase{"DayZero", "Print_F1_1", "?FRM:DAY", "0", nullptr},
-                      PictureCase{"TestDate", "Print_F1_1", "?FRM:F171", kTestDate.c_str(), "05.01.2013"},
-                      PictureCase{"TestDateZero", "Print_F1_1", "?FRM:F171", "", nullptr},
-                      PictureCase{"RowDay", "Print_F1_2", "?FRM:F231", "05", "05"},
-                      PictureCase{"RowDayBlank", "Print_F1_3", "?FRM:F231", "", nullptr},
-                      PictureCase{"WaybillYear", "Print_F1_2", "?FRM:F352", "2013", "2013"},
-                      PictureCase{"WaybillYearZero", "Print_F1_2", "?FRM:F352", "0", nullptr}),
-    [](const ::testing::TestParamInfo<PictureCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pictures, PicturePrint,
+                         ::testing::Values(PictureCase{"DayFive", "Print_F1_1", "?FRM:DAY", "5", "05"},
+                                           PictureCase{"DayZero", "Print_F1_1", "?FRM:DAY", "0", nullptr},
+                                           PictureCase{"TestDate", "Print_F1_1", "?FRM:F171", kTestDate.c_str(),
+                                                       "05.01.2013"},
+                                           PictureCase{"TestDateZero", "Print_F1_1", "?FRM:F171", "", nullptr},
+                                           PictureCase{"RowDay", "Print_F1_2", "?FRM:F231", "05", "05"},
+                                           PictureCase{"RowDayBlank", "Print_F1_3", "?FRM:F231", "", nullptr},
+                                           PictureCase{"WaybillYear", "Print_F1_2", "?FRM:F352", "2013", "2013"},
+                                           PictureCase{"WaybillYearZero", "Print_F1_2", "?FRM:F352", "0", nullptr}),
+                         [](const ::testing::TestParamInfo<PictureCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Forma1Printout, IssuerLinesFollowTheTitleThreeAndSixMillimetresLowerInEightPoint) {
   onRegisterThread([&] {

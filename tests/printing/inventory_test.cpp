@@ -79,8 +79,14 @@ TEST_F(Inventory, RowsThatDoNotFitGoOnWithoutTheHeaderAndTheIssuerOnlyAfterTheLa
 TEST_F(Inventory, TheBreedingInventoryAddsSexBreedAndAgeButNoNote) {
   onRegisterThread([&] {
     withAllFiles([] {
-      add({.certificate = 5, .line = 1, .name = "Буян", .invent = "RU-7", .sex = "бык", .breed = "голштинская",
-           .age = "2 года", .note = "примечание"});
+      add({.certificate = 5,
+           .line = 1,
+           .name = "Буян",
+           .invent = "RU-7",
+           .sex = "бык",
+           .breed = "голштинская",
+           .age = "2 года",
+           .note = "примечание"});
     });
     data::DATAV = 0;
     const PrintRun r = run("Opis_p");

@@ -83,17 +83,24 @@ TEST_F(PeriodReport, TextsLongerThanTheirPicturesAreCut) {
   const std::string longAuthority = std::string(36, 'Z') + "XYZ";
   onRegisterThread([&] {
     withAllFiles([&] {
-      add({.number = 1, .issued = day(3, 5), .recipient = longRecipient.c_str(), .z2 = longAuthority.c_str(),
-           .z3 = longAuthority.c_str(), .z4 = longAuthority.c_str(), .issuer = longName.c_str(),
-           .receiver = longName.c_str(), .goods = "абвгдеёжзийклмнопрстуфхцчшщ", .goodsMore = "12345678901234567890123456",
+      add({.number = 1,
+           .issued = day(3, 5),
+           .recipient = longRecipient.c_str(),
+           .z2 = longAuthority.c_str(),
+           .z3 = longAuthority.c_str(),
+           .z4 = longAuthority.c_str(),
+           .issuer = longName.c_str(),
+           .receiver = longName.c_str(),
+           .goods = "абвгдеёжзийклмнопрстуфхцчшщ",
+           .goodsMore = "12345678901234567890123456",
            .quantity = "1234567890123456789012345"});
     });
     const PrintRun r = runMarch();
     ASSERT_TRUE(r.previewed);
     const report::Page& page = r.previewed->pages.at(0);
-    const std::pair<const char*, int> cuts[] = {{"?FRM:Z2", 37},  {"?FRM:Z3", 37},  {"?FRM:Z4", 37}, {"?FRM:F2", 72},
-                                                {"?FRM:F50", 39}, {"?FRM:F48", 39}, {"?FRM:F4", 27}, {"?FRM:F5", 26},
-                                                {"?FRM:F6", 25}};
+    const std::pair<const char*, int> cuts[] = {{"?FRM:Z2", 37}, {"?FRM:Z3", 37},  {"?FRM:Z4", 37},
+                                                {"?FRM:F2", 72}, {"?FRM:F50", 39}, {"?FRM:F48", 39},
+                                                {"?FRM:F4", 27}, {"?FRM:F5", 26},  {"?FRM:F6", 25}};
     for (const auto& [use, width] : cuts) {
       ASSERT_EQ(texts(page, use).size(), 1) << use;
       EXPECT_EQ(texts(page, use)[0].size(), width) << use;

@@ -35,8 +35,7 @@ class PeriodWindow : public reg::testing::RegisterFormTest {
     registerReportProcedures();
     report_ = services::findProcedure("Rep_input1");
     services::registerProcedure("Rep_input1", [this] {
-      starts_.push_back({data::D1, data::D2, data::COMMENT.str(),
-                         threads::currentThread().number()});
+      starts_.push_back({data::D1, data::D2, data::COMMENT.str(), threads::currentThread().number()});
       while (!starts_.back().status.empty() && starts_.back().status.back() == ' ') starts_.back().status.pop_back();
     });
     data::D1 = 0;
@@ -83,8 +82,10 @@ class PeriodWindow : public reg::testing::RegisterFormTest {
     QTest::mouseClick(w.widget(w.control(button)), Qt::LeftButton);
     QDialog* picker = nullptr;
     ASSERT_TRUE(waitFor([&] { return (picker = openPicker(QString::fromUtf8(title))) != nullptr; })) << title;
-    if (date.isValid()) choose(picker, date);
-    else QTest::keyClick(picker, Qt::Key_Escape);
+    if (date.isValid())
+      choose(picker, date);
+    else
+      QTest::keyClick(picker, Qt::Key_Escape);
     driver.settle();
   }
 

@@ -8,9 +8,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
-#include <climits>
 #include <QStandardPaths>
 #include <QThread>
+#include <climits>
 #include <cstdlib>
 
 #include "printing/item_placement.h"
@@ -172,7 +172,8 @@ TEST_F(PrintPositions, ThePrintServicePrintsEveryItemAtItsLayoutPlacePlusTheShif
       const report::Document printed = printFromPreview(procedure);
       ASSERT_FALSE(printed.pages.empty()) << procedure;
       const QString pdf = newPdf(queue->out, before);
-      ASSERT_FALSE(pdf.isEmpty()) << procedure << ": no PDF came out of " << queue->name.toStdString() << " within 30 s";
+      ASSERT_FALSE(pdf.isEmpty()) << procedure << ": no PDF came out of " << queue->name.toStdString()
+                                  << " within 30 s";
       checkQueuePositions(printed, pdf, las);
       QFile::copy(pdf, QDir::current().filePath(QString::fromLatin1(procedure) + QStringLiteral("-queue.pdf")));
       QFile::remove(pdf);

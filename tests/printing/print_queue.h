@@ -76,13 +76,16 @@ inline QString newPdf(const QString& dir, const QStringList& before) {
 inline constexpr int kDpi = 300;
 inline std::vector<QImage> rendered(const QString& pdf, const QString& stem) {
   QProcess p;
-  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"),
-                                       QStringLiteral("-png"), pdf, stem});
+  p.start(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"), QStringLiteral("-png"), pdf, stem});
   if (!p.waitForFinished(60000)) return {};
   std::vector<QImage> pages;
-  QStringList files = QDir(QFileInfo(stem).absolutePath()).entryList({QFileInfo(stem).fileName() + QStringLiteral("-*.png")});
+  QStringList files =
+      QDir(QFileInfo(stem).absolutePath()).entryList({QFileInfo(stem).fileName() + QStringLiteral("-*.png")});
   files.sort();
-  for (const QString& f : files) pages.push_back(QImage(QFileInfo(stem).absolutePath() + QLatin1Char('/') + f).convertToFormat(QImage::Format_Grayscale8));
+  for (const QString& f : files)
+    pages.push_back(
+        QImage(QFileInfo(stem).absolutePath() + QLatin1Char('/') + f).convertToFormat(QImage::Format_Grayscale8));
   return pages;
 }
 

@@ -99,14 +99,20 @@ class PrintoutTest : public reg::testing::RegisterFormTest {
           ended = true;
         },
         25000);
-    waitFor([&] { return ended || (report::PrintPreviewClass::shown() && report::PrintPreviewClass::shown()->isVisible()); },
-            10000);
+    waitFor(
+        [&] {
+          return ended || (report::PrintPreviewClass::shown() && report::PrintPreviewClass::shown()->isVisible());
+        },
+        10000);
     if (!ended) {
       QWidget* preview = report::PrintPreviewClass::shown();
-      if (preview && report::PrintPreviewClass::shownDocument()) result.previewed = *report::PrintPreviewClass::shownDocument();
+      if (preview && report::PrintPreviewClass::shownDocument())
+        result.previewed = *report::PrintPreviewClass::shownDocument();
       if (preview) {
-        if (user) user(*preview);
-        else command(*preview, "exit");
+        if (user)
+          user(*preview);
+        else
+          command(*preview, "exit");
       }
     }
     EXPECT_TRUE(waitFor([&] { return ended; }, 60000)) << procedure << " did not end";
@@ -143,8 +149,8 @@ inline std::vector<std::vector<PdfWord>> pdfWords(const QString& path) {
     std::vector<PdfWord> words;
     for (auto it = word.globalMatch(chunks[i]); it.hasNext();) {
       const auto m = it.next();
-      words.push_back({m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&")), m.captured(1).toDouble() * mm,
-                       m.captured(2).toDouble() * mm, m.captured(3).toDouble() * mm});
+      words.push_back({m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&")),
+                       m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm, m.captured(3).toDouble() * mm});
     }
     pages.push_back(std::move(words));
   }

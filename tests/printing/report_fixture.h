@@ -20,15 +20,15 @@ struct Listed {
   const char* z2 = "Калининский район";
   const char* z3 = "ГБУ \"Калининская СББЖ\"";
   const char* z4 = "отдел ветсанэкспертизы";
-  const char* description = "";                 // OPIS
+  const char* description = "";                   // OPIS
   const char* issuerTitle = "Ветеринарный врач";  // F49
   const char* issuer = "Петров П.П.";
   const char* receiver = "Сидоров С.С.";
-  const char* goods = "коровы";        // F4
-  const char* goodsMore = "нетели";    // F5
-  const char* quantity = "12";         // F6
-  const char* from = "д. Медное";      // F7
-  const char* to = "г. Тверь";         // F32
+  const char* goods = "коровы";      // F4
+  const char* goodsMore = "нетели";  // F5
+  const char* quantity = "12";       // F6
+  const char* from = "д. Медное";    // F7
+  const char* to = "г. Тверь";       // F32
 };
 
 // An animal of a certificate's inventory.
@@ -73,9 +73,13 @@ inline void add(const Listed& c) {
   FRM.NOMSV = c.number;
   FRM.DATAVV = c.issued;
   const std::pair<core::TextRef, const char*> texts[] = {
-      {FRM.F2.ref(), c.recipient}, {FRM.COMMENT.ref(), c.status}, {FRM.Z2.ref(), c.z2},      {FRM.Z3.ref(), c.z3},
-      {FRM.Z4.ref(), c.z4},        {FRM.F50.ref(), c.issuer}, {FRM.F49.ref(), c.issuerTitle}, {FRM.OPIS.ref(), c.description},     {FRM.F48.ref(), c.receiver}, {FRM.F4.ref(), c.goods},
-      {FRM.F5.ref(), c.goodsMore}, {FRM.F6.ref(), c.quantity},    {FRM.F7.ref(), c.from},    {FRM.F32.ref(), c.to}};
+      {FRM.F2.ref(), c.recipient},    {FRM.COMMENT.ref(), c.status},
+      {FRM.Z2.ref(), c.z2},           {FRM.Z3.ref(), c.z3},
+      {FRM.Z4.ref(), c.z4},           {FRM.F50.ref(), c.issuer},
+      {FRM.F49.ref(), c.issuerTitle}, {FRM.OPIS.ref(), c.description},
+      {FRM.F48.ref(), c.receiver},    {FRM.F4.ref(), c.goods},
+      {FRM.F5.ref(), c.goodsMore},    {FRM.F6.ref(), c.quantity},
+      {FRM.F7.ref(), c.from},         {FRM.F32.ref(), c.to}};
   for (const auto& [field, text] : texts) field.assign(text);
   ASSERT_EQ(Access_FORMA1->Insert(), 0);
 }

@@ -3,12 +3,12 @@
 // saved query, both inventories from the register's lists; each shown in the preview
 // and printed once through the print service's queue.
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QAbstractItemView>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QProcess>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolBar>
@@ -75,8 +75,9 @@ void screenshot(const char* name) {
   if (folder.isEmpty() || QGuiApplication::platformName() != QStringLiteral("xcb")) return;
   waitFor([] { return false; }, 500);  // let the windows paint
   QDir().mkpath(QString::fromLocal8Bit(folder));
-  QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                               QString::fromLocal8Bit(folder) + '/' + QString::fromUtf8(name) + ".png"});
+  QProcess::execute(QStringLiteral("import"),
+                    {QStringLiteral("-window"), QStringLiteral("root"),
+                     QString::fromLocal8Bit(folder) + '/' + QString::fromUtf8(name) + ".png"});
 }
 
 // The preview of a report once it is shown, with its pages.
@@ -101,7 +102,8 @@ void checkPrinted(const report::Document& document, const QString& printed, cons
   ASSERT_LE(expected.size(), pages.size());
   for (std::size_t i = 0; i < expected.size(); ++i)
     for (const QString& word : expected[i]) {
-      const auto w = std::find_if(reference[i].begin(), reference[i].end(), [&](const auto& r) { return r.text == word; });
+      const auto w =
+          std::find_if(reference[i].begin(), reference[i].end(), [&](const auto& r) { return r.text == word; });
       ASSERT_NE(w, reference[i].end()) << word.toStdString() << " is not on page " << i + 1;
       EXPECT_TRUE(printing::testing::inkEdges(pages[i], w->left - 0.5, w->top - 0.5, w->right + 0.5, w->top + 4))
           << word.toStdString() << " has no ink on printed page " << i + 1;
@@ -277,7 +279,7 @@ TEST_F(ReportScenario, BothInventoriesFromTheRegisterPrintTheHighlightedCertific
     ASSERT_TRUE(waitFor([&] { return commodity->isEnabled(); })) << "the animal list has rows";
 
     const std::pair<QWidget*, const char*> inventories[] = {{commodity, "(товарные),"},
-                                                           {reg->widget(reg->control("?PRINT:2")), "(племенные),"}};
+                                                            {reg->widget(reg->control("?PRINT:2")), "(племенные),"}};
     for (const auto& [button, kind] : inventories) {
       QTest::mouseClick(button, Qt::LeftButton);
       const report::Document* shown = awaitPreview();

@@ -61,10 +61,9 @@ TEST(LayoutEditorWindow, PicturesAndRangesFollowTheirPairs) {
     const char* picture;
     double low, high;  // both 0: none
   } cases[] = {
-      {"AXZ1", "@n-10.1", 5, 100},  {"AYZ3", "@n-10.1", 5, 100}, {"AXDAY", "@n-10.1", 0, 0},
-      {"AYGOD", "@n-10.1", 0, 0},   {"AZF1", "@n-6.1", 0, 0},    {"AYF1", "@n-10.1", 0, 0},
-      {"AXF2", "@n-10.1", 0, 0},    {"AYF2", "@n-6.1", 0, 0},    {"AXF251", "@n-6.1", 0, 0},
-      {"AYF50", "@n-6.1", 0, 0},
+      {"AXZ1", "@n-10.1", 5, 100}, {"AYZ3", "@n-10.1", 5, 100}, {"AXDAY", "@n-10.1", 0, 0}, {"AYGOD", "@n-10.1", 0, 0},
+      {"AZF1", "@n-6.1", 0, 0},    {"AYF1", "@n-10.1", 0, 0},   {"AXF2", "@n-10.1", 0, 0},  {"AYF2", "@n-6.1", 0, 0},
+      {"AXF251", "@n-6.1", 0, 0},  {"AYF50", "@n-6.1", 0, 0},
   };
   for (const auto& c : cases) {
     const ControlLayout& s = *pairSpins().at(c.field);
@@ -117,7 +116,8 @@ TEST(LayoutEditorFont, AChosenFaceIsStoredWithTheCyrillicSuffix) {
       {longName, longName + " C"},         // cut to the field's 31 characters
       {"", " Cyr"},
   };
-  for (const auto& c : cases) EXPECT_EQ(storedFaceName(c.chosen).str(), std::string(c.stored).substr(0, 31)) << c.chosen;
+  for (const auto& c : cases)
+    EXPECT_EQ(storedFaceName(c.chosen).str(), std::string(c.stored).substr(0, 31)) << c.chosen;
 }
 
 }  // namespace

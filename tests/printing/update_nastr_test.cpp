@@ -115,7 +115,7 @@ TEST_F(LayoutEditor, HeaderSpinBoxesStayWithinFiveAndAHundredOthersGoBelowNought
 TEST_F(LayoutEditor, UntouchedSpinBoxesKeepValuesTheyCannotShow) {
   onRegisterThread([&] {
     LastRecord layout = sampleLayout(1, "Основная");
-    layout.AXF251.setScaled(11755);  // 117.55: two places, shown with one
+    layout.AXF251.setScaled(11755);   // 117.55: two places, shown with one
     layout.AXZ3 = std::int64_t{135};  // beyond the header range
     storeLayouts({layout});
     edit(ui::ChangeRecord, layout, [&](FormDriver& user) {
@@ -137,7 +137,8 @@ TEST_F(LayoutEditor, ViewModeSavesNothingAndAnswersCancelled) {
     const auto result = edit(ui::ViewRecord, before, [&](FormDriver& user) {
       EXPECT_EQ(user.window().caption(), "Просмотр настройки");
       EXPECT_TRUE(user.window().get(user.control("?BUTTON3"), Prop::Disable));
-      for (const char* use : {"?LAS:NAME", "?LAS:TYPEFACE", "?Z1", "?Z2", "?Z3"}) EXPECT_TRUE(user.readOnly(use)) << use;
+      for (const char* use : {"?LAS:NAME", "?LAS:TYPEFACE", "?Z1", "?Z2", "?Z3"})
+        EXPECT_TRUE(user.readOnly(use)) << use;
       EXPECT_FALSE(user.readOnly("?LAS:AYF2"));
       key(user, "?LAS:AYF2", Qt::Key_Up, 2);
       user.window().post(ui::EventKind::Accepted, user.control("?OK"));  // the form's thread then goes on
@@ -172,9 +173,7 @@ TEST_F(LayoutEditor, ConfirmingTheFontDialogReplacesATypedFaceAndStoresTheWholeF
     storeLayouts({sampleLayout(1, "Основная")});
     edit(ui::ChangeRecord, storedLayouts().at(0), [&](FormDriver& user) {
       user.type("?LAS:TYPEFACE", "Courier New");
-      answerFontDialog(user, [](QDialog& d) {
-        chooseFont(d, "Liberation Serif", 12, true, ui::rgb(0, 0, 128), 204);
-      });
+      answerFontDialog(user, [](QDialog& d) { chooseFont(d, "Liberation Serif", 12, true, ui::rgb(0, 0, 128), 204); });
       EXPECT_EQ(user.shown("?LAS:TYPEFACE"), "Liberation Serif Cyr");
       EXPECT_EQ(user.window().text(user.control("?GROUP2")), "Шрифт: [Liberation Serif Cyr Размер: 12]");
       const ui::Font sample = user.window().font(user.control("?Z2"));

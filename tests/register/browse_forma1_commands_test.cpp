@@ -74,7 +74,10 @@ TEST_F(RegisterCommandsTest, SearchPutsTheBestMatchFirstAndKeepsItsOrderOnEveryT
       r.chooseTab(tab);
       ASSERT_EQ(r.numbers().size(), 5u) << tab;
       EXPECT_EQ(r.numbers().front(), "1002") << tab;
-      EXPECT_EQ(r.window().get(r.control(tab == 1 ? "?TAB1" : tab == 2 ? "?TAB2" : "?TAB3"), ui::Prop::Color),
+      EXPECT_EQ(r.window().get(r.control(tab == 1   ? "?TAB1"
+                                         : tab == 2 ? "?TAB2"
+                                                    : "?TAB3"),
+                               ui::Prop::Color),
                 0xFFDDDD);
       EXPECT_EQ(r.disabled("?INSERT:3"), tab != 1);
     }
@@ -280,9 +283,12 @@ TEST_F(RegisterCommandsTest, ASavedQueryWithAnUnknownColumnLosesItWithMessage44)
 // certificates than the query: the report is not started and the user is told why.
 TEST_F(RegisterCommandsTest, AFilterTooLongForTheReportIsRefusedNotCut) {
   std::vector<ui::SavedCondition> conditions;
-  const std::pair<const char*, int> texts[] = {{"Описание", 25},       {"Кому выдано", 72},
-                                               {"Вид живот.[био.объект][1]", 27}, {"Вид живот.[био.объект][2]", 26},
-                                               {"Отправитель[1]", 25}, {"Отправитель[2]", 61},
+  const std::pair<const char*, int> texts[] = {{"Описание", 25},
+                                               {"Кому выдано", 72},
+                                               {"Вид живот.[био.объект][1]", 27},
+                                               {"Вид живот.[био.объект][2]", 26},
+                                               {"Отправитель[1]", 25},
+                                               {"Отправитель[2]", 61},
                                                {"Отправитель[3]", 84}};
   for (const auto& [title, width] : texts) conditions.push_back({title, "Contains", std::string(width, '\'')});
   conditions.push_back({"№ формы", "NOT =", "1234567890"});

@@ -84,7 +84,8 @@ inline void addCertificate(const Certificate& c) {
 inline void addCertificates(int count, int first, const char* recipient) {
   files::Transaction adding(data::threadData().connection);
   ASSERT_FALSE(adding.start());
-  for (int i = 0; i < count; ++i) addCertificate({first + i, core::dateFromYmd(2024, 5, 1 + i % 28), "коровы", recipient});
+  for (int i = 0; i < count; ++i)
+    addCertificate({first + i, core::dateFromYmd(2024, 5, 1 + i % 28), "коровы", recipient});
   ASSERT_FALSE(adding.commit());
 }
 inline void addAnimal(int certificate, const char* invent, const char* name) {
@@ -112,7 +113,8 @@ inline std::int64_t filePages(const char* path) {
 inline void describeElsewhere(int number, const char* description) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open("FORMA1.DAT", &db), SQLITE_OK);
-  const std::string sql = "UPDATE records SET OPIS='" + std::string(description) + "' WHERE NOMSV=" + std::to_string(number);
+  const std::string sql =
+      "UPDATE records SET OPIS='" + std::string(description) + "' WHERE NOMSV=" + std::to_string(number);
   EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   EXPECT_EQ(sqlite3_changes(db), 1);
   sqlite3_close(db);
@@ -145,7 +147,8 @@ class RegisterDriver {
   // Pages of the data files that the register's thread has read so far, from its
   // cache or from the disk.
   std::int64_t pagesRead() const {
-    sqlite3* db = static_cast<data::ThreadData*>(threads::findThread(thread_)->context().extension())->connection.handle();
+    sqlite3* db =
+        static_cast<data::ThreadData*>(threads::findThread(thread_)->context().extension())->connection.handle();
     std::int64_t pages = 0;
     for (const int what : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS}) {
       int now = 0, highest = 0;

@@ -47,10 +47,10 @@ TEST_F(RegisterListsTest, OpensAsDesignedWithTheFirstCounterpartysCertificates) 
 
 TEST_F(RegisterListsTest, TheRangesChainCounterpartyCertificatesAndAnimals) {
   withRegister(standardData, [](RegisterDriver& r) {
-    r.key("?LIST:2", Qt::Key_Down);  // ООО Альфа
+    r.key("?LIST:2", Qt::Key_Down);                             // ООО Альфа
     EXPECT_EQ(r.numbers(), (Strings{"1003", "1001", "1005"}));  // by recipient, then as added
-    EXPECT_EQ(r.column("?LIST", 1), (Strings{"Буренка"}));       // of 1003, highlighted first
-    r.key("?BROWSE:1", Qt::Key_Down);                             // 1001
+    EXPECT_EQ(r.column("?LIST", 1), (Strings{"Буренка"}));      // of 1003, highlighted first
+    r.key("?BROWSE:1", Qt::Key_Down);                           // 1001
     EXPECT_EQ(r.column("?LIST", 1), (Strings{"Зорька", "Майка"}));
     EXPECT_EQ(r.column("?LIST", 2), (Strings{"1001", "1001"}));
     r.key("?BROWSE:1", Qt::Key_Down);  // 1005: no animals
@@ -72,8 +72,7 @@ TEST_F(RegisterListsTest, EachTabShowsItsOrder) {
     EXPECT_EQ(r.window().get(r.control("?TAB2"), ui::Prop::Color), 0xFFDDDD);
     EXPECT_EQ(r.window().get(r.control("?TAB1"), ui::Prop::Color), 0xBBC4CA);
     r.chooseTab(3);  // all, by recipient
-    EXPECT_EQ(r.column("?BROWSE:1", 3),
-              (Strings{"ЗАО Прежний", "ИП Борисов", "ООО Альфа", "ООО Альфа", "ООО Альфа"}));
+    EXPECT_EQ(r.column("?BROWSE:1", 3), (Strings{"ЗАО Прежний", "ИП Борисов", "ООО Альфа", "ООО Альфа", "ООО Альфа"}));
     r.chooseTab(1);
     EXPECT_EQ(r.numbers(), (Strings{"1002"}));
   });
@@ -193,7 +192,8 @@ TEST_F(RegisterListsTest, NoListEventReadsTheWholeCertificateFile) {
         const std::int64_t whole = filePages("FORMA1.DAT");
         ASSERT_GT(whole, 100);
         EXPECT_EQ(data::KOL_FORM.toInt(), 5005);
-        const std::pair<const char*, int> moves[] = {{"?LIST:2", 1}, {"?BROWSE:1", 1}, {"?BROWSE:1", 2}, {"?LIST:2", 2}};
+        const std::pair<const char*, int> moves[] = {
+            {"?LIST:2", 1}, {"?BROWSE:1", 1}, {"?BROWSE:1", 2}, {"?LIST:2", 2}};
         for (const auto& [list, tab] : moves) {
           if (tab != r.window().get(r.control("?CURRENTTAB"), ui::Prop::Selected)) r.chooseTab(tab);
           const std::int64_t before = r.pagesRead();

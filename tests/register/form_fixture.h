@@ -5,17 +5,17 @@
 // user's part played by a driver on a program thread of its own; and reading back what
 // the data files hold.
 
-#include "tests/support/wait_for.h"
 #include <gtest/gtest.h>
+#include "tests/support/wait_for.h"
 
+#include <sqlite3.h>
 #include <QDir>
-#include <filesystem>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -28,11 +28,11 @@
 #include "platform/threads/program_thread.h"
 #include "platform/ui/help_viewer.h"
 #include "platform/ui/html_help.h"
-#include "tests/support/scripted_messages.h"
 #include "platform/ui/picture_store.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_manager.h"
 #include "register/small_forms.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/support/test_folder.h"
 
 namespace reg::testing {
@@ -83,8 +83,12 @@ class FormDriver {
       QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString::fromUcs4(&character, 1), Qt::NoModifier);
     }
   }
-  void press(const char* use) { handled([&] { w_.post(ui::EventKind::Accepted, control(use)); }); }
-  void closeBox() { handled([&] { w_.host()->close(); }); }
+  void press(const char* use) {
+    handled([&] { w_.post(ui::EventKind::Accepted, control(use)); });
+  }
+  void closeBox() {
+    handled([&] { w_.host()->close(); });
+  }
   // Until the form's thread has handled everything raised so far.
   void settle() { testing_support::waitUntilIdle(thread_); }
   void historyKey(const char* use) {

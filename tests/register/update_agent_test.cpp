@@ -65,8 +65,7 @@ TEST_F(UpdateAgentTest, ANewCounterpartyFillsItsReservedNumber) {
     Relate_KAGENT->Close();
     EXPECT_EQ(c.response, RequestCompleted);
     EXPECT_EQ(KAG.ID.toInt(), 3);
-    EXPECT_EQ(storedRows("KAGENT.DAT", kColumns),
-              (Rows{"1|ООО \"Заря\"", "2|ИП Петров", "3|СПК \"Рассвет\""}))
+    EXPECT_EQ(storedRows("KAGENT.DAT", kColumns), (Rows{"1|ООО \"Заря\"", "2|ИП Петров", "3|СПК \"Рассвет\""}))
         << "the reserved record is filled, no second one added";
     EXPECT_TRUE(captions().empty());
     EXPECT_EQ(data::INIMgr.FetchString("UpdateAgent", "Maximize"), "No") << "the window's state is kept";

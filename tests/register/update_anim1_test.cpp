@@ -15,7 +15,7 @@ using ui::RequestCancelled;
 using ui::RequestCompleted;
 using ui::ViewRecord;
 
-constexpr const char* kEntries[] = {"?ANI:NFORM", "?ANI:NPP",     "?ANI:KICHKA",  "?ANI:INVENT",
+constexpr const char* kEntries[] = {"?ANI:NFORM", "?ANI:NPP",    "?ANI:KICHKA",  "?ANI:INVENT",
                                     "?ANI:POL",   "?ANI:PORODA", "?ANI:VOSRAST", "?ANI:PRIM"};
 constexpr const char* kColumns = "NFORM, NPP, KICHKA, PRIM";
 

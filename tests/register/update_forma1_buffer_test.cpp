@@ -141,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateLineCase{"SeptemberFillsTheWord", core::dateFromYmd(1999, 9, 30), 30, 999, "сентября"},
                       DateLineCase{"FirstDayThereIs", 4, 1, 801, "января"},
                       DateLineCase{"LastDayThereIs", core::kLastDate, 31, 999, "декабря"},
-                      DateLineCase{"Blank", 0, 0, 0, "прежний"},
-                      DateLineCase{"BeforeTheFirstDay", 3, 0, 0, "прежний"},
+                      DateLineCase{"Blank", 0, 0, 0, "прежний"}, DateLineCase{"BeforeTheFirstDay", 3, 0, 0, "прежний"},
                       DateLineCase{"AfterTheLastDay", core::kLastDate + 1, 0, 0, "прежний"},
                       DateLineCase{"Negative", -5, 0, 0, "прежний"}),
     [](const ::testing::TestParamInfo<DateLineCase>& param) { return std::string(param.param.name); });

@@ -23,12 +23,11 @@ struct CoveredCase {
 
 // The capacities as the printed lines give them, and the three bases that differ.
 TEST(RemainingChars, CoversTheLinesOfTheBlankWithTheirCapacities) {
-  const CoveredCase cases[] = {
-      {"F2", 84, 84},  {"F11", 84, 84}, {"F46", 84, 84}, {"F38", 84, 83},  {"F36", 83, 83},  {"F37", 74, 74},
-      {"F16", 72, 72}, {"F39", 71, 71}, {"F32", 63, 63}, {"F7", 61, 61},   {"F49", 50, 39},  {"F50", 50, 39},
-      {"F23", 43, 43}, {"F31", 43, 43}, {"F14", 40, 40}, {"F34", 35, 35},  {"F13", 30, 30},  {"F4", 27, 27},
-      {"F5", 26, 26},  {"F6", 25, 25},  {"F17", 22, 22}, {"F203", 22, 22}, {"F222", 21, 21}, {"F1", 17, 17},
-      {"F191", 17, 17}};
+  const CoveredCase cases[] = {{"F2", 84, 84},  {"F11", 84, 84},  {"F46", 84, 84},  {"F38", 84, 83}, {"F36", 83, 83},
+                               {"F37", 74, 74}, {"F16", 72, 72},  {"F39", 71, 71},  {"F32", 63, 63}, {"F7", 61, 61},
+                               {"F49", 50, 39}, {"F50", 50, 39},  {"F23", 43, 43},  {"F31", 43, 43}, {"F14", 40, 40},
+                               {"F34", 35, 35}, {"F13", 30, 30},  {"F4", 27, 27},   {"F5", 26, 26},  {"F6", 25, 25},
+                               {"F17", 22, 22}, {"F203", 22, 22}, {"F222", 21, 21}, {"F1", 17, 17},  {"F191", 17, 17}};
   for (const CoveredCase& c : cases) {
     EXPECT_EQ(Counter::Capacity(c.field), c.capacity) << c.field;
     EXPECT_EQ(Counter::Base(c.field), c.base) << c.field;
@@ -172,11 +171,13 @@ TEST_F(RemainingCharsInTheForm, FollowsTheKeysTypedIntoAnEntry) {
 TEST_F(RemainingCharsInTheForm, ANewFormShowsTheNumbersTheLastOneLeft) {
   data::VS_SIM = 63;
   data::KOL_SIM = 12;
-  runForm(ui::InsertRecord, [] { primeNew(); }, [](ui::Window& form) {
-    EXPECT_EQ(shown(form, "?VS_SIM"), "63");
-    EXPECT_EQ(shown(form, "?KOL_SIM"), "12");
-    EXPECT_EQ(shown(form, "?KOL_SIM:2"), "12");
-  });
+  runForm(
+      ui::InsertRecord, [] { primeNew(); },
+      [](ui::Window& form) {
+        EXPECT_EQ(shown(form, "?VS_SIM"), "63");
+        EXPECT_EQ(shown(form, "?KOL_SIM"), "12");
+        EXPECT_EQ(shown(form, "?KOL_SIM:2"), "12");
+      });
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // form run on the main program thread for a request while a driver thread works it
 // through its widgets (keys and clicks), and reading back the stored certificates.
 
-#include "tests/support/wait_for.h"
 #include <gtest/gtest.h>
+#include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,11 +22,11 @@
 #include "layouts/update_forma1.h"
 #include "platform/core/codepage.h"
 #include "platform/threads/program_thread.h"
-#include "tests/support/scripted_messages.h"
 #include "platform/ui/picture_store.h"
-#include "platform/ui/window_manager.h"
 #include "platform/ui/window.h"
+#include "platform/ui/window_manager.h"
 #include "register/update_forma1.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/support/test_folder.h"
 
 namespace reg::forma1_testing {
@@ -149,8 +149,8 @@ class CertificateFormTest : public ::testing::Test {
   static void typeKeys(QWidget* w, const QString& text) {
     for (const uint c : text.toUcs4()) {
       const uint u = QChar::toUpper(c);
-      const Qt::Key key = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || u == ' ' || u == '.' ? Qt::Key(u)
-                                                                                                  : Qt::Key_unknown;
+      const Qt::Key key =
+          (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || u == ' ' || u == '.' ? Qt::Key(u) : Qt::Key_unknown;
       const char32_t character = c;
       QTest::sendKeyEvent(QTest::Click, w, key, QString::fromUcs4(&character, 1), Qt::NoModifier);
     }

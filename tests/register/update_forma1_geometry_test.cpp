@@ -54,7 +54,8 @@ std::map<std::string, Rect> blankLines() {
   line("F14", 269, 388, 193);
   line("F15", 61, 404, 401);
   line("F16", 115, 460, 347);
-  table(17, {503, 517, 531, 545, 560, 575}, {{"", 54, 108, 9}, {"1", 164, 64, 9}, {"2", 249, 103, 9}, {"3", 355, 109, 9}});
+  table(17, {503, 517, 531, 545, 560, 575},
+        {{"", 54, 108, 9}, {"1", 164, 64, 9}, {"2", 249, 103, 9}, {"3", 355, 109, 9}});
   // The back.
   const std::initializer_list<Column> dated{{"", 67, 205, 9}, {"1", 294, 17, 9}, {"2", 333, 83, 10}, {"3", 444, 15, 9}};
   table(23, {72, 88, 105, 121, 137, 153}, dated);
@@ -97,13 +98,15 @@ using CertificateFormWindow = CertificateFormTest;
 
 TEST_F(CertificateFormWindow, EveryEntryIsBuiltWhereItsLineIs) {
   const std::map<std::string, Rect> expected = blankLines();
-  runForm(ui::InsertRecord, [] { primeNew(); }, [&](ui::Window& form) {
-    for (const auto& [use, at] : expected) {
-      const QWidget* w = form.widget(form.control(use));
-      ASSERT_NE(w, nullptr) << use;
-      EXPECT_EQ(w->geometry(), form.units().toPixels(at)) << use;
-    }
-  });
+  runForm(
+      ui::InsertRecord, [] { primeNew(); },
+      [&](ui::Window& form) {
+        for (const auto& [use, at] : expected) {
+          const QWidget* w = form.widget(form.control(use));
+          ASSERT_NE(w, nullptr) << use;
+          EXPECT_EQ(w->geometry(), form.units().toPixels(at)) << use;
+        }
+      });
 }
 
 }  // namespace

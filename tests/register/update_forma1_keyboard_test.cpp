@@ -46,12 +46,24 @@ Typed digits(const std::string& field, const char* typed, const char* stored) {
 Typed month(const std::string& field, int number) { return {"?FRM:" + field, {}, number, kMonths[number - 1]}; }
 
 std::vector<Typed> frontInTabOrder() {
-  std::vector<Typed> t{digits("NOMSV", "47", "47"),   date("DATAVV", 5, 1, 2013), digits("DAY", "06", "6"),
-                       text("MES", 8),               digits("GOD", "14", "14"),  text("F1", 17),
-                       text("F3", 84),               text("F4", 27),             text("F5", 26),
-                       text("F6", 25),               text("F7", 61),             text("F8", 84),
-                       text("F9", 84),               text("F11", 84),            text("F12", 84),
-                       text("F13", 30),              text("F14", 40),            text("F15", 84),
+  std::vector<Typed> t{digits("NOMSV", "47", "47"),
+                       date("DATAVV", 5, 1, 2013),
+                       digits("DAY", "06", "6"),
+                       text("MES", 8),
+                       digits("GOD", "14", "14"),
+                       text("F1", 17),
+                       text("F3", 84),
+                       text("F4", 27),
+                       text("F5", 26),
+                       text("F6", 25),
+                       text("F7", 61),
+                       text("F8", 84),
+                       text("F9", 84),
+                       text("F11", 84),
+                       text("F12", 84),
+                       text("F13", 30),
+                       text("F14", 40),
+                       text("F15", 84),
                        text("F16", 72)};
   for (int k = 17; k <= 22; ++k) {
     const std::string row = "F" + std::to_string(k);
@@ -72,14 +84,25 @@ std::vector<Typed> backInTabOrder() {
     t.push_back(month(row + "2", k - 22));
     t.push_back(digits(row + "3", "13", "13"));
   }
-  for (const auto& [field, width] : {std::pair{"F32", 63}, {"F33", 84}, {"F34", 35}})
-    t.push_back(text(field, width));
+  for (const auto& [field, width] : {std::pair{"F32", 63}, {"F33", 84}, {"F34", 35}}) t.push_back(text(field, width));
   t.push_back(digits("F35", "07", "7"));
   t.push_back(month("F351", 2));
   t.push_back(digits("F352", "2013", "2013"));
-  for (const auto& [field, width] : {std::pair{"F36", 83}, {"F37", 74}, {"F38", 84}, {"F39", 71}, {"F40", 84},
-                                     {"F41", 84}, {"F42", 84}, {"F43", 84}, {"F44", 84}, {"F45", 84}, {"F46", 84},
-                                     {"F47", 50}, {"F48", 50}, {"F49", 50}, {"F50", 50}})
+  for (const auto& [field, width] : {std::pair{"F36", 83},
+                                     {"F37", 74},
+                                     {"F38", 84},
+                                     {"F39", 71},
+                                     {"F40", 84},
+                                     {"F41", 84},
+                                     {"F42", 84},
+                                     {"F43", 84},
+                                     {"F44", 84},
+                                     {"F45", 84},
+                                     {"F46", 84},
+                                     {"F47", 50},
+                                     {"F48", 50},
+                                     {"F49", 50},
+                                     {"F50", 50}})
     t.push_back(text(field, width));
   return t;
 }

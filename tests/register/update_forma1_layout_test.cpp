@@ -63,8 +63,9 @@ void fillCertificate(data::Forma1Record& r) {
   r.F2 = "ООО \"Агрофирма Нива\" Калининского района Тверской области";
   for (core::Text<17>* test : {&r.F171, &r.F181, &r.F191, &r.F201, &r.F211, &r.F221})
     *test = std::to_string(core::dateFromYmd(2013, 1, 4));
-  for (core::Text<2>* number : {&r.F231, &r.F233, &r.F241, &r.F243, &r.F251, &r.F253, &r.F261, &r.F263, &r.F271,
-                                &r.F273, &r.F281, &r.F283, &r.F291, &r.F293, &r.F301, &r.F303, &r.F311, &r.F313, &r.F35})
+  for (core::Text<2>* number :
+       {&r.F231, &r.F233, &r.F241, &r.F243, &r.F251, &r.F253, &r.F261, &r.F263, &r.F271, &r.F273, &r.F281, &r.F283,
+        &r.F291, &r.F293, &r.F301, &r.F303, &r.F311, &r.F313, &r.F35})
     *number = "12";
   for (core::Text<18>* name : {&r.F232, &r.F242, &r.F252, &r.F262, &r.F272, &r.F282, &r.F292, &r.F302, &r.F312})
     *name = "сентября";

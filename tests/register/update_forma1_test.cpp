@@ -28,29 +28,31 @@ using testing_support::choose;
 using testing_support::openPicker;
 
 TEST_F(CertificateForm, OpensOnTheBlankWithTheHeaderLinesAndTheFocusOnTheNumber) {
-  runForm(ui::InsertRecord, [] { primeNew(); }, [this](ui::Window& form) {
-    EXPECT_EQ(form.caption(), "Ветеринарный сертификат Таможенного союза (Форма №1)  (New)");
-    EXPECT_EQ(form.color(), ui::rgb(221, 221, 255));
-    EXPECT_NEAR(form.size().width(), 516, 1);
-    EXPECT_NEAR(form.size().height(), 615, 1);
-    EXPECT_EQ(form.text(form.control("?IMAGE1")), "s1_1_n_n.jpg");
-    EXPECT_EQ(form.text(form.control("?IMAGE2")), "s1_1_k.jpg");
-    EXPECT_EQ(form.wallpaper(), "");  // the background switch is off at start
-    EXPECT_EQ(form.focus(), form.control("?FRM:NOMSV"));
-    EXPECT_EQ(certificate->Z1.str(), "Тверская область");
-    EXPECT_EQ(certificate->Z2.str(), "Калининский район");
-    EXPECT_EQ(shown(form, "?FRM:Z3"), "ГБУ \"Калининская СББЖ\"");
-    EXPECT_EQ(shown(form, "?FRM:F2"), "ООО \"Нива\"");
-    EXPECT_EQ(shown(form, "?FRM:COMMENT"), "Выдано");
-    // No layout record yet: the preview names no face and size 0.
-    EXPECT_EQ(form.text(form.control("?GROUP3")), "[Цвет и шрифт печати формы] [ Размер: 0]");
-    EXPECT_EQ(form.text(form.control("?OK:3"), Prop::Tip), "Заполнить \"Форму №1\" из буфера обмена");
-    EXPECT_TRUE(form.get(form.control("?FRM:Z1"), Prop::ReadOnly));
-    EXPECT_TRUE(form.get(form.control("?FRM:F2"), Prop::Skip));
-    EXPECT_TRUE(form.get(form.control("?FRM:DATAVV"), Prop::Req));
-    EXPECT_EQ(form.get(form.control("?FRM:F191"), Prop::Type), 8);
-    EXPECT_EQ(form.get(form.control("?FRM:F232"), Prop::Type), 33);
-  });
+  runForm(
+      ui::InsertRecord, [] { primeNew(); },
+      [this](ui::Window& form) {
+        EXPECT_EQ(form.caption(), "Ветеринарный сертификат Таможенного союза (Форма №1)  (New)");
+        EXPECT_EQ(form.color(), ui::rgb(221, 221, 255));
+        EXPECT_NEAR(form.size().width(), 516, 1);
+        EXPECT_NEAR(form.size().height(), 615, 1);
+        EXPECT_EQ(form.text(form.control("?IMAGE1")), "s1_1_n_n.jpg");
+        EXPECT_EQ(form.text(form.control("?IMAGE2")), "s1_1_k.jpg");
+        EXPECT_EQ(form.wallpaper(), "");  // the background switch is off at start
+        EXPECT_EQ(form.focus(), form.control("?FRM:NOMSV"));
+        EXPECT_EQ(certificate->Z1.str(), "Тверская область");
+        EXPECT_EQ(certificate->Z2.str(), "Калининский район");
+        EXPECT_EQ(shown(form, "?FRM:Z3"), "ГБУ \"Калининская СББЖ\"");
+        EXPECT_EQ(shown(form, "?FRM:F2"), "ООО \"Нива\"");
+        EXPECT_EQ(shown(form, "?FRM:COMMENT"), "Выдано");
+        // No layout record yet: the preview names no face and size 0.
+        EXPECT_EQ(form.text(form.control("?GROUP3")), "[Цвет и шрифт печати формы] [ Размер: 0]");
+        EXPECT_EQ(form.text(form.control("?OK:3"), Prop::Tip), "Заполнить \"Форму №1\" из буфера обмена");
+        EXPECT_TRUE(form.get(form.control("?FRM:Z1"), Prop::ReadOnly));
+        EXPECT_TRUE(form.get(form.control("?FRM:F2"), Prop::Skip));
+        EXPECT_TRUE(form.get(form.control("?FRM:DATAVV"), Prop::Req));
+        EXPECT_EQ(form.get(form.control("?FRM:F191"), Prop::Type), 8);
+        EXPECT_EQ(form.get(form.control("?FRM:F232"), Prop::Type), 33);
+      });
 }
 
 TEST_F(CertificateForm, ShowsThePrintFontOfTheFirstLayoutOnItsHeader) {
@@ -100,12 +102,14 @@ TEST_P(BlankSwitches, DecideThePicturesAndTheWallpaper) {
   const Switches s = GetParam();
   data::BLANK = s.blank;
   data::WP = s.wallpaper;
-  runForm(ui::InsertRecord, [] { primeNew(); }, [&s](ui::Window& form) {
-    EXPECT_EQ(form.text(form.control("?IMAGE1")).isEmpty(), !s.picturesShown);
-    EXPECT_EQ(form.text(form.control("?IMAGE2")).isEmpty(), !s.picturesShown);
-    EXPECT_EQ(form.text(form.control("?IMAGE3")), "2.jpg");
-    EXPECT_EQ(form.wallpaper(), s.wallpaperShown);
-  });
+  runForm(
+      ui::InsertRecord, [] { primeNew(); },
+      [&s](ui::Window& form) {
+        EXPECT_EQ(form.text(form.control("?IMAGE1")).isEmpty(), !s.picturesShown);
+        EXPECT_EQ(form.text(form.control("?IMAGE2")).isEmpty(), !s.picturesShown);
+        EXPECT_EQ(form.text(form.control("?IMAGE3")), "2.jpg");
+        EXPECT_EQ(form.wallpaper(), s.wallpaperShown);
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Frame, BlankSwitches,
@@ -117,40 +121,44 @@ INSTANTIATE_TEST_SUITE_P(Frame, BlankSwitches,
                          });
 
 TEST_F(CertificateForm, TheIssueDateDerivesTheDateLineUntilTheLineIsTypedOver) {
-  runForm(ui::InsertRecord, [] { primeNew(); }, [this](ui::Window& form) {
-    typeInto(form, "?FRM:DATAVV", "05.01.2013");
-    EXPECT_EQ(certificate->DATAVV.get(), core::dateFromYmd(2013, 1, 5));
-    EXPECT_EQ(shown(form, "?FRM:DAY"), "05");
-    EXPECT_EQ(shown(form, "?FRM:MES"), "января");
-    EXPECT_EQ(shown(form, "?FRM:GOD"), "13");
-    typeInto(form, "?FRM:DAY", "07");
-    typeInto(form, "?FRM:MES", "мая");
-    EXPECT_EQ(certificate->DAY.toInt(), 7);
-    EXPECT_EQ(certificate->MES.str(), "мая");
-    typeInto(form, "?FRM:DATAVV", "03.03.2005");
-    EXPECT_EQ(shown(form, "?FRM:DAY"), "03");
-    EXPECT_EQ(shown(form, "?FRM:MES"), "марта");
-    EXPECT_EQ(shown(form, "?FRM:GOD"), "05");
-    typeInto(form, "?FRM:DATAVV", "");
-    EXPECT_EQ(certificate->DAY.toInt(), 0);
-    EXPECT_EQ(certificate->GOD.toInt(), 0);
-    EXPECT_EQ(certificate->MES.str(), "марта");
-  });
+  runForm(
+      ui::InsertRecord, [] { primeNew(); },
+      [this](ui::Window& form) {
+        typeInto(form, "?FRM:DATAVV", "05.01.2013");
+        EXPECT_EQ(certificate->DATAVV.get(), core::dateFromYmd(2013, 1, 5));
+        EXPECT_EQ(shown(form, "?FRM:DAY"), "05");
+        EXPECT_EQ(shown(form, "?FRM:MES"), "января");
+        EXPECT_EQ(shown(form, "?FRM:GOD"), "13");
+        typeInto(form, "?FRM:DAY", "07");
+        typeInto(form, "?FRM:MES", "мая");
+        EXPECT_EQ(certificate->DAY.toInt(), 7);
+        EXPECT_EQ(certificate->MES.str(), "мая");
+        typeInto(form, "?FRM:DATAVV", "03.03.2005");
+        EXPECT_EQ(shown(form, "?FRM:DAY"), "03");
+        EXPECT_EQ(shown(form, "?FRM:MES"), "марта");
+        EXPECT_EQ(shown(form, "?FRM:GOD"), "05");
+        typeInto(form, "?FRM:DATAVV", "");
+        EXPECT_EQ(certificate->DAY.toInt(), 0);
+        EXPECT_EQ(certificate->GOD.toInt(), 0);
+        EXPECT_EQ(certificate->MES.str(), "марта");
+      });
 }
 
 TEST_F(CertificateForm, TheSpeciesLineDefaultsABlankSearchDescription) {
-  runForm(ui::InsertRecord, [] { primeNew(); }, [this](ui::Window& form) {
-    typeInto(form, "?FRM:F4", "  коров  ");
-    EXPECT_EQ(certificate->OPIS.str(), "коров");
-    EXPECT_EQ(shown(form, "?FRM:OPIS"), "коров");
-    typeInto(form, "?FRM:F4", "свиней");
-    EXPECT_EQ(certificate->OPIS.str(), "коров");  // a description is never overwritten
-    // Any event of the species line takes it: selecting it while it is blank takes nothing.
-    typeInto(form, "?FRM:F4", "");
-    typeInto(form, "?FRM:OPIS", "");
-    typeInto(form, "?FRM:F4", "крупного рогатого скота мяс");  // 27 characters
-    EXPECT_EQ(certificate->OPIS.str(), "крупного рогатого скота м");
-  });
+  runForm(
+      ui::InsertRecord, [] { primeNew(); },
+      [this](ui::Window& form) {
+        typeInto(form, "?FRM:F4", "  коров  ");
+        EXPECT_EQ(certificate->OPIS.str(), "коров");
+        EXPECT_EQ(shown(form, "?FRM:OPIS"), "коров");
+        typeInto(form, "?FRM:F4", "свиней");
+        EXPECT_EQ(certificate->OPIS.str(), "коров");  // a description is never overwritten
+        // Any event of the species line takes it: selecting it while it is blank takes nothing.
+        typeInto(form, "?FRM:F4", "");
+        typeInto(form, "?FRM:OPIS", "");
+        typeInto(form, "?FRM:F4", "крупного рогатого скота мяс");  // 27 characters
+        EXPECT_EQ(certificate->OPIS.str(), "крупного рогатого скота м");
+      });
 }
 
 TEST_F(CertificateForm, StoreThenFillTakesEveryLineButTheCertificatesOwn) {
@@ -190,15 +198,17 @@ TEST_F(CertificateForm, StoreThenFillTakesEveryLineButTheCertificatesOwn) {
 
 TEST_F(CertificateForm, PassingTheFillButtonWithTabFillsNothing) {
   data::F6 = "из буфера";
-  runForm(ui::InsertRecord, [] { primeNew(); }, [this](ui::Window& form) {
-    typeInto(form, "?FRM:F6", "набрано");
-    form.select(form.control("?OK:3"));
-    formIdle(form);
-    ASSERT_EQ(form.focus(), form.control("?OK:3"));
-    QTest::keyClick(form.widget(form.control("?OK:3")), Qt::Key_Tab);
-    formIdle(form);
-    EXPECT_EQ(certificate->F6.str(), "набрано");
-  });
+  runForm(
+      ui::InsertRecord, [] { primeNew(); },
+      [this](ui::Window& form) {
+        typeInto(form, "?FRM:F6", "набрано");
+        form.select(form.control("?OK:3"));
+        formIdle(form);
+        ASSERT_EQ(form.focus(), form.control("?OK:3"));
+        QTest::keyClick(form.widget(form.control("?OK:3")), Qt::Key_Tab);
+        formIdle(form);
+        EXPECT_EQ(certificate->F6.str(), "набрано");
+      });
 }
 
 TEST_F(CertificateForm, CancelSavesNothingButLeavesTheTypedLinesInTheBuffer) {
@@ -221,11 +231,13 @@ TEST_F(CertificateForm, CancelSavesNothingButLeavesTheTypedLinesInTheBuffer) {
   EXPECT_EQ(data::DAY.toInt(), 0);  // the date line is stored only by OK and the store button
   EXPECT_EQ(data::DATAV, 0);
 
-  runForm(ui::InsertRecord, [] { primeNew(); }, [](ui::Window& form) {
-    click(form, "?OK:3");
-    EXPECT_EQ(shown(form, "?FRM:F5"), "овец");
-    EXPECT_EQ(shown(form, "?FRM:F6"), "7 голов");
-  });
+  runForm(
+      ui::InsertRecord, [] { primeNew(); },
+      [](ui::Window& form) {
+        click(form, "?OK:3");
+        EXPECT_EQ(shown(form, "?FRM:F5"), "овец");
+        EXPECT_EQ(shown(form, "?FRM:F6"), "7 голов");
+      });
 }
 
 TEST_F(CertificateForm, OkWithoutANumberStaysOpenWithTheBufferStored) {
@@ -334,56 +346,62 @@ TEST_F(CertificateForm, ViewShowsTheCertificateReadOnlyAndOkOnlyCloses) {
 }
 
 TEST_F(CertificateForm, TestDatesAreTheDigitsOfTheirDayNumbers) {
-  runForm(ui::InsertRecord, [] { primeNew(); }, [this](ui::Window& form) {
-    typeInto(form, "?FRM:F181", "15.12.2012");
-    click(form, "?CALENDAR:4");
-    QDialog* picker = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (picker = openPicker("Дата исследования")) != nullptr; }));
-    choose(picker, QDate(2013, 2, 1));
-    formIdle(form);
-    const core::Date day = core::dateFromYmd(2013, 2, 1);
-    const std::string digits = std::to_string(day);
-    ASSERT_EQ(digits.size(), 5u);
-    EXPECT_EQ(std::string(certificate->F191.bytes, 17), digits + std::string(12, ' '));
-    EXPECT_EQ(shown(form, "?FRM:F191"), "01.02.2013");
-    EXPECT_EQ(certificate->F181.view(), std::to_string(core::dateFromYmd(2012, 12, 15)));
+  runForm(
+      ui::InsertRecord, [] { primeNew(); },
+      [this](ui::Window& form) {
+        typeInto(form, "?FRM:F181", "15.12.2012");
+        click(form, "?CALENDAR:4");
+        QDialog* picker = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (picker = openPicker("Дата исследования")) != nullptr; }));
+        choose(picker, QDate(2013, 2, 1));
+        formIdle(form);
+        const core::Date day = core::dateFromYmd(2013, 2, 1);
+        const std::string digits = std::to_string(day);
+        ASSERT_EQ(digits.size(), 5u);
+        EXPECT_EQ(std::string(certificate->F191.bytes, 17), digits + std::string(12, ' '));
+        EXPECT_EQ(shown(form, "?FRM:F191"), "01.02.2013");
+        EXPECT_EQ(certificate->F181.view(), std::to_string(core::dateFromYmd(2012, 12, 15)));
 
-    // The picker opens at the row's date; cancelled, it leaves the date.
-    click(form, "?CALENDAR:4");
-    ASSERT_TRUE(waitFor([&] { return (picker = openPicker("Дата исследования")) != nullptr; }));
-    EXPECT_EQ(picker->findChild<QCalendarWidget*>()->selectedDate(), QDate(2013, 2, 1));
-    picker->reject();
-    formIdle(form);
-    EXPECT_EQ(certificate->F191.view(), digits);
+        // The picker opens at the row's date; cancelled, it leaves the date.
+        click(form, "?CALENDAR:4");
+        ASSERT_TRUE(waitFor([&] { return (picker = openPicker("Дата исследования")) != nullptr; }));
+        EXPECT_EQ(picker->findChild<QCalendarWidget*>()->selectedDate(), QDate(2013, 2, 1));
+        picker->reject();
+        formIdle(form);
+        EXPECT_EQ(certificate->F191.view(), digits);
 
-    // The issue date's picker derives the date line.
-    click(form, "?CALENDAR");
-    ASSERT_TRUE(waitFor([&] { return (picker = openPicker("Дата выдачи")) != nullptr; }));
-    choose(picker, QDate(2013, 1, 5));
-    formIdle(form);
-    EXPECT_EQ(shown(form, "?FRM:DATAVV"), "05.01.2013");
-    EXPECT_EQ(shown(form, "?FRM:MES"), "января");
-  });
+        // The issue date's picker derives the date line.
+        click(form, "?CALENDAR");
+        ASSERT_TRUE(waitFor([&] { return (picker = openPicker("Дата выдачи")) != nullptr; }));
+        choose(picker, QDate(2013, 1, 5));
+        formIdle(form);
+        EXPECT_EQ(shown(form, "?FRM:DATAVV"), "05.01.2013");
+        EXPECT_EQ(shown(form, "?FRM:MES"), "января");
+      });
 }
 
 TEST_F(CertificateForm, ThePrintShiftKeepsItsValueForTheNextFormAlsoWhenCancelled) {
-  runForm(ui::InsertRecord, [] { primeNew(); }, [](ui::Window& form) {
-    auto* ax = static_cast<QDoubleSpinBox*>(form.widget(form.control("?AX")));
-    EXPECT_EQ(ax->minimum(), -50);
-    EXPECT_EQ(ax->maximum(), 50);
-    EXPECT_DOUBLE_EQ(ax->singleStep(), 0.1);
-    typeInto(form, "?AX", "-12.3");
-    typeInto(form, "?AY", "7.5");
-    click(form, "?CANCEL");
-  });
+  runForm(
+      ui::InsertRecord, [] { primeNew(); },
+      [](ui::Window& form) {
+        auto* ax = static_cast<QDoubleSpinBox*>(form.widget(form.control("?AX")));
+        EXPECT_EQ(ax->minimum(), -50);
+        EXPECT_EQ(ax->maximum(), 50);
+        EXPECT_DOUBLE_EQ(ax->singleStep(), 0.1);
+        typeInto(form, "?AX", "-12.3");
+        typeInto(form, "?AY", "7.5");
+        click(form, "?CANCEL");
+      });
   EXPECT_EQ(data::AX.scaled(), -123);
   EXPECT_EQ(data::AY.scaled(), 75);
-  runForm(ui::ViewRecord, [] { insertCertificate(Forma1Record{}); }, [](ui::Window& form) {
-    EXPECT_DOUBLE_EQ(static_cast<QDoubleSpinBox*>(form.widget(form.control("?AX")))->value(), -12.3);
-    QTest::keyClick(form.widget(form.control("?AX")), Qt::Key_Up);
-    QTest::keyClick(form.widget(form.control("?AX")), Qt::Key_Tab);
-    formIdle(form);
-  });
+  runForm(
+      ui::ViewRecord, [] { insertCertificate(Forma1Record{}); },
+      [](ui::Window& form) {
+        EXPECT_DOUBLE_EQ(static_cast<QDoubleSpinBox*>(form.widget(form.control("?AX")))->value(), -12.3);
+        QTest::keyClick(form.widget(form.control("?AX")), Qt::Key_Up);
+        QTest::keyClick(form.widget(form.control("?AX")), Qt::Key_Tab);
+        formIdle(form);
+      });
   EXPECT_EQ(data::AX.scaled(), -122);
 }
 

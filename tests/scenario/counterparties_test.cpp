@@ -61,7 +61,8 @@ TEST_F(Counterparties, ARenameReachesTheCertificatesAndADeleteWaitsForThemToGo) 
 
     counterpartyForm(*reg, "?CHANGE:2", "ЗАО Колос");
     EXPECT_EQ(shownColumn(*reg, "?LIST:2", 0), std::vector<std::string>({"ЗАО Колос"}));
-    EXPECT_EQ(shownColumn(*reg, "?BROWSE:1", 3), std::vector<std::string>({"ЗАО Колос"})) << "the certificate kept the old name";
+    EXPECT_EQ(shownColumn(*reg, "?BROWSE:1", 3), std::vector<std::string>({"ЗАО Колос"}))
+        << "the certificate kept the old name";
 
     QTest::mouseClick(reg->widget(reg->control("?DELETE:2")), Qt::LeftButton);
     EXPECT_EQ(answerMessage(QMessageBox::Ok), "Эта запись не может быть удалена. Сначала удалите документы.");

@@ -28,8 +28,9 @@ TEST_F(PrintFromRegister, TheFrontPrintButtonLeadsThroughProgressAndPreviewToPap
     ui::Window* progress = nullptr;
     ASSERT_TRUE(waitFor([&] { return (progress = windowOf(layouts::kProgressWindow)) != nullptr; }));
     EXPECT_EQ(progress->caption(), QString::fromUtf8("Готовность..."));
-    ASSERT_TRUE(waitFor([] { return report::PrintPreviewClass::shown() && report::PrintPreviewClass::shown()->isVisible(); }))
-        << "the preview did not show";
+    ASSERT_TRUE(waitFor([] {
+      return report::PrintPreviewClass::shown() && report::PrintPreviewClass::shown()->isVisible();
+    })) << "the preview did not show";
     QWidget* preview = report::PrintPreviewClass::shown();
     EXPECT_FALSE(progress->host()->isVisible());
     EXPECT_TRUE(preview->isMaximized());

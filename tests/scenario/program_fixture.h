@@ -4,8 +4,8 @@
 // profile directory per test. The user is played by a driver on a program thread of
 // its own, through mouse clicks and key presses only.
 
-#include "tests/support/wait_for.h"
 #include <gtest/gtest.h>
+#include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,8 +63,7 @@ inline void settle() {
     waitFor([] {
       if (shownMessage()) return true;
       for (ui::Window* w : ui::Window::all())
-        if (const threads::ProgramThread* t = threads::findThread(w->threadNumber()); t && t->hasEvent())
-          return false;
+        if (const threads::ProgramThread* t = threads::findThread(w->threadNumber()); t && t->hasEvent()) return false;
       return true;
     });
     testing_support::letRun();
@@ -172,7 +171,8 @@ inline void expectShownAsDesigned(const ui::Window& w, const char* focused) {
     QWidget* keyboard = QApplication::focusWidget();
     QWidget* control = w.widget(w.control(focused));
     EXPECT_TRUE(keyboard && (keyboard == control || control->isAncestorOf(keyboard)))
-        << "the keyboard is not on " << focused << " but on " << (keyboard ? keyboard->metaObject()->className() : "nothing");
+        << "the keyboard is not on " << focused << " but on "
+        << (keyboard ? keyboard->metaObject()->className() : "nothing");
   }
 }
 
@@ -241,7 +241,8 @@ class ProgramTest : public ::testing::Test {
             // The window manager makes a new top-level window the active one.
             QWidget* frame = ui::Window::appFrame()->host();
             frame->activateWindow();
-            ASSERT_TRUE(waitFor([frame] { return QApplication::activeWindow() == frame; })) << "the frame is not active";
+            ASSERT_TRUE(waitFor([frame] { return QApplication::activeWindow() == frame; }))
+                << "the frame is not active";
             settle();
             user();
           },

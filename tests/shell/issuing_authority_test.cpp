@@ -38,8 +38,8 @@ TEST_F(IssuingAuthorityTest, LinesComeFromTheSetting) {
 }
 
 TEST_F(IssuingAuthorityTest, LinesWrittenInWindows1251ByAnOlderInstallationAreRead) {
-  const std::string lines = "[Authority]\r\nZ1=" + core::utf8ToCp1251("Республика Казахстан") + "\r\nZ3=" +
-                            core::utf8ToCp1251("Ветеринарная станция «Север» №2") + "\r\n";
+  const std::string lines = "[Authority]\r\nZ1=" + core::utf8ToCp1251("Республика Казахстан") +
+                            "\r\nZ3=" + core::utf8ToCp1251("Ветеринарная станция «Север» №2") + "\r\n";
   QFile f(dir_.path() + "/Kestrow.INI");
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(lines.data(), qint64(lines.size()));

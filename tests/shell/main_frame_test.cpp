@@ -73,7 +73,9 @@ TEST_F(MainFrame, OpensMaximizedWithItsRussianMenusToolbarAndStatusBar) {
     EXPECT_EQ(frame.get(frame.control("?BUTTON17"), Prop::Disable), 0) << "the about window is always there";
 
     // The check boxes show their process-wide values.
-    const auto checked = [&](const char* use) { return static_cast<QCheckBox*>(frame.widget(frame.control(use)))->isChecked(); };
+    const auto checked = [&](const char* use) {
+      return static_cast<QCheckBox*>(frame.widget(frame.control(use)))->isChecked();
+    };
     EXPECT_EQ(frame.text(frame.control("?SORT")), "Подсказки");
     EXPECT_TRUE(checked("?SORT"));
     EXPECT_TRUE(checked("?BLANK"));
@@ -252,8 +254,8 @@ TEST_F(MainFrame, ReopensWithTheStateStoredUnderMain) {
   EXPECT_EQ(data::INIMgr.TryFetch("Main", "Maximize"), "Yes");
   EXPECT_EQ(data::INIMgr.TryFetch("Main", "XPos"), std::nullopt);
 
-  const std::pair<const char*, const char*> stored[] = {
-      {"Maximize", "No"}, {"Minimize", "No"}, {"XPos", "12"}, {"YPos", "8"}, {"Width", "450"}, {"Height", "150"}};
+  const std::pair<const char*, const char*> stored[] = {{"Maximize", "No"}, {"Minimize", "No"}, {"XPos", "12"},
+                                                        {"YPos", "8"},      {"Width", "450"},   {"Height", "150"}};
   for (const auto& [entry, value] : stored) data::INIMgr.Update("Main", entry, value);
   runFrame([] {
     Window& frame = *Window::appFrame();

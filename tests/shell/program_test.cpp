@@ -79,7 +79,7 @@ TEST_F(Program, AStartedProcedureSeesWhatItsStarterWroteAfterTheStart) {
 
 // Full-window dragging as a fake desktop keeps it.
 struct Desktop {
-  std::optional<std::int32_t> setting;  // nothing: the call fails, as on Linux
+  std::optional<std::int32_t> setting;              // nothing: the call fails, as on Linux
   std::vector<std::pair<unsigned, unsigned>> sets;  // (value, flags) of each change
 
   SystemParametersFunction function() {

@@ -3,16 +3,16 @@
 // with the INI manager open on it, the compiled-in resources, and a way to drive the
 // running frame from a program thread of its own.
 
-#include "tests/support/wait_for.h"
 #include <gtest/gtest.h>
+#include "tests/support/wait_for.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "data/globals.h"
-#include "platform/core/codepage.h"
 #include "layouts/zast.h"
+#include "platform/core/codepage.h"
 #include "platform/threads/program_thread.h"
-#include "tests/support/scripted_messages.h"
 #include "platform/ui/tips.h"
 #include "platform/ui/window.h"
 #include "shell/main_frame.h"
 #include "shell/program.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/support/test_folder.h"
 
 namespace shell::testing {

@@ -54,9 +54,8 @@ TEST_F(AboutWindow, WhileActiveItsMessageStandsInTheFramesStatusBar) {
     Window* about = openAbout();
     ASSERT_NE(about, nullptr);
     ASSERT_TRUE(activate(about));
-    EXPECT_TRUE(waitFor([] {
-      return Window::appFrame()->status() == "Продолжение работы с программой - левая кнопка мыши";
-    }));
+    EXPECT_TRUE(
+        waitFor([] { return Window::appFrame()->status() == "Продолжение работы с программой - левая кнопка мыши"; }));
   });
 }
 
@@ -90,8 +89,8 @@ TEST_F(AboutWindow, AnyClickInItClosesIt) {
       ASSERT_NE(about, nullptr);
       // On the picture, a control of the card, as much as on the card itself.
       QWidget* picture = about->widget(about->control("?IMAGE2"));
-      QMouseEvent event(click.type, QPointF(5, 5), picture->mapToGlobal(QPointF(5, 5)), click.button,
-                        click.button, Qt::NoModifier);
+      QMouseEvent event(click.type, QPointF(5, 5), picture->mapToGlobal(QPointF(5, 5)), click.button, click.button,
+                        Qt::NoModifier);
       QApplication::sendEvent(picture, &event);
       EXPECT_TRUE(closes(about->number())) << int(click.type) << " " << int(click.button);
     }

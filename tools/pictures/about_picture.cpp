@@ -10,7 +10,7 @@
 namespace pictures {
 namespace {
 
-constexpr int kWidth = 240;   // 94 by 111 dialog units at about 2.5 pixels a unit
+constexpr int kWidth = 240;  // 94 by 111 dialog units at about 2.5 pixels a unit
 constexpr int kHeight = 284;
 const QColor kBackdrop(238, 238, 246);  // the base colour of the tiled background
 const QColor kPaper(249, 251, 245);
@@ -48,8 +48,10 @@ void guilloche(QPainter& p) {
     QPainterPath wave;
     for (double x = kSheet.left(); x <= kSheet.right(); x += 1) {
       const double y = base + 3.5 * std::sin((x - kSheet.left()) / 14.0 + base / 23.0);
-      if (x == kSheet.left()) wave.moveTo(x, y);
-      else wave.lineTo(x, y);
+      if (x == kSheet.left())
+        wave.moveTo(x, y);
+      else
+        wave.lineTo(x, y);
     }
     p.drawPath(wave);
   }
@@ -119,8 +121,7 @@ void emblem(QPainter& p, QPointF centre) {
 void centredText(QPainter& p, double y, const QString& text, const QFont& f, const QColor& c) {
   p.setFont(f);
   p.setPen(c);
-  p.drawText(QRectF(kSheet.left(), y, kSheet.width(), f.pixelSize() * 1.4),
-             Qt::AlignHCenter | Qt::AlignTop, text);
+  p.drawText(QRectF(kSheet.left(), y, kSheet.width(), f.pixelSize() * 1.4), Qt::AlignHCenter | Qt::AlignTop, text);
 }
 
 // Numbered lines of the blank, each with a fine caption under it.
@@ -131,8 +132,7 @@ void ruledLines(QPainter& p, double top, int count, int firstNumber) {
   for (int i = 0; i < count; ++i) {
     const double y = top + i * 13;
     p.setPen(kPrint);
-    p.drawText(QRectF(left - 8, y - 8, 10, 9), Qt::AlignRight | Qt::AlignBottom,
-               QString::number(firstNumber + i));
+    p.drawText(QRectF(left - 8, y - 8, 10, 9), Qt::AlignRight | Qt::AlignBottom, QString::number(firstNumber + i));
     const double captionEnd = left + 28 + (i * 37 % 50);
     p.setPen(QPen(kPrint.lighter(130), 2.2));
     p.drawLine(QPointF(left + 4, y - 2.5), QPointF(captionEnd, y - 2.5));
@@ -167,8 +167,7 @@ void signature(QPainter& p, double y) {
   p.drawEllipse(stamp, 11, 11);
   p.setFont(font("Liberation Serif", 8, true));
   p.setPen(QColor(70, 96, 170, 150));
-  p.drawText(QRectF(stamp.x() - 12, stamp.y() - 6, 24, 12), Qt::AlignCenter,
-             QStringLiteral("М.П."));
+  p.drawText(QRectF(stamp.x() - 12, stamp.y() - 6, 24, 12), Qt::AlignCenter, QStringLiteral("М.П."));
   const double left = kSheet.left() + 92;
   const double right = kSheet.right() - 20;
   p.setPen(QPen(kPrint, 0.7));
@@ -195,8 +194,8 @@ QImage aboutPicture() {
   border(p);
   emblem(p, QPointF(kSheet.center().x(), kSheet.top() + 40));
   centredText(p, kSheet.top() + 62, QStringLiteral("ФОРМА №1"), font("Liberation Serif", 17, true), kInk);
-  centredText(p, kSheet.top() + 83, QStringLiteral("ВЕТЕРИНАРНЫЙ СЕРТИФИКАТ"),
-              font("Liberation Sans", 8, true), kOrnament);
+  centredText(p, kSheet.top() + 83, QStringLiteral("ВЕТЕРИНАРНЫЙ СЕРТИФИКАТ"), font("Liberation Sans", 8, true),
+              kOrnament);
   ruledLines(p, kSheet.top() + 108, 7, 1);
   testTable(p, kSheet.top() + 196);
   signature(p, kSheet.top() + 246);

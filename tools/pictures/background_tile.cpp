@@ -16,10 +16,11 @@ constexpr int kRowPitch = 16;  // divides kSize, so the rows repeat vertically t
 QPainterPath wave(double baseline, double amplitude, int periods, double phase) {
   QPainterPath path;
   for (double x = -2; x <= kSize + 2; x += 0.5) {
-    const double y =
-        baseline + amplitude * std::sin(2 * std::numbers::pi * periods * x / kSize + phase);
-    if (x == -2) path.moveTo(x, y);
-    else path.lineTo(x, y);
+    const double y = baseline + amplitude * std::sin(2 * std::numbers::pi * periods * x / kSize + phase);
+    if (x == -2)
+      path.moveTo(x, y);
+    else
+      path.lineTo(x, y);
   }
   return path;
 }

@@ -124,9 +124,9 @@ int formFront(const QDir& in, const QDir& out) {
   int faults = checkLines(c, lines, "front") + checkLines(c, table, "front table");
   lines.insert(lines.end(), table.begin(), table.end());
   drawControls(c, lines, kEntry, kEntryEdge);
-  std::vector<UnitBox> others{{398, 91, 98, 10}, {399, 105, 97, 9},  {239, 146, 14, 12}, {17, 241, 19, 11},
-                              {39, 241, 19, 11}, {359, 45, 19, 14},  {384, 45, 19, 14},  {429, 45, 19, 14},
-                              {454, 45, 19, 14}, {298, 3, 36, 10},   {441, 3, 36, 10}};
+  std::vector<UnitBox> others{{398, 91, 98, 10}, {399, 105, 97, 9}, {239, 146, 14, 12}, {17, 241, 19, 11},
+                              {39, 241, 19, 11}, {359, 45, 19, 14}, {384, 45, 19, 14},  {429, 45, 19, 14},
+                              {454, 45, 19, 14}, {298, 3, 36, 10},  {441, 3, 36, 10}};
   for (const double y : pictures::blank::testRows()) others.push_back({234, y - 1, 14, 12});
   drawControls(c, others, kOther, kOtherEdge);
   drawControls(c, {{46, 63, 251, 61}, {317, 81, 182, 39}, {63, 134, 209, 26}, {353, 41, 125, 23}}, QColor(0, 0, 0, 0),
@@ -148,8 +148,7 @@ int formBack(const QDir& in, const QDir& out) {
 }
 
 bool inside(const UnitBox& inner, const UnitBox& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
-         inner.bottom() <= outer.bottom();
+  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
 }
 bool overlap(const UnitBox& a, const UnitBox& b) {
   return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
@@ -197,7 +196,8 @@ int editor(const QDir& in, const QDir& out, const pictures::calibration::Side& s
     }
   }
   for (const layouts::nastr::SpinPair& p : layouts::nastr::spinPairs())
-    if ((p.pair <= layouts::nastr::kFrontPairs) == front && std::find(drawn.begin(), drawn.end(), p.pair) == drawn.end()) {
+    if ((p.pair <= layouts::nastr::kFrontPairs) == front &&
+        std::find(drawn.begin(), drawn.end(), p.pair) == drawn.end()) {
       std::printf("%s pair %d: the editor has spin boxes for it, but the picture no line\n", name, p.pair);
       ++faults;
     }
@@ -221,9 +221,10 @@ int main(int argc, char** argv) {
   const std::vector<UnitBox> firstTab{{301, 26, 117, 10}, {261, 40, 54, 12}, {318, 40, 54, 12}, {375, 40, 16, 12},
                                       {29, 47, 177, 14},  {303, 60, 116, 8}, {337, 71, 76, 12}, {337, 85, 36, 9},
                                       {31, 62, 172, 8},   {31, 72, 172, 8},  {31, 82, 172, 8}};
-  const int faults = formFront(in, out) + formBack(in, out) +
-                     editor(in, out, pictures::calibration::front(), "s1_nstr.jpg", firstTab, "editor_front.png", true) +
-                     editor(in, out, pictures::calibration::back(), "Forma_1_2.jpg", {}, "editor_back.png", false);
+  const int faults =
+      formFront(in, out) + formBack(in, out) +
+      editor(in, out, pictures::calibration::front(), "s1_nstr.jpg", firstTab, "editor_front.png", true) +
+      editor(in, out, pictures::calibration::back(), "Forma_1_2.jpg", {}, "editor_back.png", false);
   std::printf("%d fault(s)\n", faults);
   return faults == 0 ? 0 : 1;
 }

@@ -8,33 +8,32 @@ namespace {
 constexpr double kLine = 9;  // height of a line entry
 
 constexpr std::array kFrontLines{
-    UnitBox{48, 81, 245, kLine},     // Z1
-    UnitBox{48, 111, 245, kLine},    // Z3
-    UnitBox{80, 146, 85, 10},        // number
-    UnitBox{180, 146, 55, 10},       // issue date
-    UnitBox{322, 143, 20, kLine},    // date line: day
-    UnitBox{366, 143, 57, kLine},    //            month
-    UnitBox{443, 143, 18, kLine},    //            year
-    UnitBox{372, 158, 90, kLine},    // F1
-    UnitBox{60, 173, 402, kLine},    // F2
-    UnitBox{60, 188, 402, kLine},    // F3
-    UnitBox{324, 201, 138, kLine},   // F4
-    UnitBox{60, 216, 130, kLine},    // F5
-    UnitBox{249, 216, 123, kLine},   // F6
-    UnitBox{167, 245, 295, kLine},   // F7
-    UnitBox{63, 259, 399, kLine},    // F8
-    UnitBox{63, 273, 399, kLine},    // F9
-    UnitBox{63, 330, 399, kLine},    // F11
-    UnitBox{63, 345, 399, kLine},    // F12
-    UnitBox{166, 373, 150, kLine},   // F13
-    UnitBox{269, 388, 193, kLine},   // F14
-    UnitBox{61, 404, 401, kLine},    // F15
-    UnitBox{115, 460, 347, kLine},   // F16
+    UnitBox{48, 81, 245, kLine},    // Z1
+    UnitBox{48, 111, 245, kLine},   // Z3
+    UnitBox{80, 146, 85, 10},       // number
+    UnitBox{180, 146, 55, 10},      // issue date
+    UnitBox{322, 143, 20, kLine},   // date line: day
+    UnitBox{366, 143, 57, kLine},   //            month
+    UnitBox{443, 143, 18, kLine},   //            year
+    UnitBox{372, 158, 90, kLine},   // F1
+    UnitBox{60, 173, 402, kLine},   // F2
+    UnitBox{60, 188, 402, kLine},   // F3
+    UnitBox{324, 201, 138, kLine},  // F4
+    UnitBox{60, 216, 130, kLine},   // F5
+    UnitBox{249, 216, 123, kLine},  // F6
+    UnitBox{167, 245, 295, kLine},  // F7
+    UnitBox{63, 259, 399, kLine},   // F8
+    UnitBox{63, 273, 399, kLine},   // F9
+    UnitBox{63, 330, 399, kLine},   // F11
+    UnitBox{63, 345, 399, kLine},   // F12
+    UnitBox{166, 373, 150, kLine},  // F13
+    UnitBox{269, 388, 193, kLine},  // F14
+    UnitBox{61, 404, 401, kLine},   // F15
+    UnitBox{115, 460, 347, kLine},  // F16
 };
 
 constexpr std::array kTestRows{503.0, 517.0, 531.0, 545.0, 560.0, 575.0};
-constexpr std::array kTestColumns{TestColumn{54, 108}, TestColumn{164, 64}, TestColumn{249, 103},
-                                  TestColumn{355, 109}};
+constexpr std::array kTestColumns{TestColumn{54, 108}, TestColumn{164, 64}, TestColumn{249, 103}, TestColumn{355, 109}};
 
 // Immunisation rows 23 to 28, then treatment rows 29 to 31.
 constexpr std::array kBackRows{72.0, 88.0, 105.0, 121.0, 137.0, 153.0, 187.0, 203.0, 219.0};

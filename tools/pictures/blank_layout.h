@@ -10,9 +10,9 @@
 
 namespace pictures::blank {
 
-inline constexpr UnitBox kFrontPicture{9, 26, 496, 577};   // ?IMAGE1
-inline constexpr UnitBox kBackPicture{11, 24, 493, 579};   // ?IMAGE2
-inline constexpr UnitBox kShiftStrip{95, 2, 410, 12};      // ?IMAGE3
+inline constexpr UnitBox kFrontPicture{9, 26, 496, 577};  // ?IMAGE1
+inline constexpr UnitBox kBackPicture{11, 24, 493, 579};  // ?IMAGE2
+inline constexpr UnitBox kShiftStrip{95, 2, 410, 12};     // ?IMAGE3
 
 // Front: the entries written on a ruled line of the blank (the test table apart).
 std::span<const UnitBox> frontLines();

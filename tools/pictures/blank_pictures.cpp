@@ -27,9 +27,7 @@ void underline(QPainter& p, const UnitGrid& grid, const UnitBox& entry) {
 }
 
 // A box printed round a date entry, two pixels clear of it on every side.
-QRectF frameAround(const UnitGrid& grid, const UnitBox& entry) {
-  return grid.rect(entry).adjusted(-3, -3, 3, 3);
-}
+QRectF frameAround(const UnitGrid& grid, const UnitBox& entry) { return grid.rect(entry).adjusted(-3, -3, 3, 3); }
 
 void drawFrame(QPainter& p, const QRectF& frame) {
   p.fillRect(frame, Qt::white);

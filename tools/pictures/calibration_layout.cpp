@@ -36,7 +36,8 @@ constexpr double kBackLeft = 16, kBackRight = 420;
 void frontHeader(Builder& b) {
   // Behind the editor's sample lines of the issuing authority (its font group box),
   // which show the lines themselves, so the cells carry no tag.
-  for (int line = 0; line < 3; ++line) b.item(line + 1, 30, 300, 62 + 10 * line, QString(), layouts::nastr::kSpinHeight);
+  for (int line = 0; line < 3; ++line)
+    b.item(line + 1, 30, 300, 62 + 10 * line, QString(), layouts::nastr::kSpinHeight);
 }
 
 void frontLines(Builder& b) {

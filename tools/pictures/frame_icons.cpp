@@ -59,8 +59,8 @@ void exitDoor(QPainter& p) {
   p.setPen(Qt::NoPen);
   p.setBrush(ink::gold);
   p.drawEllipse(QRectF(4.6, 8.2, 1.2, 1.2));
-  const QPolygonF arrow({QPointF(7, 6.5), QPointF(11, 6.5), QPointF(11, 4), QPointF(15.5, 8),
-                         QPointF(11, 12), QPointF(11, 9.5), QPointF(7, 9.5)});
+  const QPolygonF arrow({QPointF(7, 6.5), QPointF(11, 6.5), QPointF(11, 4), QPointF(15.5, 8), QPointF(11, 12),
+                         QPointF(11, 9.5), QPointF(7, 9.5)});
   p.setPen(QPen(ink::redDark, 0.75, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
   p.setBrush(shaded(ink::red, arrow.boundingRect()));
   p.drawPolygon(arrow);
@@ -71,8 +71,8 @@ void certificate(QPainter& p) {
   sheet(p, QRectF(1, 0, 12, 15));
   p.setPen(QPen(ink::greenDark, 0.6));
   p.setBrush(ink::green);
-  p.drawPolygon(QPolygonF({QPointF(9.5, 12), QPointF(10.8, 15.8), QPointF(11.7, 14.6),
-                           QPointF(12.6, 15.8), QPointF(13.5, 12)}));
+  p.drawPolygon(
+      QPolygonF({QPointF(9.5, 12), QPointF(10.8, 15.8), QPointF(11.7, 14.6), QPointF(12.6, 15.8), QPointF(13.5, 12)}));
   const QRectF seal(8, 7.5, 7, 7);
   p.setBrush(shaded(ink::green, seal));
   p.drawEllipse(seal);
@@ -94,23 +94,20 @@ void layoutTuning(QPainter& p) {
   p.setBrush(shaded(ink::gold, ruler));
   p.drawRect(ruler.adjusted(0.5, 0.5, -0.5, -0.5));
   p.setPen(QPen(ink::goldDark.darker(130), 0.75, Qt::SolidLine, Qt::FlatCap));
-  for (int x = 2; x <= 14; x += 2)
-    p.drawLine(QPointF(x + 0.5, 10.5), QPointF(x + 0.5, x % 4 == 0 ? 13 : 12));
+  for (int x = 2; x <= 14; x += 2) p.drawLine(QPointF(x + 0.5, 10.5), QPointF(x + 0.5, x % 4 == 0 ? 13 : 12));
 }
 
 // The program's instructions: an open book with a blue cover.
 void book(QPainter& p) {
   p.setPen(QPen(ink::blueDark, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(shaded(ink::blue, QRectF(0, 3, 16, 12)));
-  p.drawPolygon(QPolygonF({QPointF(0.5, 4.5), QPointF(8, 5.5), QPointF(15.5, 4.5),
-                           QPointF(15.5, 14.5), QPointF(8, 15), QPointF(0.5, 14.5)}));
+  p.drawPolygon(QPolygonF({QPointF(0.5, 4.5), QPointF(8, 5.5), QPointF(15.5, 4.5), QPointF(15.5, 14.5), QPointF(8, 15),
+                           QPointF(0.5, 14.5)}));
   p.setPen(QPen(ink::outline, 0.75, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(ink::paper);
-  p.drawPolygon(QPolygonF({QPointF(1.5, 2.5), QPointF(8, 3.8), QPointF(8, 14),
-                           QPointF(1.5, 12.8)}));
+  p.drawPolygon(QPolygonF({QPointF(1.5, 2.5), QPointF(8, 3.8), QPointF(8, 14), QPointF(1.5, 12.8)}));
   p.setBrush(ink::paperShade);
-  p.drawPolygon(QPolygonF({QPointF(14.5, 2.5), QPointF(8, 3.8), QPointF(8, 14),
-                           QPointF(14.5, 12.8)}));
+  p.drawPolygon(QPolygonF({QPointF(14.5, 2.5), QPointF(8, 3.8), QPointF(8, 14), QPointF(14.5, 12.8)}));
   p.setPen(QPen(ink::textLine, 0.8, Qt::SolidLine, Qt::FlatCap));
   for (double y = 6; y <= 11; y += 1.75) {
     p.drawLine(QPointF(3, y - 0.8), QPointF(6.8, y));
@@ -134,8 +131,8 @@ void lamp(QPainter& p) {
   p.drawPath(bulb);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(ink::goldDark, 0.6));
-  p.drawPolyline(QPolygonF({QPointF(6.5, 10.5), QPointF(7, 6.5), QPointF(8, 7.5),
-                            QPointF(9, 6.5), QPointF(9.5, 10.5)}));
+  p.drawPolyline(
+      QPolygonF({QPointF(6.5, 10.5), QPointF(7, 6.5), QPointF(8, 7.5), QPointF(9, 6.5), QPointF(9.5, 10.5)}));
   const QRectF base(5, 11, 6, 4);
   p.setPen(QPen(ink::outline, 0.75));
   p.setBrush(shaded(QColor(150, 160, 172), base));
@@ -187,9 +184,9 @@ void typeface(QPainter& p) {
 
 std::vector<IconDrawing> frameIcons() {
   return {
-      {"kestrow.ico", application}, {"PRNFONT.ICO", printer},    {"EXIT.ICO", exitDoor},
+      {"kestrow.ico", application}, {"PRNFONT.ICO", printer},      {"EXIT.ICO", exitDoor},
       {"adr1.ico", certificate},    {"Sch-ord.ico", layoutTuning}, {"PAPR.ICO", book},
-      {"lampa.ico", lamp},          {"calendarn.ico", calendar}, {"ttffont.ico", typeface},
+      {"lampa.ico", lamp},          {"calendarn.ico", calendar},   {"ttffont.ico", typeface},
   };
 }
 

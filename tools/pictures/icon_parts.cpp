@@ -11,8 +11,7 @@ constexpr double kBadgeRadius = 3.75;
 
 void badge(QPainter& p, QPointF centre, const QColor& fill, const QColor& edge) {
   p.setPen(QPen(edge, 0.75));
-  const QRectF circle(centre.x() - kBadgeRadius, centre.y() - kBadgeRadius, 2 * kBadgeRadius,
-                      2 * kBadgeRadius);
+  const QRectF circle(centre.x() - kBadgeRadius, centre.y() - kBadgeRadius, 2 * kBadgeRadius, 2 * kBadgeRadius);
   p.setBrush(shaded(fill, circle));
   p.drawEllipse(circle);
 }
@@ -122,8 +121,7 @@ void recallBadge(QPainter& p, QPointF centre) {
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);
   const QPointF head = centre + QPointF(-0.5, -2.0);
-  p.drawPolygon(QPolygonF({head + QPointF(-1.6, 0), head + QPointF(0.7, -1.5),
-                           head + QPointF(0.7, 1.5)}));
+  p.drawPolygon(QPolygonF({head + QPointF(-1.6, 0), head + QPointF(0.7, -1.5), head + QPointF(0.7, 1.5)}));
 }
 
 void pencil(QPainter& p, QPointF tip, double length) {

@@ -48,9 +48,9 @@ bool writeJpeg(const QImage& image, const QString& path, int quality) {
   unsigned char* data = nullptr;
   const unsigned long size = compress(rgb, quality, &data);
   QFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(reinterpret_cast<const char*>(data),
-                                  static_cast<qint64>(size)) == static_cast<qint64>(size);
+  const bool written =
+      file.open(QIODevice::WriteOnly) &&
+      file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size);
   std::free(data);
   if (!written) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   return written;

@@ -28,12 +28,24 @@ void bar(QPainter& p, double top) {
   p.drawRect(area);
 }
 
-void first(QPainter& p) { bar(p, 2); triangle(p, Way::Up, 6, 7); }
-void priorPage(QPainter& p) { triangle(p, Way::Up, 2, 5.5); triangle(p, Way::Up, 8.5, 5.5); }
+void first(QPainter& p) {
+  bar(p, 2);
+  triangle(p, Way::Up, 6, 7);
+}
+void priorPage(QPainter& p) {
+  triangle(p, Way::Up, 2, 5.5);
+  triangle(p, Way::Up, 8.5, 5.5);
+}
 void up(QPainter& p) { triangle(p, Way::Up, 4, 8); }
 void down(QPainter& p) { triangle(p, Way::Down, 4, 8); }
-void nextPage(QPainter& p) { triangle(p, Way::Down, 2.5, 5.5); triangle(p, Way::Down, 9, 5.5); }
-void last(QPainter& p) { triangle(p, Way::Down, 3, 7); bar(p, 12); }
+void nextPage(QPainter& p) {
+  triangle(p, Way::Down, 2.5, 5.5);
+  triangle(p, Way::Down, 9, 5.5);
+}
+void last(QPainter& p) {
+  triangle(p, Way::Down, 3, 7);
+  bar(p, 12);
+}
 
 void find(QPainter& p) {
   p.setPen(QPen(ink::outline, 2.5, Qt::SolidLine, Qt::RoundCap));
@@ -60,10 +72,22 @@ const QRectF kTable(0, 1, 13, 12);
 const QRectF kSheet(1, 0, 11, 15);
 const QPointF kBadge(11.75, 11.75);
 
-void insertRecord(QPainter& p) { table(p, kTable); plusBadge(p, kBadge); }
-void changeRecord(QPainter& p) { table(p, kTable); pencil(p, QPointF(6, 15), 12); }
-void deleteRecord(QPainter& p) { table(p, kTable); crossBadge(p, kBadge); }
-void recallValue(QPainter& p) { table(p, kTable); recallBadge(p, kBadge); }
+void insertRecord(QPainter& p) {
+  table(p, kTable);
+  plusBadge(p, kBadge);
+}
+void changeRecord(QPainter& p) {
+  table(p, kTable);
+  pencil(p, QPointF(6, 15), 12);
+}
+void deleteRecord(QPainter& p) {
+  table(p, kTable);
+  crossBadge(p, kBadge);
+}
+void recallValue(QPainter& p) {
+  table(p, kTable);
+  recallBadge(p, kBadge);
+}
 
 void help(QPainter& p) {
   const QRectF disc(0.5, 0.5, 15, 15);
@@ -83,22 +107,39 @@ void help(QPainter& p) {
   p.drawEllipse(QRectF(6.8, 11, 2.4, 2.4));
 }
 
-void addDocument(QPainter& p) { sheet(p, kSheet); plusBadge(p, kBadge); }
-void editDocument(QPainter& p) { sheet(p, kSheet); pencil(p, QPointF(6, 15), 12); }
-void removeDocument(QPainter& p) { sheet(p, kSheet); minusBadge(p, kBadge); }
+void addDocument(QPainter& p) {
+  sheet(p, kSheet);
+  plusBadge(p, kBadge);
+}
+void editDocument(QPainter& p) {
+  sheet(p, kSheet);
+  pencil(p, QPointF(6, 15), 12);
+}
+void removeDocument(QPainter& p) {
+  sheet(p, kSheet);
+  minusBadge(p, kBadge);
+}
 
 }  // namespace
 
 std::vector<IconDrawing> recordIcons() {
   return {
-      {"WAVCRFIRST.ICO", first},     {"WAVCRPRIOR.ICO", priorPage},
-      {"WAVCRUP.ICO", up},           {"WAFIND.ICO", find},
-      {"WAVCRDOWN.ICO", down},       {"WAVCRNEXT.ICO", nextPage},
-      {"WAVCRLAST.ICO", last},       {"WAMARK.ICO", mark},
-      {"WAINSERT.ICO", insertRecord}, {"WACHANGE.ICO", changeRecord},
-      {"WADELETE.ICO", deleteRecord}, {"WADITTO.ICO", recallValue},
-      {"WAVCRHELP.ICO", help},       {"d_plus.ico", addDocument},
-      {"d_edit.ico", editDocument},  {"d_minus.ico", removeDocument},
+      {"WAVCRFIRST.ICO", first},
+      {"WAVCRPRIOR.ICO", priorPage},
+      {"WAVCRUP.ICO", up},
+      {"WAFIND.ICO", find},
+      {"WAVCRDOWN.ICO", down},
+      {"WAVCRNEXT.ICO", nextPage},
+      {"WAVCRLAST.ICO", last},
+      {"WAMARK.ICO", mark},
+      {"WAINSERT.ICO", insertRecord},
+      {"WACHANGE.ICO", changeRecord},
+      {"WADELETE.ICO", deleteRecord},
+      {"WADITTO.ICO", recallValue},
+      {"WAVCRHELP.ICO", help},
+      {"d_plus.ico", addDocument},
+      {"d_edit.ico", editDocument},
+      {"d_minus.ico", removeDocument},
   };
 }
 

@@ -24,8 +24,10 @@ void drawTint(QPainter& p, QSizeF size) {
       QPainterPath wave;
       for (double x = 0; x <= size.width() + 1; x += 1.5) {
         const double y = base + 3.0 * std::sin(kTau * x / kWaveLength + family * std::numbers::pi + base / 40.0);
-        if (x == 0) wave.moveTo(x, y);
-        else wave.lineTo(x, y);
+        if (x == 0)
+          wave.moveTo(x, y);
+        else
+          wave.lineTo(x, y);
       }
       p.setPen(family == 0 ? warp : weft);
       p.drawPath(wave);
@@ -45,8 +47,10 @@ void drawRope(QPainter& p, QLineF side, double amplitude) {
     QPainterPath path;
     for (double s = 0; s <= length; s += 0.75) {
       const QPointF at = side.p1() + along * s + across * (amplitude * std::sin(kTau * periods * s / length + phase));
-      if (s == 0) path.moveTo(at);
-      else path.lineTo(at);
+      if (s == 0)
+        path.moveTo(at);
+      else
+        path.lineTo(at);
     }
     p.drawPath(path);
   }
@@ -94,8 +98,10 @@ void drawRosette(QPainter& painter, QPointF centre, double radius, int petals, d
     const double t = kTau * i / kSteps;
     const QPointF at(centre.x() + (fixed + rolling) * std::cos(t) - offset * std::cos((fixed + rolling) / rolling * t),
                      centre.y() + (fixed + rolling) * std::sin(t) - offset * std::sin((fixed + rolling) / rolling * t));
-    if (i == 0) path.moveTo(at);
-    else path.lineTo(at);
+    if (i == 0)
+      path.moveTo(at);
+    else
+      path.lineTo(at);
   }
   painter.save();
   painter.setBrush(Qt::NoBrush);
@@ -114,8 +120,7 @@ QImage securityPaper(QSize size, const PaperStyle& style) {
     const QPointF centre(size.width() / 2.0, size.height() / 2.0);
     const double radius = std::min(size.width(), size.height()) * 0.3;
     const QPen lace(QColor(224, 237, 229), 0.7);
-    for (int ring = 0; ring < 4; ++ring)
-      drawRosette(p, centre, radius * (1.0 - ring * 0.14), 40 - ring * 6, 1.6, lace);
+    for (int ring = 0; ring < 4; ++ring) drawRosette(p, centre, radius * (1.0 - ring * 0.14), 40 - ring * 6, 1.6, lace);
   }
   drawBorder(p, size, style);
   return sheet;

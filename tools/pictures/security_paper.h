@@ -13,10 +13,10 @@ namespace pictures {
 
 namespace ink {
 inline const QColor kPaper(248, 250, 244);
-inline const QColor kOrnament(52, 128, 100);       // border rules
+inline const QColor kOrnament(52, 128, 100);        // border rules
 inline const QColor kOrnamentLight(132, 186, 164);  // border waves and corner rosettes
-inline const QColor kRule(158, 164, 168);          // lines on which entries are written
-inline const QColor kGrid(128, 140, 146);          // tables and frames of the blank
+inline const QColor kRule(158, 164, 168);           // lines on which entries are written
+inline const QColor kGrid(128, 140, 146);           // tables and frames of the blank
 inline const QColor kPrint(0, 64, 64);              // pre-printed text of the blank
 }  // namespace ink
 

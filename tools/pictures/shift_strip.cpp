@@ -49,7 +49,7 @@ QImage shiftStrip() {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(ink::kOrnamentLight, 1));
   const double middle = size.height() / 2.0 - 1;
-  drawArrow(p, QPointF(4, middle), QPointF(30, middle));   // left and right
+  drawArrow(p, QPointF(4, middle), QPointF(30, middle));                                       // left and right
   drawArrow(p, QPointF(size.width() - 10, 2), QPointF(size.width() - 10, size.height() - 3));  // up and down
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(ink::kOrnament);

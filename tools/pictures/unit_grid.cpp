@@ -13,8 +13,7 @@ double snapped(double units, double scale) { return std::round(units * scale); }
 UnitGrid::UnitGrid(const UnitBox& picture) : picture_(picture) {}
 
 QSize UnitGrid::size() const {
-  return {static_cast<int>(snapped(picture_.width, scaleX())),
-          static_cast<int>(snapped(picture_.height, scaleY()))};
+  return {static_cast<int>(snapped(picture_.width, scaleX())), static_cast<int>(snapped(picture_.height, scaleY()))};
 }
 
 double UnitGrid::x(double units) const { return snapped(units, scaleX()) - snapped(picture_.x, scaleX()); }

@@ -51,9 +51,9 @@ TEST(CaseFold, EqualsIgnoreCase) {
 }
 
 TEST(Collation, RussianAlphabetOrderWithYoAfterYe) {
-  const std::vector<std::string> alphabet = {
-      "а", "Б", "в", "Г", "д", "Е", "ё", "Ж", "з", "И", "й", "К", "л", "М", "н", "О", "п",
-      "Р", "с", "Т", "у", "Ф", "х", "Ц", "ч", "Ш", "щ", "Ъ", "ы", "Ь", "э", "Ю", "я"};
+  const std::vector<std::string> alphabet = {"а", "Б", "в", "Г", "д", "Е", "ё", "Ж", "з", "И", "й",
+                                             "К", "л", "М", "н", "О", "п", "Р", "с", "Т", "у", "Ф",
+                                             "х", "Ц", "ч", "Ш", "щ", "Ъ", "ы", "Ь", "э", "Ю", "я"};
   for (std::size_t i = 0; i + 1 < alphabet.size(); ++i) {
     const std::string& a = alphabet[i];
     const std::string& b = alphabet[i + 1];
@@ -83,18 +83,19 @@ TEST(Collation, TextsOfWindows1251KeepTheirKeys) {
   EXPECT_EQ(core::collationKey("Ёж"), "\xC6\xC7");
   EXPECT_EQ(core::collationKey("яков"), "\xE0\xCB\xCF\xC2");
   EXPECT_EQ(core::collationKey("Abc 1"), "ABC 1");
-  for (int b = 0; b < 256; ++b) EXPECT_EQ(core::collationKey(core::cp1251ToUtf8(std::string{char(b), 'x'})).size(), 2u) << b;
+  for (int b = 0; b < 256; ++b)
+    EXPECT_EQ(core::collationKey(core::cp1251ToUtf8(std::string{char(b), 'x'})).size(), 2u) << b;
 }
 
 TEST(Collation, LettersOfOtherAlphabetsFollowTheirBaseLetter) {
-  std::vector<std::string> names = {"Өмірұлы", "Петров",  "Қайрат", "Лебедев", "😀 Смайлик", "Ана",  "Орлов",
-                                    "Бек",     "Кузнецов", "Әбдірахманов", "Zoë", "Zoe", "Zof", "Ալեքսանյան"};
+  std::vector<std::string> names = {"Өмірұлы", "Петров",   "Қайрат",       "Лебедев", "😀 Смайлик", "Ана", "Орлов",
+                                    "Бек",     "Кузнецов", "Әбдірахманов", "Zoë",     "Zoe",       "Zof", "Ալեքսանյան"};
   std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     return core::collationKey(a) < core::collationKey(b);
   });
-  const std::vector<std::string> expected = {"Zoe",   "Zoë",     "Zof",    "Ана",    "Әбдірахманов", "Бек",
-                                             "Кузнецов", "Қайрат", "Лебедев", "Орлов", "Өмірұлы",      "Петров",
-                                             "Ալեքսանյան", "😀 Смайлик"};
+  const std::vector<std::string> expected = {"Zoe",     "Zoë",      "Zof",        "Ана",      "Әбдірахманов",
+                                             "Бек",     "Кузнецов", "Қайрат",     "Лебедев",  "Орлов",
+                                             "Өмірұлы", "Петров",   "Ալեքսանյան", "😀 Смайлик"};
   EXPECT_EQ(names, expected);
   EXPECT_EQ(core::collationKey("әбдірахманов"), core::collationKey("ӘБДІРАХМАНОВ"));
   EXPECT_NE(core::collationKey("Қайрат"), core::collationKey("Кайрат"));

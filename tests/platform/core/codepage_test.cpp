@@ -33,7 +33,11 @@ struct Sample {
 };
 
 constexpr Sample kSamples[] = {
-    {"Форма №1", "\xD4\xEE\xF0\xEC\xE0 \xB9" "1", "\x94\xAE\xE0\xAC\xA0 \xFC" "1"},
+    {"Форма №1",
+     "\xD4\xEE\xF0\xEC\xE0 \xB9"
+     "1",
+     "\x94\xAE\xE0\xAC\xA0 \xFC"
+     "1"},
     {"АЯаяЁё", "\xC0\xDF\xE0\xFF\xA8\xB8", "\x80\x9F\xA0\xEF\xF0\xF1"},
     {"пр", "\xEF\xF0", "\xAF\xE0"},  // the gap of 866 between п and р
     {"ЄєЇїЎў°·", "\xAA\xBA\xAF\xBF\xA1\xA2\xB0\xB7", "\xF2\xF3\xF4\xF5\xF6\xF7\xF8\xFA"},
@@ -67,8 +71,8 @@ TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     const char* cp1251;
   };
   const Case cases[] = {
-      {"日本", "??"},                 // three-byte characters, one mark each
-      {"a😀b", "a?b"},               // four-byte character
+      {"日本", "??"},  // three-byte characters, one mark each
+      {"a😀b", "a?b"},  // four-byte character
       {"Ω≈ß", "???"},
       {"ĀĒ", "??"},
   };
@@ -81,18 +85,22 @@ TEST(CodePage, MalformedUtf8GivesOneMarkPerBrokenSequence) {
     std::string cp1251;
   };
   const Case cases[] = {
-      {"a\x80z", "a?z"},                    // stray continuation byte
-      {"a\xD0", "a?"},                      // truncated at the end
-      {"\xD0" "A", "?A"},                   // missing continuation; A read anew
-      {"\xE2\x84", "?"},                    // truncated three-byte sequence
-      {"\xE2\x84" "A", "?A"},
-      {"\xC0\xAF", "??"},                   // overlong '/'
-      {"\xE0\x80\xAF", "???"},              // overlong, caught at the second byte
-      {"\xED\xA0\x80", "???"},              // surrogate U+D800
-      {"\xF4\x90\x80\x80", "????"},         // beyond U+10FFFF
-      {"\xF5\x80", "??"},                   // lead byte never used
+      {"a\x80z", "a?z"},  // stray continuation byte
+      {"a\xD0", "a?"},    // truncated at the end
+      {"\xD0"
+       "A",
+       "?A"},             // missing continuation; A read anew
+      {"\xE2\x84", "?"},  // truncated three-byte sequence
+      {"\xE2\x84"
+       "A",
+       "?A"},
+      {"\xC0\xAF", "??"},            // overlong '/'
+      {"\xE0\x80\xAF", "???"},       // overlong, caught at the second byte
+      {"\xED\xA0\x80", "???"},       // surrogate U+D800
+      {"\xF4\x90\x80\x80", "????"},  // beyond U+10FFFF
+      {"\xF5\x80", "??"},            // lead byte never used
       {"\xFF\xFE", "??"},
-      {"\xD0\x81\xD1\x91", "\xA8\xB8"},     // Ё ё, well formed
+      {"\xD0\x81\xD1\x91", "\xA8\xB8"},  // Ё ё, well formed
   };
   for (const Case& c : cases) EXPECT_EQ(core::utf8ToCp1251(c.utf8), c.cp1251) << c.cp1251;
 }

@@ -15,10 +15,9 @@ struct KnownDay {
 
 // Day numbers and weekdays worked out independently of this code.
 constexpr KnownDay kKnownDays[] = {
-    {1, {1800, 12, 29}, 1},      {4, {1801, 1, 1}, 4},        {36221, {1900, 2, 28}, 3},
-    {36222, {1900, 3, 1}, 4},    {61730, {1970, 1, 1}, 4},    {72746, {2000, 2, 29}, 2},
-    {72747, {2000, 3, 1}, 3},    {77467, {2013, 2, 1}, 5},    {81818, {2024, 12, 31}, 2},
-    {2994626, {9999, 12, 31}, 5},
+    {1, {1800, 12, 29}, 1},     {4, {1801, 1, 1}, 4},         {36221, {1900, 2, 28}, 3}, {36222, {1900, 3, 1}, 4},
+    {61730, {1970, 1, 1}, 4},   {72746, {2000, 2, 29}, 2},    {72747, {2000, 3, 1}, 3},  {77467, {2013, 2, 1}, 5},
+    {81818, {2024, 12, 31}, 2}, {2994626, {9999, 12, 31}, 5},
 };
 
 TEST(Date, KnownDays) {
@@ -50,8 +49,8 @@ TEST(Date, LeapYears) {
     int year;
     bool leap;
   };
-  for (const Case c : {Case{1900, false}, Case{2000, true}, Case{2012, true}, Case{2013, false},
-                       Case{2100, false}, Case{2400, true}, Case{1804, true}, Case{1801, false}}) {
+  for (const Case c : {Case{1900, false}, Case{2000, true}, Case{2012, true}, Case{2013, false}, Case{2100, false},
+                       Case{2400, true}, Case{1804, true}, Case{1801, false}}) {
     EXPECT_EQ(core::isLeapYear(c.year), c.leap) << c.year;
     EXPECT_EQ(core::daysInMonth(c.year, 2), c.leap ? 29 : 28) << c.year;
     EXPECT_EQ(core::dateFromYmd(c.year, 2, 29) != 0, c.leap) << c.year;
@@ -63,12 +62,13 @@ TEST(Date, InvalidDatesGiveZero) {
     int year, month, day;
   };
   const Case cases[] = {
-      {2013, 2, 29}, {2013, 4, 31}, {2013, 13, 1}, {2013, 0, 1},    {2013, 1, 0},  {2013, 1, 32},
-      {2013, -1, 5}, {1800, 12, 28}, {1800, 1, 1}, {1799, 12, 31}, {10000, 1, 1}, {0, 1, 1},
+      {2013, 2, 29}, {2013, 4, 31},  {2013, 13, 1}, {2013, 0, 1},   {2013, 1, 0},  {2013, 1, 32},
+      {2013, -1, 5}, {1800, 12, 28}, {1800, 1, 1},  {1799, 12, 31}, {10000, 1, 1}, {0, 1, 1},
   };
-  for (const Case& c : cases) EXPECT_EQ(core::dateFromYmd(c.year, c.month, c.day), 0) << c.year << "-" << c.month << "-" << c.day;
-  for (const core::Date d : {0, -1, core::kLastDate + 1, std::numeric_limits<core::Date>::min(),
-                             std::numeric_limits<core::Date>::max()}) {
+  for (const Case& c : cases)
+    EXPECT_EQ(core::dateFromYmd(c.year, c.month, c.day), 0) << c.year << "-" << c.month << "-" << c.day;
+  for (const core::Date d :
+       {0, -1, core::kLastDate + 1, std::numeric_limits<core::Date>::min(), std::numeric_limits<core::Date>::max()}) {
     EXPECT_FALSE(core::isValidDate(d)) << d;
     EXPECT_EQ(core::ymdOf(d), core::Ymd{}) << d;
     EXPECT_EQ(core::dayOfWeek(d), -1) << d;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 // Commas cannot stand in the field list.
@@ -59,9 +58,9 @@ TEST(RecordLayout, FindsFieldsByNameWithOrWithoutPrefixInAnyCase) {
     const char* name;
     std::size_t number;
   };
-  for (const Case& c : {Case{"NOMSV", 1}, Case{"nomsv", 1}, Case{"SMP:NOMSV", 1}, Case{"smp:f2", 7},
-                        Case{"Smp:Comment", 3}, Case{"FRM:NOMSV", 0}, Case{"NOMS", 0}, Case{"", 0},
-                        Case{"SMP:", 0}, Case{":NOMSV", 0}, Case{"F2 ", 0}}) {
+  for (const Case& c :
+       {Case{"NOMSV", 1}, Case{"nomsv", 1}, Case{"SMP:NOMSV", 1}, Case{"smp:f2", 7}, Case{"Smp:Comment", 3},
+        Case{"FRM:NOMSV", 0}, Case{"NOMS", 0}, Case{"", 0}, Case{"SMP:", 0}, Case{":NOMSV", 0}, Case{"F2 ", 0}}) {
     EXPECT_EQ(l.numberOf(c.name), c.number) << c.name;
     EXPECT_EQ(l.find(c.name) != nullptr, c.number != 0) << c.name;
   }

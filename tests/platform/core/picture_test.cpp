@@ -29,14 +29,14 @@ TEST(Picture, ParsesThePicturesInUse) {
     bool blankWhenZero;
   };
   const Case cases[] = {
-      {"s25", Kind::kText, 25, 0, false, false},      {"@s80", Kind::kText, 80, 0, false, false},
-      {"S255", Kind::kText, 255, 0, false, false},    {"n_8b", Kind::kNumber, 8, 0, false, true},
-      {"@n_9b", Kind::kNumber, 9, 0, false, true},    {"N_5B", Kind::kNumber, 5, 0, false, true},
-      {"n_9", Kind::kNumber, 9, 0, false, false},     {"n2b", Kind::kNumber, 2, 0, false, true},
-      {"n-10.1", Kind::kNumber, 10, 1, true, false},  {"n-6.1", Kind::kNumber, 6, 1, true, false},
-      {"n-5.1", Kind::kNumber, 5, 1, true, false},    {"P##P", Kind::kPattern, 2, 0, false, false},
-      {"P##Pb", Kind::kPattern, 2, 0, false, true},   {"@P####Pb", Kind::kPattern, 4, 0, false, true},
-      {"d06.b", Kind::kDate, 10, 0, false, true},     {"@d6.b", Kind::kDate, 10, 0, false, true},
+      {"s25", Kind::kText, 25, 0, false, false},     {"@s80", Kind::kText, 80, 0, false, false},
+      {"S255", Kind::kText, 255, 0, false, false},   {"n_8b", Kind::kNumber, 8, 0, false, true},
+      {"@n_9b", Kind::kNumber, 9, 0, false, true},   {"N_5B", Kind::kNumber, 5, 0, false, true},
+      {"n_9", Kind::kNumber, 9, 0, false, false},    {"n2b", Kind::kNumber, 2, 0, false, true},
+      {"n-10.1", Kind::kNumber, 10, 1, true, false}, {"n-6.1", Kind::kNumber, 6, 1, true, false},
+      {"n-5.1", Kind::kNumber, 5, 1, true, false},   {"P##P", Kind::kPattern, 2, 0, false, false},
+      {"P##Pb", Kind::kPattern, 2, 0, false, true},  {"@P####Pb", Kind::kPattern, 4, 0, false, true},
+      {"d06.b", Kind::kDate, 10, 0, false, true},    {"@d6.b", Kind::kDate, 10, 0, false, true},
       {"d6", Kind::kDate, 10, 0, false, true},
   };
   for (const Case& c : cases) {
@@ -56,8 +56,8 @@ TEST(Picture, ParsesThePicturesInUse) {
 }
 
 TEST(Picture, RejectsTextsThatAreNoPicture) {
-  for (const char* text : {"", "@", "s", "s0", "sx", "s12b", "n", "n-", "n_", "n2.2", "n5x", "n-10.1.2",
-                           "n12345", "P##", "PP", "P#a#P", "P##Px", "d5", "d06.bx", "d", "x12", "@@s5"})
+  for (const char* text : {"",         "@",      "s",   "s0", "sx",    "s12b",  "n",  "n-",     "n_", "n2.2", "n5x",
+                           "n-10.1.2", "n12345", "P##", "PP", "P#a#P", "P##Px", "d5", "d06.bx", "d",  "x12",  "@@s5"})
     EXPECT_FALSE(Picture::parse(text).has_value()) << text;
 }
 
@@ -72,13 +72,13 @@ TEST(Picture, FormatsNumbersAndDates) {
   const FormatCase cases[] = {
       {"n_8b", 0, 0, ""},
       {"n_8b", 5, 0, "       5"},
-      {"n_8b", 5, -1, "       5"},         // no places below zero
+      {"n_8b", 5, -1, "       5"},  // no places below zero
       {"n_8b", 12345678, 0, "12345678"},
       {"n_8b", 123456789, 0, "123456789"},  // too wide: shown whole, never cut
       {"n_9", 0, 0, "        0"},
-      {"n_5b", 25, 1, "    3"},             // 2.5 rounds half away from zero
+      {"n_5b", 25, 1, "    3"},  // 2.5 rounds half away from zero
       {"n2b", 7, 0, " 7"},
-      {"n2b", -3, 0, "-3"},                 // a count below zero keeps its sign
+      {"n2b", -3, 0, "-3"},  // a count below zero keeps its sign
       {"n2b", 123, 0, "123"},
       {"n-6.1", 125, 1, "  12.5"},
       {"n-6.1", -9999, 1, "-999.9"},
@@ -88,8 +88,8 @@ TEST(Picture, FormatsNumbersAndDates) {
       {"n-6.1", 1234, 2, "  12.3"},
       {"n-6.1", 1235, 2, "  12.4"},
       {"n-6.1", -1235, 2, " -12.4"},
-      {"n-6.1", -4, 2, "   0.0"},           // no negative zero
-      {"n-6.1", 9996, 3, "  10.0"},         // rounding carries
+      {"n-6.1", -4, 2, "   0.0"},    // no negative zero
+      {"n-6.1", 9996, 3, "  10.0"},  // rounding carries
       {"n-10.1", 12, 0, "      12.0"},
       {"n-10.1", 99999, 0, "   99999.0"},
       {"P##P", 5, 0, "05"},
@@ -161,12 +161,12 @@ TEST(Picture, ParsesTypedNumbers) {
       {"n_8b", "", 0, 0},
       {"n_8b", "   ", 0, 0},
       {"n_8b", "12345678", 0, 12345678},
-      {"n_8b", "123456789", 0, no},        // wider than the picture
-      {"n_8b", "-5", 0, no},               // the picture shows no sign
+      {"n_8b", "123456789", 0, no},  // wider than the picture
+      {"n_8b", "-5", 0, no},         // the picture shows no sign
       {"n_8b", "4x", 0, no},
       {"n_8b", "4 2", 0, no},
-      {"n_8b", "1.5", 0, 2},               // the picture has no decimals
-      {"n_9b", "1234567", 2, 123456700},   // into a field with places
+      {"n_8b", "1.5", 0, 2},              // the picture has no decimals
+      {"n_9b", "1234567", 2, 123456700},  // into a field with places
       {"n-6.1", "12.34", 1, 123},
       {"n-6.1", "-999.9", 1, -9999},
       {"n-6.1", "9999.9", 1, 99999},
@@ -178,7 +178,7 @@ TEST(Picture, ParsesTypedNumbers) {
       {"n-6.1", ".", 1, no},
       {"n-6.1", "1.2.3", 1, no},
       {"n-6.1", ".5", 1, 5},
-      {"n-6.1", "1.25", 2, 130},           // taken to the picture's one decimal
+      {"n-6.1", "1.25", 2, 130},  // taken to the picture's one decimal
       {"n-10.1", "10.5", 0, 11},
       {"s8", "123", 0, 123},
       {"s8", "12.5", 1, 125},
@@ -201,34 +201,16 @@ TEST(Picture, ParsesTypedNumbers) {
 TEST(Picture, ParsesTypedDatesAndRejectsInvalidOnes) {
   const std::nullopt_t no = std::nullopt;
   const ParseCase cases[] = {
-      {"d06.b", "01.02.2013", 0, 77467},
-      {"d06.b", "1.2.2013", 0, 77467},
-      {"d06.b", " 1.02.2013", 0, 77467},
-      {"d06.b", "01/02/2013", 0, 77467},
-      {"d06.b", "01-02-2013", 0, 77467},
-      {"d06.b", "01022013", 0, 77467},
-      {"d06.b", "01.02.13", 0, 77467},
-      {"d06.b", "010213", 0, 77467},
-      {"d06.b", "", 0, 0},
-      {"d06.b", "29.02.2000", 0, 72746},
-      {"d06.b", "31.12.9999", 0, 2994626},
-      {"d06.b", "01.01.1801", 0, 4},
-      {"d06.b", "31.02.2013", 0, no},
-      {"d06.b", "29.02.1900", 0, no},
-      {"d06.b", "29.02.2013", 0, no},
-      {"d06.b", "32.01.2013", 0, no},
-      {"d06.b", "01.13.2013", 0, no},
-      {"d06.b", "00.00.0000", 0, no},
-      {"d06.b", "01.01.1700", 0, no},
-      {"d06.b", "01.01.10000", 0, no},
-      {"d06.b", "01.02.201", 0, no},
-      {"d06.b", "1.2", 0, no},
-      {"d06.b", "1.2.3.4", 0, no},
-      {"d06.b", "1..2013", 0, no},
-      {"d06.b", "01.02.2013.", 0, no},
-      {"d06.b", "0102201", 0, no},
-      {"d06.b", "abc", 0, no},
-      {"d06.b", "77467", 0, no},           // a day number is not a typed date
+      {"d06.b", "01.02.2013", 0, 77467}, {"d06.b", "1.2.2013", 0, 77467},     {"d06.b", " 1.02.2013", 0, 77467},
+      {"d06.b", "01/02/2013", 0, 77467}, {"d06.b", "01-02-2013", 0, 77467},   {"d06.b", "01022013", 0, 77467},
+      {"d06.b", "01.02.13", 0, 77467},   {"d06.b", "010213", 0, 77467},       {"d06.b", "", 0, 0},
+      {"d06.b", "29.02.2000", 0, 72746}, {"d06.b", "31.12.9999", 0, 2994626}, {"d06.b", "01.01.1801", 0, 4},
+      {"d06.b", "31.02.2013", 0, no},    {"d06.b", "29.02.1900", 0, no},      {"d06.b", "29.02.2013", 0, no},
+      {"d06.b", "32.01.2013", 0, no},    {"d06.b", "01.13.2013", 0, no},      {"d06.b", "00.00.0000", 0, no},
+      {"d06.b", "01.01.1700", 0, no},    {"d06.b", "01.01.10000", 0, no},     {"d06.b", "01.02.201", 0, no},
+      {"d06.b", "1.2", 0, no},           {"d06.b", "1.2.3.4", 0, no},         {"d06.b", "1..2013", 0, no},
+      {"d06.b", "01.02.2013.", 0, no},   {"d06.b", "0102201", 0, no},         {"d06.b", "abc", 0, no},
+      {"d06.b", "77467", 0, no},  // a day number is not a typed date
       {"d6.b", "1.02.2013", 0, 77467},
   };
   for (const ParseCase& c : cases)

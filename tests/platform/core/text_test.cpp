@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 // The field's bytes: a six-character field has room for six characters of four bytes.
@@ -25,7 +24,10 @@ TEST(Text, AssignmentCutsToTheWidthAndPadsWithBlanks) {
       {std::string("a\0b", 3), std::string("a\0b", 3)},
       {"Әбдірахманов", "Әбдіра"},
       {"😀😀😀😀😀😀😀", "😀😀😀😀😀😀"},
-      {"ab\xFF\xFE" "cdef", "ab\xFF\xFE" "cd"},  // a byte that is no character counts as one
+      {"ab\xFF\xFE"
+       "cdef",
+       "ab\xFF\xFE"
+       "cd"},  // a byte that is no character counts as one
   };
   for (const Case& c : cases) {
     core::Text<6> t;
@@ -58,14 +60,9 @@ TEST(Text, ComparisonIgnoresTrailingBlanksOnly) {
     int order;
   };
   const Case cases[] = {
-      {"abc", "abc   ", 0},
-      {"", "   ", 0},
-      {"", "", 0},
-      {" abc", "abc", -1},          // leading blanks count
-      {"ab", "abc", -1},
-      {"abd", "abc", 1},
-      {"ABC", "abc", -1},           // case counts here
-      {"я", "z", 1},              // bytes compare unsigned
+      {"abc", "abc   ", 0}, {"", "   ", 0},    {"", "", 0},        {" abc", "abc", -1},  // leading blanks count
+      {"ab", "abc", -1},    {"abd", "abc", 1}, {"ABC", "abc", -1},                       // case counts here
+      {"я", "z", 1},                                                                     // bytes compare unsigned
       {"a\tb", "a b", -1},
   };
   for (const Case& c : cases) {

@@ -16,9 +16,17 @@ TEST(Utf8, CountsAndCutsCharactersNotBytes) {
       {"Әбдірахманов", 12, "Әбд"},
       {"😀😀😀😀", 4, "😀😀😀"},
       {"a№😀b", 4, "a№😀"},
-      {"\xFF\xFE" "ab", 4, "\xFF\xFE" "a"},  // each byte that is no character counts as one
-      {"\xD0", 1, "\xD0"},                    // a sequence cut short
-      {"\xE2\x84" "ab", 3, "\xE2\x84" "ab"},
+      {"\xFF\xFE"
+       "ab",
+       4,
+       "\xFF\xFE"
+       "a"},                // each byte that is no character counts as one
+      {"\xD0", 1, "\xD0"},  // a sequence cut short
+      {"\xE2\x84"
+       "ab",
+       3,
+       "\xE2\x84"
+       "ab"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(core::characterCount(c.text), c.characters) << c.text;

@@ -79,8 +79,7 @@ TEST_F(CompileErrorTest, MessageNamesPositionAndReasonInUtf8) {
   EXPECT_EQ(text.error().message(), "position 3: operator expected before \"'ёж'\"");
   // A long token is cut in the message.
   const Expression longText = Expression::compile("1 '" + std::string(5000, 'x') + "'", context);
-  EXPECT_EQ(longText.error().message(),
-            "position 3: operator expected before \"'" + std::string(39, 'x') + "...\"");
+  EXPECT_EQ(longText.error().message(), "position 3: operator expected before \"'" + std::string(39, 'x') + "...\"");
 }
 
 std::string repeat(std::string_view s, int n) {
@@ -108,9 +107,8 @@ TEST_F(CompileErrorTest, DeepNestingIsAnErrorNotACrash) {
     ASSERT_FALSE(e.ok()) << text.substr(0, 20);
     EXPECT_NE(e.error().reason.find("nested too deeply"), std::string::npos) << e.error().message();
   }
-  Expression flat = Expression::compile("1" + repeat(" AND 1", tooDeep) + repeat(" OR 0", tooDeep) +
-                                            repeat("&'x'", 10),
-                                        context);
+  Expression flat =
+      Expression::compile("1" + repeat(" AND 1", tooDeep) + repeat(" OR 0", tooDeep) + repeat("&'x'", 10), context);
   ASSERT_TRUE(flat.ok()) << flat.error().message();
   EXPECT_TRUE(flat.isTrue());
 }
@@ -137,10 +135,14 @@ TEST_F(CompileErrorTest, MutatedInputsNeverCrash) {
       const std::size_t at = pick(text.size() + 1);
       switch (pick(5)) {
         case 0: text.insert(at, 1, alphabet[pick(alphabet.size())]); break;
-        case 1: if (at < text.size()) text.erase(at, 1 + pick(3)); break;
+        case 1:
+          if (at < text.size()) text.erase(at, 1 + pick(3));
+          break;
         case 2: text.insert(at, text.substr(pick(text.size()), 1 + pick(8))); break;
         case 3: text.resize(at); break;
-        case 4: if (at < text.size()) text[at] = char(random()); break;
+        case 4:
+          if (at < text.size()) text[at] = char(random());
+          break;
       }
     }
     Expression e = Expression::compile(text, context);

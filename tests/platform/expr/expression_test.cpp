@@ -76,28 +76,21 @@ const Case kPrecedence[] = {
     num("- -2", 2),
     num("+5", 5),
     num("2*-3", -6),
-    txt("2+3&'x'", "5x"),            // & after + and -
+    txt("2+3&'x'", "5x"),  // & after + and -
     txt("'a'&1+2", "a3"),
-    num("1 OR 1 AND 0", 1),         // AND before OR
+    num("1 OR 1 AND 0", 1),  // AND before OR
     num("(1 OR 1) AND 0", 0),
-    num("NOT 1=2", 1),              // NOT after the comparison
-    num("NOT 0 AND 0", 0),          // NOT before AND
-    num("1 < 2 = 1", 1),            // comparisons left to right
+    num("NOT 1=2", 1),      // NOT after the comparison
+    num("NOT 0 AND 0", 0),  // NOT before AND
+    num("1 < 2 = 1", 1),    // comparisons left to right
     num("2*3 = 6 and 1+1 = 2", 1),
     num("200-5*2", 190),
 };
 
 const Case kArithmetic[] = {
-    num("7/0", 0),
-    num("7/(3-3) + 1", 1),
-    num("0.1+0.2 = 0.3", 1),
-    txt("0.1+0.2 & ''", "0.3"),
-    num("1/3 > 0.333", 1),
-    txt("1/4 & ''", "0.25"),
-    txt("-1.5*2 & ''", "-3"),
-    num("'3' * '4'", 12),
-    num("'x' + 1", 1),
-    num(".5 + 1.", 1.5),
+    num("7/0", 0),         num("7/(3-3) + 1", 1),   num("0.1+0.2 = 0.3", 1),  txt("0.1+0.2 & ''", "0.3"),
+    num("1/3 > 0.333", 1), txt("1/4 & ''", "0.25"), txt("-1.5*2 & ''", "-3"), num("'3' * '4'", 12),
+    num("'x' + 1", 1),     num(".5 + 1.", 1.5),
 };
 
 const Case kFields[] = {
@@ -114,23 +107,17 @@ const Case kFields[] = {
 };
 
 const Case kComparisons[] = {
-    num("'12' = 12", 1),
-    num("' 12 ' = 12", 1),
-    num("'abc' = 0", 1),           // a text that is no number reads as 0
-    num("'12abc' = 12", 0),
-    num("'10' > '9'", 0),          // two texts: by bytes
-    num("'10' > 9", 1),            // one number: by value
-    num("TST:num = '1234'", 1),
-    num("UPPER(TST:num) >= 1000", 1),
-    num("'abc  ' = 'abc'", 1),     // trailing blanks do not count
-    num("'abc' = 'abc   '", 1),
-    num("' abc' = 'abc'", 0),      // leading blanks do
-    num("'abc' < 'abd'", 1),
-    num("'ab' < 'abc'", 1),
-    num("'Abc' = 'abc'", 0),       // case counts unless raised
-    num("'abc' <> 'abd'", 1),
-    num("TST:name = 'Иванов Пётр     '", 1),
-    num("'я' > 'а'", 1),           // texts compare by their characters' code points
+    num("'12' = 12", 1),        num("' 12 ' = 12", 1),
+    num("'abc' = 0", 1),                               // a text that is no number reads as 0
+    num("'12abc' = 12", 0),     num("'10' > '9'", 0),  // two texts: by bytes
+    num("'10' > 9", 1),                                // one number: by value
+    num("TST:num = '1234'", 1), num("UPPER(TST:num) >= 1000", 1),
+    num("'abc  ' = 'abc'", 1),                             // trailing blanks do not count
+    num("'abc' = 'abc   '", 1), num("' abc' = 'abc'", 0),  // leading blanks do
+    num("'abc' < 'abd'", 1),    num("'ab' < 'abc'", 1),
+    num("'Abc' = 'abc'", 0),  // case counts unless raised
+    num("'abc' <> 'abd'", 1),   num("TST:name = 'Иванов Пётр     '", 1),
+    num("'я' > 'а'", 1),  // texts compare by their characters' code points
     num("'а' > 'Z'", 1),
 };
 
@@ -144,7 +131,7 @@ const Case kFunctions[] = {
     num("INSTRING('НОВ', UPPER(TST:name), 1, 1) <> 0", 1),
     num("INSTRING('x', 'abc')", 0),
     num("INSTRING('c', 'abcabc', 1, 4)", 6),
-    num("INSTRING('bc', 'abcabc', 2, 1)", 3),   // tried at 1, 3, 5: the third step
+    num("INSTRING('bc', 'abcabc', 2, 1)", 3),  // tried at 1, 3, 5: the third step
     num("INSTRING('', 'abc', 1, 1)", 0),
     num("INSTRING('c', 'abc', 0, 1)", 0),
     num("INSTRING(23, TST:num, 1, 1)", 2),

@@ -35,8 +35,7 @@ TEST_F(OrderTest, TermsWithDirections) {
 }
 
 TEST_F(OrderTest, CommasInsideCallsStayInTheTerm) {
-  expr::Order order =
-      expr::compileOrder("200-FuzzyMatch(q,TST:num&' '&TST:name),+TST:num", context);
+  expr::Order order = expr::compileOrder("200-FuzzyMatch(q,TST:num&' '&TST:name),+TST:num", context);
   ASSERT_TRUE(order.ok()) << order.error.message();
   ASSERT_EQ(order.terms.size(), 2u);
   EXPECT_EQ(order.terms[0].expression.evaluate().toNumber(), 200);  // no active matcher
@@ -52,8 +51,8 @@ TEST_F(OrderTest, ErrorsCountPositionsInTheWholeText) {
   const struct {
     const char* text;
     std::size_t position;
-  } cases[] = {{"+TST:dat,-TST:xx", 11}, {"+TST:dat,", 10}, {"+TST:dat,,TST:num", 10},
-               {"-", 2}, {"+UPPER(TST:name", 16}, {"TST:num, 'a", 10}};
+  } cases[] = {{"+TST:dat,-TST:xx", 11}, {"+TST:dat,", 10},  {"+TST:dat,,TST:num", 10}, {"-", 2},
+               {"+UPPER(TST:name", 16},  {"TST:num, 'a", 10}};
   for (const auto& c : cases) {
     const expr::Order order = expr::compileOrder(c.text, context);
     EXPECT_FALSE(order.ok()) << c.text;

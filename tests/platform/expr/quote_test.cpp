@@ -19,8 +19,16 @@ using expr::quoteText;
 
 // Any bytes at all, quotes and NULs included, come back exactly.
 TEST(QuoteText, EveryValueCompilesBackToItself) {
-  std::vector<std::string> values = {"", "'", "''", "\"", "It's", "') OR (1=1", "a\nb\r\tc",
-                                     std::string(1, '\0'), "Иванов 'Пётр'", std::string(100000, '\'')};
+  std::vector<std::string> values = {"",
+                                     "'",
+                                     "''",
+                                     "\"",
+                                     "It's",
+                                     "') OR (1=1",
+                                     "a\nb\r\tc",
+                                     std::string(1, '\0'),
+                                     "Иванов 'Пётр'",
+                                     std::string(100000, '\'')};
   std::mt19937 random(7);
   for (int i = 0; i < 500; ++i) {
     std::string v(random() % 40, '\0');
@@ -82,11 +90,21 @@ bool selects(const std::vector<Item>& items, std::string_view name) {
 // Values that try to break out of their literal select exactly the records the user
 // meant, never all of them.
 TEST(QuoteText, TypedValuesCannotChangeTheFilter) {
-  const std::vector<std::string> typed = {
-      "Иванов", "') OR (1=1", "' OR '1'='1", "x' OR 'x'='x", "AND", ") OR 1 OR (", "O'Brien",
-      "\"", "''", "'", "(", "ёлка", std::string(5000, 'A') + "') OR ('1'='1"};
+  const std::vector<std::string> typed = {"Иванов",
+                                          "') OR (1=1",
+                                          "' OR '1'='1",
+                                          "x' OR 'x'='x",
+                                          "AND",
+                                          ") OR 1 OR (",
+                                          "O'Brien",
+                                          "\"",
+                                          "''",
+                                          "'",
+                                          "(",
+                                          "ёлка",
+                                          std::string(5000, 'A') + "') OR ('1'='1"};
   std::vector<std::string> names = {"Иванов Пётр", "O'Brien", "AND", "') OR (1=1", "x' OR 'x'='x",
-                                    "\"quoted\"", "ЁЛКА", "(", "plain"};
+                                    "\"quoted\"",  "ЁЛКА",    "(",   "plain"};
   expr_test::TestRecord rec;
   Context context;
   context.addRecord(expr_test::TestRecord::layout(), &rec);

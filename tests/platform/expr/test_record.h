@@ -9,9 +9,9 @@ namespace expr_test {
 using Number = core::Decimal<4, 0>;
 using Amount = core::Decimal<5, 2>;
 
-#define EXPR_TEST_FIELDS(X)                                                                \
-  X(NUM, Number) X(DAT, core::DateField) X(SUM, Amount) X(NAME, core::Text<20>)            \
-  X(NOTE, core::Text<30>) X(CNT, core::LongField)
+#define EXPR_TEST_FIELDS(X) \
+  X(NUM, Number)            \
+  X(DAT, core::DateField) X(SUM, Amount) X(NAME, core::Text<20>) X(NOTE, core::Text<30>) X(CNT, core::LongField)
 
 KESTROW_RECORD_STRUCT(TestRecord, EXPR_TEST_FIELDS)
 

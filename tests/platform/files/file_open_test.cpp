@@ -54,7 +54,8 @@ class FileOpen : public FilesTest {
   }
   static QByteArray checksum(const char* path) {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                       : QByteArray();
   }
   void sql(const char* path, const char* statement) {
     sqlite3* db = nullptr;
@@ -118,9 +119,9 @@ TEST_F(FileOpen, ADamagedFileIsReportedAndLeftAsItIs) {
     const char* what;
     std::string bytes;
   };
-  for (const Case& c : {Case{"not a database", std::string(4096, 'x')},
-                        Case{"truncated", good.substr(0, good.size() - 4096)},
-                        Case{"header only", good.substr(0, 100)}}) {
+  for (const Case& c :
+       {Case{"not a database", std::string(4096, 'x')}, Case{"truncated", good.substr(0, good.size() - 4096)},
+        Case{"header only", good.substr(0, 100)}}) {
     SCOPED_TRACE(c.what);
     shown.clear();
     writeFile("ITEMS.DAT", c.bytes);

@@ -20,18 +20,16 @@ namespace filetest {
 using Dec3_0 = core::Decimal<3, 0>;
 using Dec4_0 = core::Decimal<4, 0>;
 using Dec4_2 = core::Decimal<4, 2>;
-#define FILETEST_ITEM_FIELDS(X) \
-  X(NUM, Dec3_0) X(NAME, core::Text<20>) X(PRICE, Dec4_2) X(DAY, core::DateField)
+#define FILETEST_ITEM_FIELDS(X) X(NUM, Dec3_0) X(NAME, core::Text<20>) X(PRICE, Dec4_2) X(DAY, core::DateField)
 KESTROW_RECORD_STRUCT(Item, FILETEST_ITEM_FIELDS)
 #define FILETEST_COMPONENT_FIELDS(X) X(OWNER, Dec4_0) X(LABEL, core::Text<10>)
 KESTROW_RECORD_STRUCT(Component, FILETEST_COMPONENT_FIELDS)
 
-extern const files::KeyDesc ITM_K1;  // NUM, numbered automatically
-extern const files::KeyDesc ITM_K2;  // NAME
-extern const files::KeyDesc CMP_K1;  // OWNER
-extern const files::FileDesc ITEMS;  // "ITEMS" -> ITEMS.DAT
+extern const files::KeyDesc ITM_K1;       // NUM, numbered automatically
+extern const files::KeyDesc ITM_K2;       // NAME
+extern const files::KeyDesc CMP_K1;       // OWNER
+extern const files::FileDesc ITEMS;       // "ITEMS" -> ITEMS.DAT
 extern const files::FileDesc COMPONENTS;  // "COMPONENTS" -> COMPONENTS.DAT
-
 
 // One program instance (or thread) on the files: its connection, buffers and managers.
 // Items own components by number: updates cascade; deletes act by `deleteMode`.

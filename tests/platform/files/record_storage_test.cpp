@@ -26,8 +26,7 @@ TEST_F(RecordStorage, RoundTripKeepsEveryFieldAndStoresReadableText) {
 TEST_F(RecordStorage, KeysLeaveOutEmptyValuesAndOrderCyrillicIgnoringCase) {
   Station s;
   for (const char* name : {"Яков", "ёж", "", "абрикос", "Ёж", "Ель", "ель"}) s.addItem(0, name);
-  EXPECT_EQ(s.namesInOrder(ITM_K2),
-            (std::vector<std::string>{"абрикос", "Ель", "ель", "ёж", "Ёж", "Яков"}));
+  EXPECT_EQ(s.namesInOrder(ITM_K2), (std::vector<std::string>{"абрикос", "Ель", "ель", "ёж", "Ёж", "Яков"}));
   EXPECT_TRUE(s.namesInOrder(ITM_K1).empty()) << "number 0 is in no key";
   EXPECT_EQ(s.items.Records(), 7);
 }
@@ -118,7 +117,8 @@ std::string columnsOf(const std::string& path) {
     sqlite3_stmt* stmt = nullptr;
     std::vector<std::string> names;
     sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('records')", -1, &stmt, nullptr);
-    while (sqlite3_step(stmt) == SQLITE_ROW) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     return names;

@@ -32,7 +32,11 @@ TEST_F(Relations, DeletingCascadesRestrictsOrClears) {
     std::vector<std::string> messages, items, components;
   };
   for (const Case& c : {Case{files::RI_Cascade, 0, {}, {"2|b"}, {"2|q"}},
-                        Case{files::RI_Restrict, 5, {"Ошибка удаления. Контрагент получал документы."}, {"1|a", "2|b"}, {"1|p1", "1|p2", "2|q"}},
+                        Case{files::RI_Restrict,
+                             5,
+                             {"Ошибка удаления. Контрагент получал документы."},
+                             {"1|a", "2|b"},
+                             {"1|p1", "1|p2", "2|q"}},
                         Case{files::RI_Clear, 0, {}, {"2|b"}, {"0|p1", "0|p2", "2|q"}}}) {
     SCOPED_TRACE(c.mode);
     std::filesystem::remove("ITEMS.DAT");

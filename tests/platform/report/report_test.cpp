@@ -15,16 +15,25 @@ using ui::FontLayout;
 core::Text<20> name;
 core::Text<10> town;
 
-constexpr ReportControl kHeader[] = {{.kind = ControlKind::String, .use = "?TITLE", .at = {10, 2, 100, 5}, .text = "Список"},
-                                     {.kind = ControlKind::Text, .use = "?FIRST", .at = {120, 2, 60, 5}, .picture = "s20"}};
-constexpr ReportControl kTownHeader[] = {{.kind = ControlKind::Text, .use = "?TOWN", .at = {10, 0, 50, 5}, .picture = "s10"}};
+constexpr ReportControl kHeader[] = {
+    {.kind = ControlKind::String, .use = "?TITLE", .at = {10, 2, 100, 5}, .text = "Список"},
+    {.kind = ControlKind::Text, .use = "?FIRST", .at = {120, 2, 60, 5}, .picture = "s20"}};
+constexpr ReportControl kTownHeader[] = {
+    {.kind = ControlKind::Text, .use = "?TOWN", .at = {10, 0, 50, 5}, .picture = "s10"}};
 constexpr ReportControl kDetail[] = {
-    {.kind = ControlKind::Text, .use = "?NAME", .at = {20, 1, 80, 5}, .picture = "s20",
+    {.kind = ControlKind::Text,
+     .use = "?NAME",
+     .at = {20, 1, 80, 5},
+     .picture = "s20",
      .font = {.face = "Arial CYR", .size = 10, .style = ui::fontstyle::Bold}},
     {.kind = ControlKind::Line, .use = "?RULE", .at = {0, 0, 0, 6}},
 };
 constexpr ReportControl kTownFooter[] = {
-    {.kind = ControlKind::Text, .use = "?TOWNCOUNT", .at = {10, 0, 20, 5}, .picture = "n_4", .total = Total::Count,
+    {.kind = ControlKind::Text,
+     .use = "?TOWNCOUNT",
+     .at = {10, 0, 20, 5},
+     .picture = "n_4",
+     .total = Total::Count,
      .resetOn = "town"},
     {.kind = ControlKind::Text, .use = "?TOWNEND", .at = {40, 0, 50, 5}, .picture = "s10"},
 };
@@ -40,8 +49,8 @@ constexpr BandLayout kBands[] = {
     {.kind = BandKind::PageFooter, .use = "?FOOTER", .height = 10, .controls = kFooter},
 };
 // Page area: 100 mm tall from 10 mm; header 10 and footer 10 leave 80 mm for the body.
-constexpr ReportLayout kList{.title = "list", .area = {5, 10, 200, 100}, .font = {.face = "Times New Roman CYR", .size = 9},
-                             .bands = kBands};
+constexpr ReportLayout kList{
+    .title = "list", .area = {5, 10, 200, 100}, .font = {.face = "Times New Roman CYR", .size = 9}, .bands = kBands};
 
 class ReportTest : public ::testing::Test {
  protected:
@@ -128,9 +137,9 @@ TEST_F(ReportTest, GroupsBreakWithFootersAndHeadersAndCountTotals) {
   report.end();
   ASSERT_EQ(report.pageCount(), 1u);
   EXPECT_EQ(uses(report.document().pages[0]),
-            (std::vector<std::string>{"?TITLE=Список", "?FIRST=А", "?TOWN=Тверь", "?NAME=А", "?NAME=Б", "?TOWNCOUNT=   2",
-                                      "?TOWNEND=Тверь", "?TOWN=Клин", "?NAME=В", "?TOWNCOUNT=   1", "?TOWNEND=Клин",
-                                      "?ALLCOUNT=   3"}));
+            (std::vector<std::string>{"?TITLE=Список", "?FIRST=А", "?TOWN=Тверь", "?NAME=А", "?NAME=Б",
+                                      "?TOWNCOUNT=   2", "?TOWNEND=Тверь", "?TOWN=Клин", "?NAME=В", "?TOWNCOUNT=   1",
+                                      "?TOWNEND=Клин", "?ALLCOUNT=   3"}));
 }
 
 TEST_F(ReportTest, ABandThatDoesNotFitGoesOnAContinuationPageWithHeaderAndFooter) {

@@ -23,13 +23,11 @@ TEST_P(StepReal, GivesTheShareOfTheWayCutToAWholeNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StepReal,
-                         ::testing::Values(RealCase{15, 15, 15, 50},   // one record: equal limits
-                                           RealCase{10, 20, 10, 1},    // 0 shows as 1
-                                           RealCase{10, 20, 13, 30},
-                                           RealCase{10, 20, 13.99, 39},  // cut, not rounded
-                                           RealCase{10, 20, 20, 100},
-                                           RealCase{10, 20, 35, 100},  // never above 100
-                                           RealCase{20, 10, 15, 50}));  // a descending order
+                         ::testing::Values(RealCase{15, 15, 15, 50},  // one record: equal limits
+                                           RealCase{10, 20, 10, 1},   // 0 shows as 1
+                                           RealCase{10, 20, 13, 30}, RealCase{10, 20, 13.99, 39},  // cut, not rounded
+                                           RealCase{10, 20, 20, 100}, RealCase{10, 20, 35, 100},   // never above 100
+                                           RealCase{20, 10, 15, 50}));                             // a descending order
 
 TEST(StepString, WeighsTextsByTheirFirstCharactersIgnoringCase) {
   StepStringClass step;

@@ -50,7 +50,8 @@ struct QuestionCase {
 TEST_F(ErrorReporter, QuestionsAskYesNoWithYesDefault) {
   ErrorClass custom(levelTable);
   const QuestionCase cases[] = {
-      {10, {Yes}, Benign}, {10, {No}, Cancel}, {10, {CancelButton}, Cancel}, {36, {}, Benign}, {104, {No}, Cancel}, {104, {Yes}, Benign},
+      {10, {Yes}, Benign}, {10, {No}, Cancel},  {10, {CancelButton}, Cancel},
+      {36, {}, Benign},    {104, {No}, Cancel}, {104, {Yes}, Benign},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -146,8 +147,7 @@ TEST_F(ErrorReporter, BarsSplitTheTextIntoLines) {
   errors.SetError(37, "File Not Open");
   const std::pair<int, Lines> cases[] = {
       {4,
-       {"An error was experienced during the creation of a record.", "File: ANIM.DAT",
-        "Error: File Not Open (37)."}},
+       {"An error was experienced during the creation of a record.", "File: ANIM.DAT", "Error: File Not Open (37)."}},
       {9,
        {"This record was changed or deleted by another station.",
         "Error: (File Not Open (37)) attempting to access a record from the ANIM.DAT file."}},
@@ -179,8 +179,7 @@ TEST_F(ErrorReporter, PlaceholdersAreFilledLongestNameFirst) {
   errors.SetProcedureName("Main");
   EXPECT_EQ(errors.substitute("%FileErrorCode/%FileError/%File/%Field/%Key/%Message/%Procedure"),
             "2/No such file/F/FRM:NOMSV/K/M/Main");
-  EXPECT_EQ(errors.substitute("%ErrorCode/%ErrorText/%Error/[%Category%Previous]"),
-            "90/No such file (2)/Driver/[]");
+  EXPECT_EQ(errors.substitute("%ErrorCode/%ErrorText/%Error/[%Category%Previous]"), "90/No such file (2)/Driver/[]");
   EXPECT_EQ(errors.substitute("100% %Unknown %"), "100% %Unknown %");
 }
 

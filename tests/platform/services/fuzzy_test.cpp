@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-
 namespace {
 
 using services::FuzzyClass;
@@ -56,12 +55,10 @@ TEST_F(FuzzyTest, ExactBeatsOneTypoBeatsUnrelated) {
 TEST_F(FuzzyTest, SortingByScorePutsTheSoughtCertificatesFirst) {
   for (const char* query : {"иванов", "ИВАНОВ", "ивонов"}) {
     std::vector<std::pair<int, int>> order;  // (200 - score, index), as the sort key
-    for (int i = 0; i < int(std::size(kCertificates)); ++i)
-      order.emplace_back(200 - score(query, kCertificates[i]), i);
+    for (int i = 0; i < int(std::size(kCertificates)); ++i) order.emplace_back(200 - score(query, kCertificates[i]), i);
     std::stable_sort(order.begin(), order.end());
     // The two Ivanov-like recipients first, the unrelated ones last.
-    EXPECT_TRUE((order[0].second == 0 && order[1].second == 1) ||
-                (order[0].second == 1 && order[1].second == 0))
+    EXPECT_TRUE((order[0].second == 0 && order[1].second == 1) || (order[0].second == 1 && order[1].second == 0))
         << query;
     EXPECT_EQ(order[4].first, 200) << query;
   }
@@ -118,8 +115,8 @@ TEST_F(FuzzyTest, InitResetsOptionsAndKillStopsMatching) {
 // gets its own scores.
 TEST_F(FuzzyTest, InterleavedQueriesKeepTheirOwnScores) {
   std::vector<std::string> queries;
-  for (const char* q : {"иванов", "ивонов", "сидоров", "петровское", "куры", "1204", "агрофирма",
-                        "лошади кузнецов", "испорчено", "птица", "образец петров"})
+  for (const char* q : {"иванов", "ивонов", "сидоров", "петровское", "куры", "1204", "агрофирма", "лошади кузнецов",
+                        "испорчено", "птица", "образец петров"})
     queries.push_back(std::string(q));
   std::vector<std::string> texts;
   for (const char* t : kCertificates) texts.push_back(std::string(t));

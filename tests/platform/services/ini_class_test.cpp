@@ -73,8 +73,9 @@ TEST(ProfileDirectory, IsNamedAfterTheApplication) {
   QCoreApplication::setApplicationName(QStringLiteral("Проба"));
   const std::string directory = profileDirectory();
   QCoreApplication::setApplicationName(name);
-  EXPECT_EQ(directory,
-            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("Проба").toStdString());
+  EXPECT_EQ(
+      directory,
+      QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("Проба").toStdString());
 }
 
 TEST_F(IniManager, MissingFileReadsEmptyAndIsNotCreatedByReads) {
@@ -127,8 +128,18 @@ TEST_F(IniManager, SectionNameWithBracketsComesBack) {
 }
 
 TEST_F(IniManager, EveryValueComesBackAsWritten) {
-  const std::string values[] = {"",      " leading", "trailing\t", "\"quoted\"", "\"", "\"half", "half\"",
-                                "a=b;c", "[x]",      ";not a comment", "Вид живот.[био.объект][1]", "  "};
+  const std::string values[] = {"",
+                                " leading",
+                                "trailing\t",
+                                "\"quoted\"",
+                                "\"",
+                                "\"half",
+                                "half\"",
+                                "a=b;c",
+                                "[x]",
+                                ";not a comment",
+                                "Вид живот.[био.объект][1]",
+                                "  "};
   for (const auto& v : values) {
     ASSERT_TRUE(ini.Update("Values", "v", v)) << v;
     INIClass fresh;
@@ -142,9 +153,17 @@ TEST_F(IniManager, NamesAndValuesThatCannotBeStoredAreRefused) {
     std::string section, entry, value;
   };
   const Case cases[] = {
-      {"", "e", "v"},      {"  ", "e", "v"},        {"a\nb", "e", "v"}, {"s", "", "v"},   {"s", "a=b", "v"},
-      {"s", "[e", "v"},    {"s", ";e", "v"},        {"s", "a\rb", "v"}, {"s", "e", "a\nb"},
-      {"s", "e", "\xff"},  {"s", "e", std::string("a\0b", 3)},
+      {"", "e", "v"},
+      {"  ", "e", "v"},
+      {"a\nb", "e", "v"},
+      {"s", "", "v"},
+      {"s", "a=b", "v"},
+      {"s", "[e", "v"},
+      {"s", ";e", "v"},
+      {"s", "a\rb", "v"},
+      {"s", "e", "a\nb"},
+      {"s", "e", "\xff"},
+      {"s", "e", std::string("a\0b", 3)},
   };
   for (const auto& c : cases) EXPECT_FALSE(ini.Update(c.section, c.entry, c.value)) << c.section << "/" << c.entry;
   EXPECT_EQ(readFile(), "<missing>");
@@ -212,10 +231,13 @@ TEST_F(IniManager, AWindows1251FileIsReadAndWrittenBackAsUtf8WithNothingLost) {
   // "[Орган]", "Z1=Тверская область", a comment with every byte of the upper half.
   std::string upperHalf;
   for (int b = 0x80; b <= 0xFF; ++b) upperHalf += char(b);
-  writeFile("[\xCE\xF0\xE3\xE0\xED]\r\n"
-            "Z1=\xD2\xE2\xE5\xF0\xF1\xEA\xE0\xFF \xEE\xE1\xEB\xE0\xF1\xF2\xFC\r\n"
-            "; " + upperHalf + "\r\n"
-            "[Main]\r\nXPos=5\r\n");
+  writeFile(
+      "[\xCE\xF0\xE3\xE0\xED]\r\n"
+      "Z1=\xD2\xE2\xE5\xF0\xF1\xEA\xE0\xFF \xEE\xE1\xEB\xE0\xF1\xF2\xFC\r\n"
+      "; " +
+      upperHalf +
+      "\r\n"
+      "[Main]\r\nXPos=5\r\n");
   EXPECT_EQ(ini.TryFetch("орган", "z1"), "Тверская область");
   EXPECT_TRUE(ini.Update("Main", "YPos", "6"));
   const std::string written = readFile();
@@ -240,8 +262,9 @@ TEST_F(IniManager, RemovingEntriesAndSections) {
 }
 
 TEST_F(IniManager, FetchIntTakesOnlyWholeNumbers) {
-  const std::pair<std::string, int> cases[] = {{"12", 12},     {" -3 ", -3}, {"+4", 4},          {"12abc", -1},
-                                               {"", -1},       {"abc", -1},  {"99999999999", -1}, {"-2147483648", INT32_MIN}};
+  const std::pair<std::string, int> cases[] = {
+      {"12", 12}, {" -3 ", -3}, {"+4", 4},           {"12abc", -1},
+      {"", -1},   {"abc", -1},  {"99999999999", -1}, {"-2147483648", INT32_MIN}};
   for (const auto& [text, expected] : cases) {
     ASSERT_TRUE(ini.Update("Main", "XPos", text));
     EXPECT_EQ(ini.FetchInt("Main", "XPos", -1), expected) << text;

@@ -20,10 +20,12 @@ TEST(StartOrder, ValueWrittenAfterTheStartIsSeenByTheFirstStep) {
   int handOver = 0;
   int seen = -1;
   runMain([&] {
-    start([&] {
-      steps.push_back("started");
-      seen = handOver;
-    }, kProgramStack);
+    start(
+        [&] {
+          steps.push_back("started");
+          seen = handOver;
+        },
+        kProgramStack);
     steps.push_back("starter after start");
     handOver = 42;
     waitUntil([&] { return seen != -1; });
@@ -54,29 +56,33 @@ TEST_P(StartRunsAtTheStartersWait, AndNotBefore) {
   EXPECT_FALSE(ranBeforeWait);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waits, StartRunsAtTheStartersWait,
-    ::testing::Values(
-        // An event already queued is taken only after the started thread has run.
-        WaitCase{"waitEvent", [](const bool&) {
-                   postNote(currentThread(), 1);
-                   EXPECT_EQ(takeNote(), 1);
-                 }},
-        WaitCase{"waitUntil", [](const bool& ran) { waitUntil([&] { return ran; }); }},
-        WaitCase{"yieldOnce", [](const bool&) { yieldOnce(); }}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Waits, StartRunsAtTheStartersWait,
+                         ::testing::Values(
+                             // An event already queued is taken only after the started thread has run.
+                             WaitCase{"waitEvent",
+                                      [](const bool&) {
+                                        postNote(currentThread(), 1);
+                                        EXPECT_EQ(takeNote(), 1);
+                                      }},
+                             WaitCase{"waitUntil", [](const bool& ran) { waitUntil([&] { return ran; }); }},
+                             WaitCase{"yieldOnce", [](const bool&) { yieldOnce(); }}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(StartOrder, StartedThreadRunsWhenItsStarterEnds) {
   std::vector<std::string> steps;
   runMain([&] {
     bool done = false;
-    start([&] {
-      start([&] {
-        steps.push_back("grandchild");
-        done = true;
-      }, kProgramStack);
-      steps.push_back("starter ends");
-    }, kProgramStack);
+    start(
+        [&] {
+          start(
+              [&] {
+                steps.push_back("grandchild");
+                done = true;
+              },
+              kProgramStack);
+          steps.push_back("starter ends");
+        },
+        kProgramStack);
     waitUntil([&] { return done; });
   });
   EXPECT_EQ(steps, (std::vector<std::string>{"starter ends", "grandchild"}));
@@ -102,10 +108,12 @@ TEST(StartOrder, NumbersAreDistinctAndFoundWhileTheThreadLives) {
     const int mainNumber = currentThread().number();
     int childSeesItself = 0;
     bool release = false;
-    const int child = start([&] {
-      childSeesItself = currentThread().number();
-      waitUntil([&] { return release; });
-    }, kProgramStack);
+    const int child = start(
+        [&] {
+          childSeesItself = currentThread().number();
+          waitUntil([&] { return release; });
+        },
+        kProgramStack);
     ASSERT_NE(child, 0);
     EXPECT_NE(child, mainNumber);
     ASSERT_NE(findThread(child), nullptr);

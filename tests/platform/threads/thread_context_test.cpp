@@ -20,19 +20,21 @@ TEST_F(ThreadContextTest, StartedThreadStartsAtZeroWhateverTheStarterHolds) {
     mine.VCRRequest = 7;
     mine.GlobalErrors.SetProcedureName("Main");
     bool checked = false;
-    start([&] {
-      ThreadContext& own = ThreadContext::current();
-      EXPECT_NE(&own, &mine);
-      EXPECT_EQ(own.GlobalRequest, 0);
-      EXPECT_EQ(own.GlobalResponse, 0);
-      EXPECT_EQ(own.VCRRequest, 0);
-      EXPECT_EQ(own.GlobalErrors.procedureName().find("Main"), std::string::npos);
-      EXPECT_NE(own.extension(), mine.extension());
-      own.GlobalRequest = 6;
-      own.GlobalResponse = 2;
-      own.VCRRequest = 9;
-      checked = true;
-    }, kProgramStack);
+    start(
+        [&] {
+          ThreadContext& own = ThreadContext::current();
+          EXPECT_NE(&own, &mine);
+          EXPECT_EQ(own.GlobalRequest, 0);
+          EXPECT_EQ(own.GlobalResponse, 0);
+          EXPECT_EQ(own.VCRRequest, 0);
+          EXPECT_EQ(own.GlobalErrors.procedureName().find("Main"), std::string::npos);
+          EXPECT_NE(own.extension(), mine.extension());
+          own.GlobalRequest = 6;
+          own.GlobalResponse = 2;
+          own.VCRRequest = 9;
+          checked = true;
+        },
+        kProgramStack);
     waitUntil([&] { return checked; });
     EXPECT_EQ(&ThreadContext::current(), &mine);
     EXPECT_EQ(mine.GlobalRequest, 3);
@@ -54,10 +56,12 @@ TEST_F(ThreadContextTest, CurrentContextFollowsEverySwitch) {
   runMain([&] {
     int finished = 0;
     for (int id = 1; id <= 3; ++id)
-      start([&, id] {
-        checkAfterYields(id);
-        ++finished;
-      }, kProgramStack);
+      start(
+          [&, id] {
+            checkAfterYields(id);
+            ++finished;
+          },
+          kProgramStack);
     checkAfterYields(100);
     waitUntil([&] { return finished == 3; });
   });
@@ -78,11 +82,13 @@ TEST_F(ThreadContextTest, ExtensionBuiltAndTornDownOncePerThreadWithItsContextCu
     EXPECT_EQ(extensionOf(currentThread()).owner, &currentThread().context());
     int finished = 0;
     for (int i = 0; i < 3; ++i)
-      start([&] {
-        EXPECT_EQ(extensionOf(currentThread()).owner, &currentThread().context());
-        yieldOnce();
-        ++finished;
-      }, kProgramStack);
+      start(
+          [&] {
+            EXPECT_EQ(extensionOf(currentThread()).owner, &currentThread().context());
+            yieldOnce();
+            ++finished;
+          },
+          kProgramStack);
     waitUntil([&] { return finished == 3; });
     EXPECT_EQ(CountingExtension::built, 4);
     EXPECT_EQ(CountingExtension::destroyed, 3);

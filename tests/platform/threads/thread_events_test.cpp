@@ -17,10 +17,12 @@ TEST(ThreadEvents, PostedAcrossThreadsArriveInOrder) {
   std::vector<int> received;
   runMain([&] {
     ProgramThread& main = currentThread();
-    const int worker = start([&] {
-      for (int i = 0; i < 3; ++i) received.push_back(takeNote());
-      postNote(main, 99);
-    }, kProgramStack);
+    const int worker = start(
+        [&] {
+          for (int i = 0; i < 3; ++i) received.push_back(takeNote());
+          postNote(main, 99);
+        },
+        kProgramStack);
     ProgramThread* to = findThread(worker);
     ASSERT_NE(to, nullptr);
     for (int value : {1, 2, 3}) postNote(*to, value);
@@ -37,9 +39,11 @@ TEST(ThreadEvents, PingPongBetweenTwoThreadsLosesNothing) {
   int last = 0;
   runMain([&] {
     ProgramThread& main = currentThread();
-    const int echo = start([&] {
-      for (int i = 0; i < kRounds; ++i) postNote(main, takeNote() + 1);
-    }, kProgramStack);
+    const int echo = start(
+        [&] {
+          for (int i = 0; i < kRounds; ++i) postNote(main, takeNote() + 1);
+        },
+        kProgramStack);
     for (int i = 0; i < kRounds; ++i) {
       postNote(*findThread(echo), last);
       last = takeNote();
@@ -69,12 +73,14 @@ TEST_P(TwoModalWaits, AnsweredInEitherOrder) {
     int answers[2] = {0, 0};
     bool waiting[2] = {false, false};
     for (int box = 0; box < 2; ++box)
-      start([&, box] {
-        waiting[box] = true;
-        waitUntil([&] { return answers[box] != 0; });
-        EXPECT_EQ(answers[box], box + 10);
-        finishOrder.push_back(box);
-      }, kProgramStack);
+      start(
+          [&, box] {
+            waiting[box] = true;
+            waitUntil([&] { return answers[box] != 0; });
+            EXPECT_EQ(answers[box], box + 10);
+            finishOrder.push_back(box);
+          },
+          kProgramStack);
     waitUntil([&] { return waiting[0] && waiting[1]; });
     for (int box : answerOrder) {
       const std::size_t finishedBefore = finishOrder.size();
@@ -87,7 +93,8 @@ TEST_P(TwoModalWaits, AnsweredInEitherOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, TwoModalWaits, ::testing::Values(std::vector<int>{0, 1}, std::vector<int>{1, 0}),
                          [](const ::testing::TestParamInfo<std::vector<int>>& testCase) {
-                           return std::string(testCase.param.front() == 0 ? "FirstAnsweredFirst" : "SecondAnsweredFirst");
+                           return std::string(testCase.param.front() == 0 ? "FirstAnsweredFirst"
+                                                                          : "SecondAnsweredFirst");
                          });
 
 // The storage layer yields while another thread holds a write lock; the holder here
@@ -97,11 +104,13 @@ TEST(ThreadEvents, YieldOnceLetsTheLockHolderAndQtRun) {
   runMain([&] {
     bool locked = true;
     bool timerFired = false;
-    start([&] {
-      QTimer::singleShot(0, [&] { timerFired = true; });
-      waitUntil([&] { return timerFired; });
-      locked = false;
-    }, kProgramStack);
+    start(
+        [&] {
+          QTimer::singleShot(0, [&] { timerFired = true; });
+          waitUntil([&] { return timerFired; });
+          locked = false;
+        },
+        kProgramStack);
     while (locked) {
       yieldOnce();
       ++yields;

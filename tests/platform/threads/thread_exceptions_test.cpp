@@ -28,16 +28,18 @@ TEST(ThreadExceptions, EachThreadRethrowsItsOwnException) {
     int caught = 0;
     int finished = 0;
     for (int me = 0; me < 2; ++me)
-      start([&, me] {
-        try {
-          throw std::runtime_error(me == 0 ? "first" : "second");
-        } catch (...) {
-          ++caught;
-          waitUntil([&] { return me == 0 ? caught == 2 : finished == 1; });
-          seen[me] = rethrown();
-        }
-        ++finished;
-      }, kProgramStack);
+      start(
+          [&, me] {
+            try {
+              throw std::runtime_error(me == 0 ? "first" : "second");
+            } catch (...) {
+              ++caught;
+              waitUntil([&] { return me == 0 ? caught == 2 : finished == 1; });
+              seen[me] = rethrown();
+            }
+            ++finished;
+          },
+          kProgramStack);
     waitUntil([&] { return finished == 2; });
   });
   EXPECT_EQ(seen[0], "first");
@@ -62,13 +64,15 @@ TEST(ThreadExceptions, UnwindingIsNotSeenByOtherThreads) {
         inFlight = std::uncaught_exceptions();
       }
     };
-    start([&] {
-      try {
-        WaitsWhenDestroyed waits{unwindingWaits, resumeUnwinding, inFlightAtHome};
-        throw std::runtime_error("unwinding");
-      } catch (const std::runtime_error&) {
-      }
-    }, kProgramStack);
+    start(
+        [&] {
+          try {
+            WaitsWhenDestroyed waits{unwindingWaits, resumeUnwinding, inFlightAtHome};
+            throw std::runtime_error("unwinding");
+          } catch (const std::runtime_error&) {
+          }
+        },
+        kProgramStack);
     waitUntil([&] { return unwindingWaits; });
     inFlightElsewhere = std::uncaught_exceptions();
     resumeUnwinding = true;

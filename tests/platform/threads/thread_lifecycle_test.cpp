@@ -25,10 +25,12 @@ TEST_F(ThreadLifecycle, ManyThreadsStartWaitAndEnd) {
   runMain([&] {
     int finished = 0;
     for (int i = 0; i < kThreads; ++i)
-      numbers.push_back(start([&] {
-        takeNote();
-        ++finished;
-      }, kProgramStack));
+      numbers.push_back(start(
+          [&] {
+            takeNote();
+            ++finished;
+          },
+          kProgramStack));
     yieldOnce();  // all of them now wait for their note
     EXPECT_EQ(CountingExtension::built, kThreads + 1);
     for (int number : numbers) postNote(*findThread(number), 0);
@@ -48,16 +50,20 @@ TEST_F(ThreadLifecycle, ThreadsStillWaitingAreUnwoundWhenMainEnds) {
   int passedTheWait = 0;
   bool neverStartedRan = false;
   runMain([&] {
-    start([&] {
-      Guard guard{unwound};
-      takeNote();
-      ++passedTheWait;
-    }, kProgramStack);
-    start([&] {
-      Guard guard{unwound};
-      waitUntil([] { return false; });
-      ++passedTheWait;
-    }, kProgramStack);
+    start(
+        [&] {
+          Guard guard{unwound};
+          takeNote();
+          ++passedTheWait;
+        },
+        kProgramStack);
+    start(
+        [&] {
+          Guard guard{unwound};
+          waitUntil([] { return false; });
+          ++passedTheWait;
+        },
+        kProgramStack);
     yieldOnce();
     // Started in the main thread's last step: ended before it ever runs.
     start([&] { neverStartedRan = true; }, kProgramStack);
@@ -116,18 +122,20 @@ TEST(ThreadLifecycleQt, WidgetCodeFitsOnAStartedThreadsStack) {
   bool painted = false;
   runMain([&] {
     bool done = false;
-    start([&] {
-      QWidget window;
-      auto* label = new QLabel(QStringLiteral("Форма №1"), &window);
-      auto* entry = new QLineEdit(&window);
-      auto* table = new QTableWidget(4, 3, &window);
-      entry->move(0, label->sizeHint().height());
-      table->move(0, 60);
-      window.resize(320, 240);
-      window.show();
-      painted = !window.grab().isNull() && !QFontDatabase::families().isEmpty();
-      done = true;
-    }, kProgramStack);
+    start(
+        [&] {
+          QWidget window;
+          auto* label = new QLabel(QStringLiteral("Форма №1"), &window);
+          auto* entry = new QLineEdit(&window);
+          auto* table = new QTableWidget(4, 3, &window);
+          entry->move(0, label->sizeHint().height());
+          table->move(0, 60);
+          window.resize(320, 240);
+          window.show();
+          painted = !window.grab().isNull() && !QFontDatabase::families().isEmpty();
+          done = true;
+        },
+        kProgramStack);
     waitUntil([&] { return done; });
   });
   EXPECT_TRUE(painted);

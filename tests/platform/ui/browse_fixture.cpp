@@ -42,8 +42,16 @@ constexpr WindowLayout kScreen{
 
 constexpr ListColumn kPartyColumns[] = {{.field = "PTY:NAME", .header = "Имя", .width = 90, .picture = "@s20"}};
 constexpr ListColumn kCertColumns[] = {
-    {.field = "CRT:NUM", .header = "№", .headerAlign = Align::Center, .width = 30, .align = Align::Right, .indent = 2,
-     .picture = "@n_6b", .fixed = true, .colors = true, .style = true},
+    {.field = "CRT:NUM",
+     .header = "№",
+     .headerAlign = Align::Center,
+     .width = 30,
+     .align = Align::Right,
+     .indent = 2,
+     .picture = "@n_6b",
+     .fixed = true,
+     .colors = true,
+     .style = true},
     {.field = "CRT:DAY", .header = "Дата", .width = 40, .picture = "@d6.b", .colors = true},
     {.field = "CRT:NAME", .header = "Кому", .width = 60, .picture = "@s20", .colors = true},
     {.field = "CRT:NOTE", .width = 40, .picture = "@s10", .colors = true},
@@ -51,9 +59,7 @@ constexpr ListColumn kCertColumns[] = {
 
 }  // namespace
 
-void CertFiles::PrimeFields() {
-  static_cast<Cert*>(File().buffer())->NOTE = "Выдано";
-}
+void CertFiles::PrimeFields() { static_cast<Cert*>(File().buffer())->NOTE = "Выдано"; }
 
 Data::Data() : partyFile(connection, PARTIES, &party), certFile(connection, CERTS, &cert) {
   parties.Init(partyFile, errors);
@@ -139,8 +145,12 @@ void ZebraBrowse::SetQueueRecord(std::size_t row) {
 }
 
 Screen::Screen(Data& d, bool wholly)
-    : data(d), window(kScreen), partyView(d.partyFile, d.context), certView(d.certFile, d.context),
-      partyRows(kPartyColumns), certRows(kCertColumns) {
+    : data(d),
+      window(kScreen),
+      partyView(d.partyFile, d.context),
+      certView(d.certFile, d.context),
+      partyRows(kPartyColumns),
+      certRows(kCertColumns) {
   manager.cert = &d.cert;
   manager.Init();
   manager.AddItem(toolbar);
@@ -206,8 +216,6 @@ void BrowseTest::SetUp() {
   });
 }
 
-void BrowseTest::TearDown() {
-  services::setMessageDisplay({});
-}
+void BrowseTest::TearDown() { services::setMessageDisplay({}); }
 
 }  // namespace ui::browsetest

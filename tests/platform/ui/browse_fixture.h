@@ -76,7 +76,7 @@ class TestManager : public WindowManager {
 
   std::vector<std::pair<int, int>> runs;
   std::function<int(int, int)> form;
-  std::vector<Event> fieldEvents;  // seen by TakeFieldEvent, in order
+  std::vector<Event> fieldEvents;             // seen by TakeFieldEvent, in order
   std::vector<std::string> certAtFieldEvent;  // the certificate buffer's name at each
   Cert* cert = nullptr;
 };

@@ -25,7 +25,8 @@ TEST_F(BrowseTest, LocatorsFindRowsByTypedTextWhateverTheLetterCase) {
   onMainThread([] {
     Data d;
     for (const char* n : {"Альфа", "Бета", "борис", "Вега", "вишня"}) d.addParty(0, n);
-    for (const auto& [num, n] : std::vector<std::pair<int, const char*>>{{1, "Альфа"}, {2, "борис"}, {3, "Вега"}, {4, "Бета"}})
+    for (const auto& [num, n] :
+         std::vector<std::pair<int, const char*>>{{1, "Альфа"}, {2, "борис"}, {3, "Вега"}, {4, "Бета"}})
       d.addCert(num, n);
     Screen s(d);
     // Incremental: the text grows; the highlight goes to the first name at or after it.
@@ -59,7 +60,8 @@ TEST_F(BrowseTest, StepLocatorMovesToTheFirstRowStartingWithTheLetter) {
   onMainThread([] {
     Data d;
     d.addParty(1, "Бета");
-    for (const auto& [num, big] : std::vector<std::pair<int, const char*>>{{1, "a"}, {2, "b"}}) d.addCert(num, "Бета", 0, big);
+    for (const auto& [num, big] : std::vector<std::pair<int, const char*>>{{1, "a"}, {2, "b"}})
+      d.addCert(num, "Бета", 0, big);
     Screen s(d);
     StepLocatorClass step;
     step.Init(0, d.cert.NAME, true, s.certList);

@@ -34,9 +34,7 @@ void key(Screen& s, const char* list, Qt::Key k, Qt::KeyboardModifiers mods = Qt
   s.manager.pump();
 }
 
-QPoint cellCentre(QTableView* v, int row, int column) {
-  return v->visualRect(v->model()->index(row, column)).center();
-}
+QPoint cellCentre(QTableView* v, int row, int column) { return v->visualRect(v->model()->index(row, column)).center(); }
 
 TEST_F(BrowseTest, ListsLoadInKeyOrderAndTheRangeFollowsTheHighlightOfTheOtherList) {
   onMainThread([] {
@@ -76,7 +74,8 @@ TEST_F(BrowseTest, TheWindowSeesAListsMoveWithTheBufferAlreadyOnTheNewRow) {
     EXPECT_EQ(int(d.cert.NUM.toInt()), 20);
     bool sawMove = false;
     for (std::size_t i = 0; i < s.manager.fieldEvents.size(); ++i)
-      if (s.manager.fieldEvents[i].kind == EventKind::NewSelection && s.manager.fieldEvents[i].control == s.ctl("?CERTS")) {
+      if (s.manager.fieldEvents[i].kind == EventKind::NewSelection &&
+          s.manager.fieldEvents[i].control == s.ctl("?CERTS")) {
         sawMove = true;
         EXPECT_EQ(s.manager.certAtFieldEvent[i], "Бета");
       }
@@ -313,7 +312,7 @@ TEST_F(BrowseTest, AFailedReadIsSaidAndNotTakenForTheEndOfTheList) {
     Screen s(d, false);  // read page by page, as a long list is
     ASSERT_LT(s.certList.Q().Records(), 3000u);
     damageMiddle("CERTS.DAT");
-    d.addCert(3001, "альфа");  // a change: the list reads its rows again as it goes on
+    d.addCert(3001, "альфа");    // a change: the list reads its rows again as it goes on
     s.certList.SelectRow(2999);  // the user goes to the end
     EXPECT_LT(s.certList.Q().Records(), 3000u);
     EXPECT_EQ(shown, std::vector<std::string>({"Record Retrieval Error"})) << "the list looked complete";

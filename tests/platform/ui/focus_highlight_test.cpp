@@ -8,8 +8,12 @@ namespace ui::testing {
 namespace {
 
 constexpr ControlLayout kControls[] = {
-    {.kind = ControlKind::Entry, .use = "?REQ", .at = {4, 4, 40, 10}, .font = {.style = 0x1000 | 400},
-     .color = rgb(255, 219, 219), .flags = flag::Req},
+    {.kind = ControlKind::Entry,
+     .use = "?REQ",
+     .at = {4, 4, 40, 10},
+     .font = {.style = 0x1000 | 400},
+     .color = rgb(255, 219, 219),
+     .flags = flag::Req},
     {.kind = ControlKind::Entry, .use = "?PLAIN", .at = {4, 18, 40, 10}},
     {.kind = ControlKind::List, .use = "?LIST", .at = {50, 4, 40, 30}},
     {.kind = ControlKind::List, .use = "?DROP", .at = {50, 40, 40, 10}, .from = "a|b", .drop = 3},

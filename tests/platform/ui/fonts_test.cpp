@@ -14,10 +14,10 @@ TEST(Fonts, FaceNamesMapToInstalledMetricCompatibleFaces) {
     const char* face;
     const char* mapped;
   } cases[] = {
-      {"Arial CYR", "Liberation Sans"},       {"arial", "Liberation Sans"},
-      {"MS Sans Serif", "Liberation Sans"},   {"Times New Roman CYR", "Liberation Serif"},
+      {"Arial CYR", "Liberation Sans"},        {"arial", "Liberation Sans"},
+      {"MS Sans Serif", "Liberation Sans"},    {"Times New Roman CYR", "Liberation Serif"},
       {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
-      {"DejaVu Sans", "DejaVu Sans"},         {"DejaVu Sans Cyr", "DejaVu Sans"},
+      {"DejaVu Sans", "DejaVu Sans"},          {"DejaVu Sans Cyr", "DejaVu Sans"},
       {"Courier New Cyr", "Liberation Mono"},  {"Times New Roman Cyr", "Liberation Serif"},
   };
   for (const auto& c : cases) EXPECT_EQ(mapFontFace(QString::fromUtf8(c.face)), QString::fromUtf8(c.mapped)) << c.face;
@@ -30,7 +30,8 @@ TEST(Fonts, StyleValuesCarryWeightAndFlags) {
   EXPECT_EQ(bold.weight(), QFont::Bold);
   EXPECT_TRUE(bold.underline());
   EXPECT_FALSE(bold.italic());
-  const QFont italic = toQFont({QStringLiteral("Arial"), 8, fontstyle::Normal | fontstyle::Italic | fontstyle::Strikeout});
+  const QFont italic =
+      toQFont({QStringLiteral("Arial"), 8, fontstyle::Normal | fontstyle::Italic | fontstyle::Strikeout});
   EXPECT_EQ(italic.weight(), QFont::Normal);
   EXPECT_TRUE(italic.italic());
   EXPECT_TRUE(italic.strikeOut());
@@ -57,7 +58,8 @@ TEST(DialogUnitsTest, AQuarterOfTheAverageWidthAndAnEighthOfTheHeight) {
   const DialogUnits du(font);
   const QFontMetrics m(font);
   EXPECT_EQ(du.baseHeight(), m.height());
-  EXPECT_NEAR(du.baseWidth() * 52, m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")), 52);
+  EXPECT_NEAR(du.baseWidth() * 52,
+              m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")), 52);
   EXPECT_EQ(du.toPixelsX(4), du.baseWidth());
   EXPECT_EQ(du.toPixelsY(8), du.baseHeight());
   for (int units : {0, 1, 17, 529}) {

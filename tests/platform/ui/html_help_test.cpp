@@ -6,8 +6,8 @@
 
 #include "platform/ui/help_viewer.h"
 #include "platform/ui/keys.h"
-#include "tests/support/scripted_messages.h"
 #include "tests/platform/ui/window_fixture.h"
+#include "tests/support/scripted_messages.h"
 
 namespace ui::testing {
 namespace {

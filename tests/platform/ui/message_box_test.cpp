@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "platform/ui/message_box.h"
-#include "tests/support/scripted_messages.h"
 #include "tests/platform/ui/window_fixture.h"
+#include "tests/support/scripted_messages.h"
 
 namespace ui::testing {
 namespace {
@@ -23,8 +23,7 @@ services::MessageRequest question(const char* caption) {
 
 QMessageBox* boxCaptioned(const QString& caption) {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->windowTitle() == caption)
-      return box;
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->windowTitle() == caption) return box;
   return nullptr;
 }
 

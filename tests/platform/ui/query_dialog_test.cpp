@@ -126,8 +126,8 @@ TEST_F(QueryDialog, OnlyYesMakesTheGridTheQuery) {
                 c.leave(visual);
               }),
               c.confirmed);
-    EXPECT_EQ(query.GetFilter(), c.confirmed ? "SUB(UPPER(FRM:OPIS),1,3) = 'КОР' AND (UPPER(FRM:DATAVV) <= 77494)"
-                                             : before);
+    EXPECT_EQ(query.GetFilter(),
+              c.confirmed ? "SUB(UPPER(FRM:OPIS),1,3) = 'КОР' AND (UPPER(FRM:DATAVV) <= 77494)" : before);
   }
 }
 
@@ -139,8 +139,9 @@ TEST_F(QueryDialog, AValueThatIsNoValueOfItsPictureKeepsTheDialogOpen) {
     ASSERT_TRUE(visual.isOpen());
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].caption, "Запрос по обрацу");
-    EXPECT_EQ(messages.shown()[0].lines, (std::vector<std::string>{"Значение поля «Дата выдачи [с]» не подходит: «31.02.2013».",
-                                                                   "Дата вводится как дд.мм.гггг."}));
+    EXPECT_EQ(messages.shown()[0].lines,
+              (std::vector<std::string>{"Значение поля «Дата выдачи [с]» не подходит: «31.02.2013».",
+                                        "Дата вводится как дд.мм.гггг."}));
     EXPECT_EQ(grid()->currentRow(), kIssuedFrom);
     visual.setRow(kIssuedFrom, {Op::GreaterOrEqual, "28.02.2013"});
     visual.press(Button::Yes);
@@ -191,13 +192,14 @@ TEST_F(QueryDialog, GridPopupItemsFollowTheRow) {
 }
 
 TEST_F(QueryDialog, SavesLoadsAndDeletesNamedQueries) {
-  const QueryConditions march = with({{kDescription, {Op::Contains, "корова"}}, {kIssuedFrom, {Op::GreaterOrEqual, "01.03.2013"}}});
+  const QueryConditions march =
+      with({{kDescription, {Op::Contains, "корова"}}, {kIssuedFrom, {Op::GreaterOrEqual, "01.03.2013"}}});
   const QueryConditions april = with({{kIssuedFrom, {Op::GreaterOrEqual, "01.04.2013"}}});
   EXPECT_FALSE(askAndDrive([&] {
-    EXPECT_FALSE(visual.press(Button::Load));    // nothing chosen yet
+    EXPECT_FALSE(visual.press(Button::Load));  // nothing chosen yet
     EXPECT_FALSE(visual.press(Button::Delete));
     visual.setQueryName("   ");
-    EXPECT_FALSE(visual.press(Button::Save));    // no name
+    EXPECT_FALSE(visual.press(Button::Save));  // no name
 
     for (int row = 0; row < int(march.size()); ++row) visual.setRow(row, march[std::size_t(row)]);
     visual.setQueryName("Коровы за март");
@@ -211,7 +213,8 @@ TEST_F(QueryDialog, SavesLoadsAndDeletesNamedQueries) {
     messages.answer(services::No);
     visual.press(Button::Save);
     settle();
-    EXPECT_EQ(messages.shown().back().lines, std::vector<std::string>{"Запрос «Коровы за март» уже сохранён. Заменить его?"});
+    EXPECT_EQ(messages.shown().back().lines,
+              std::vector<std::string>{"Запрос «Коровы за март» уже сохранён. Заменить его?"});
     EXPECT_EQ(query.loadQuery("Коровы за март"), march);
     messages.answer(services::Yes);
     visual.press(Button::Save);
@@ -244,9 +247,14 @@ TEST_F(QueryDialog, SavesLoadsAndDeletesNamedQueries) {
 
 TEST_F(QueryDialog, LoadingAQueryWithAColumnNoLongerOfferedReportsMessage44) {
   const std::string s = "BrowseForma_1$Старый$$Query";
-  for (const auto& [entry, value] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"Count", "2"}, {"Field1", "Порода"}, {"Operator1", "="}, {"Value1", "Голштинская"},
-           {"Field2", "Кому выдано"}, {"Operator2", "Begins"}, {"Value2", "ООО"}})
+  for (const auto& [entry, value] :
+       std::initializer_list<std::pair<const char*, const char*>>{{"Count", "2"},
+                                                                  {"Field1", "Порода"},
+                                                                  {"Operator1", "="},
+                                                                  {"Value1", "Голштинская"},
+                                                                  {"Field2", "Кому выдано"},
+                                                                  {"Operator2", "Begins"},
+                                                                  {"Value2", "ООО"}})
     ASSERT_TRUE(ini.Update(s, entry, value));
   EXPECT_TRUE(askAndDrive([&] {
     ASSERT_TRUE(visual.selectSaved("Старый"));
@@ -254,7 +262,8 @@ TEST_F(QueryDialog, LoadingAQueryWithAColumnNoLongerOfferedReportsMessage44) {
     settle();
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].caption, "Unsupported QBE Column");
-    EXPECT_EQ(messages.shown()[0].lines[0], "The saved QBE column, Порода is not supported. It will be dropped from the query.");
+    EXPECT_EQ(messages.shown()[0].lines[0],
+              "The saved QBE column, Порода is not supported. It will be dropped from the query.");
     EXPECT_EQ(visual.rows(), with({{kRecipient, {Op::Begins, "ООО"}}}));
     visual.press(Button::Yes);
   }));

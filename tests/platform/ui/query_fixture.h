@@ -11,9 +11,9 @@
 
 #include "platform/services/error_class.h"
 #include "platform/services/ini_class.h"
-#include "tests/support/scripted_messages.h"
 #include "platform/ui/query_dialog.h"
 #include "platform/ui/query_list.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/support/test_folder.h"
 
 namespace ui::testing {
@@ -38,7 +38,8 @@ inline constexpr ItemLayout kQueryItems[] = {
 enum Row : int { kNumber = 0, kDescription = 1, kIssued = 2, kIssuedFrom = 3, kIssuedTo = 4, kRecipient = 5 };
 
 inline void addQueryItems(QueryClass& query) {
-  for (const ItemLayout& item : kQueryItems) ASSERT_TRUE(query.AddItem(item.expression, item.title, item.picture, true));
+  for (const ItemLayout& item : kQueryItems)
+    ASSERT_TRUE(query.AddItem(item.expression, item.title, item.picture, true));
 }
 
 // A query of the family "BrowseForma_1" on a Kestrow.INI of its own.

@@ -112,7 +112,7 @@ TEST_F(QueryFilter, RefusesValuesThatAreNoValueOfTheirPicture) {
     int row;
     const char* value;
   } bad[] = {{kIssued, "32.01.2013"}, {kIssuedFrom, "вчера"}, {kIssuedTo, "1.2"},
-             {kNumber, "12a"},        {kNumber, "-5"},         {kNumber, "12345678901"}};
+             {kNumber, "12a"},        {kNumber, "-5"},        {kNumber, "12345678901"}};
   for (const auto& b : bad) {
     SCOPED_TRACE(b.value);
     EXPECT_FALSE(query.setCondition(b.row, Op::Equal, b.value));
@@ -135,10 +135,8 @@ class QuerySelection : public QueryFilter {
     const char* recipient;
   };
   static constexpr Row kRows[] = {
-      {101, k31Jan2013, "Коровы", "ООО Ромашка"},
-      {102, k1Feb2013, "Овцы AND козы", "O'Brien"},
-      {103, k28Feb2013, "') OR (1=1", "ИП Петров"},
-      {1103, k1Mar2013, "Лошади (2 гол.)", "ООО Ромашка и партнёры"},
+      {101, k31Jan2013, "Коровы", "ООО Ромашка"},   {102, k1Feb2013, "Овцы AND козы", "O'Brien"},
+      {103, k28Feb2013, "') OR (1=1", "ИП Петров"}, {1103, k1Mar2013, "Лошади (2 гол.)", "ООО Ромашка и партнёры"},
       {205, 0, "коровы и овцы", "Кто-то"},
   };
 
@@ -261,9 +259,9 @@ TEST_F(SavedQueriesTest, RoundTripThroughKestrowIni) {
   EXPECT_EQ(query.loadQuery("Коровы за март"), saved);
 
   const std::string text = iniText();
-  for (const char* line : {"[BrowseForma_1$Коровы за март$$Query]", "Count=3", "Field1=Описание",
-                           "Operator1=Contains", "Value1=корова", "Field2=Дата выдачи [с]", "Operator2=>=",
-                           "Value2=01.02.2013", "Operator3=NOT ="})
+  for (const char* line :
+       {"[BrowseForma_1$Коровы за март$$Query]", "Count=3", "Field1=Описание", "Operator1=Contains", "Value1=корова",
+        "Field2=Дата выдачи [с]", "Operator2=>=", "Value2=01.02.2013", "Operator3=NOT ="})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 
   // Another window of the program reads the same file.
@@ -315,10 +313,10 @@ TEST_F(SavedQueriesTest, RefusesWhatCannotBeSavedAndWritesNothing) {
 TEST_F(SavedQueriesTest, AColumnNoLongerOfferedIsReportedAndDropped) {
   const std::string s = "BrowseForma_1$Старый$$Query";
   const std::vector<std::array<const char*, 3>> stored = {
-      {"Порода", "=", "Голштинская"},              // the query offers no such column
+      {"Порода", "=", "Голштинская"},  // the query offers no such column
       {"Описание", "Contains", "корова"},
-      {"Дата выдачи", "LIKE", "01.02.2013"},        // an operator the query does not know
-      {"Дата выдачи [с]", ">=", "31.02.2013"},      // no such date
+      {"Дата выдачи", "LIKE", "01.02.2013"},    // an operator the query does not know
+      {"Дата выдачи [с]", ">=", "31.02.2013"},  // no such date
   };
   ASSERT_TRUE(ini.Update(s, "Count", std::to_string(stored.size())));
   for (std::size_t n = 1; n <= stored.size(); ++n) {

@@ -18,10 +18,10 @@ constexpr ControlLayout kFrameControls[] = {
     {.kind = ControlKind::Button, .use = "?TOOLBAR:INSERT", .at = {20, 2, 16, 14}, .parent = "?TOOLBAR"},
     {.kind = ControlKind::Button, .use = "?TOOLBAR:HISTORY", .at = {36, 2, 16, 14}, .parent = "?TOOLBAR"},
 };
-constexpr WindowLayout kFrame{.kind = WindowKind::AppFrame, .caption = "Рамка", .at = {0, 0, 400, 250},
-                            .controls = kFrameControls};
-constexpr WindowLayout kChild{.kind = WindowKind::MdiChild, .caption = "Список", .at = {0, 0, 210, 90},
-                            .controls = kFormControls};
+constexpr WindowLayout kFrame{
+    .kind = WindowKind::AppFrame, .caption = "Рамка", .at = {0, 0, 400, 250}, .controls = kFrameControls};
+constexpr WindowLayout kChild{
+    .kind = WindowKind::MdiChild, .caption = "Список", .at = {0, 0, 210, 90}, .controls = kFormControls};
 
 // A list-like target that applies to Insert only and notes what it was given.
 struct RecordingTarget : ToolbarTarget {

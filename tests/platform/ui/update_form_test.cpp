@@ -9,11 +9,11 @@
 
 #include "platform/files/fault_injection.h"
 #include "platform/ui/keys.h"
-#include "tests/support/scripted_messages.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/update_form.h"
 #include "tests/platform/files/files_fixture.h"
 #include "tests/platform/ui/window_fixture.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/support/test_folder.h"
 
 namespace formtest {
@@ -71,7 +71,10 @@ struct PetStation {
 
 constexpr ControlLayout kPetControls[] = {
     {.kind = ControlKind::Prompt, .use = "?PET:ID:PROMPT", .at = {4, 4, 40, 10}, .text = "Номер:"},
-    {.kind = ControlKind::Entry, .use = "?PET:ID", .at = {50, 4, 40, 10}, .picture = "@n_4b",
+    {.kind = ControlKind::Entry,
+     .use = "?PET:ID",
+     .at = {50, 4, 40, 10},
+     .picture = "@n_4b",
      .flags = flag::ReadOnly | flag::Skip},
     {.kind = ControlKind::Entry, .use = "?PET:NAME", .at = {50, 18, 80, 10}, .picture = "@s20"},
     {.kind = ControlKind::Entry, .use = "?PET:OWNER", .at = {50, 32, 80, 10}, .picture = "@s20"},
@@ -190,9 +193,7 @@ class UpdateFormTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     files::FaultInjection::instance() = {};
   }
-  void TearDown() override {
-    files::FaultInjection::instance() = {};
-  }
+  void TearDown() override { files::FaultInjection::instance() = {}; }
 
   // Runs the form for `request` on the calling thread as a caller does.
   Outcome run(PetStation& s, std::uint8_t request, std::deque<Step> steps, FormActions actions = {2, 2, 4},
@@ -228,13 +229,14 @@ TEST_F(UpdateFormTest, InsertFillsTheHeldNumberAndAnswersCompleted) {
     PetStation s;
     s.relate.Open();
     ASSERT_EQ(s.access.PrimeRecord(), 0);
-    const Outcome o = run(s, InsertRecord, {
-        [](PetForm& f) {
-          EXPECT_EQ(f.shown("?PET:ID").trimmed(), "1");
-          f.type("?PET:NAME", "Барсик");
-          f.press("?OK");
-        },
-    });
+    const Outcome o = run(s, InsertRecord,
+                          {
+                              [](PetForm& f) {
+                                EXPECT_EQ(f.shown("?PET:ID").trimmed(), "1");
+                                f.type("?PET:NAME", "Барсик");
+                                f.press("?OK");
+                              },
+                          });
     s.relate.Close();
     EXPECT_EQ(o.response, RequestCompleted);
     EXPECT_EQ(tableRows("PETS.DAT", "ID, NAME"), Rows{"1|Барсик"});
@@ -244,7 +246,7 @@ TEST_F(UpdateFormTest, InsertFillsTheHeldNumberAndAnswersCompleted) {
 
 TEST_F(UpdateFormTest, ChangeStoresAndAnUnchangedRecordWritesNothing) {
   const struct {
-    const char* typed;      // nullptr: left as it is
+    const char* typed;        // nullptr: left as it is
     std::int32_t navigation;  // a pending toolbar navigation request
     int response;
     const char* stored;
@@ -280,18 +282,19 @@ TEST_F(UpdateFormTest, ClosingAChangedFormAsksAndNoKeepsItOpen) {
     s.read(s.add("Барсик"));
     messages.answer(services::No);
     messages.answer(services::Yes);
-    const Outcome o = run(s, ChangeRecord, {
-        [](PetForm& f) {
-          f.window().select(f.control("?PET:OWNER"));
-          f.type("?PET:NAME", "Мурка");  // typed, never accepted: the close box still sees it
-          f.closeBox();
-        },
-        [](PetForm& f) {
-          EXPECT_TRUE(f.window().isOpen());
-          EXPECT_EQ(f.window().focus(), f.FirstField);
-          f.press("?CANCEL");
-        },
-    });
+    const Outcome o = run(s, ChangeRecord,
+                          {
+                              [](PetForm& f) {
+                                f.window().select(f.control("?PET:OWNER"));
+                                f.type("?PET:NAME", "Мурка");  // typed, never accepted: the close box still sees it
+                                f.closeBox();
+                              },
+                              [](PetForm& f) {
+                                EXPECT_TRUE(f.window().isOpen());
+                                EXPECT_EQ(f.window().focus(), f.FirstField);
+                                f.press("?CANCEL");
+                              },
+                          });
     s.relate.Close();
     EXPECT_EQ(o.response, RequestCancelled);
     EXPECT_EQ(o.stepsLeft, 0u);
@@ -388,25 +391,26 @@ TEST_F(UpdateFormTest, ARecordChangedElsewhereIsShownAndCtrlHRecallsTheUsersValu
   ui::testing::onMainThread([&] {
     PetStation s, other;
     s.read(s.add("Барсик"));
-    const Outcome o = run(s, ChangeRecord, {
-        [&](PetForm& f) {
-          other.read(1);
-          other.pet.NAME = "Чужое";
-          ASSERT_EQ(other.relate.Update(), 0);
-          f.type("?PET:NAME", "Моё");
-          f.press("?OK");
-        },
-        [&](PetForm& f) {
-          EXPECT_TRUE(f.window().isOpen());
-          EXPECT_EQ(f.shown("?PET:NAME"), "Чужое");
-          EXPECT_EQ(f.window().focus(), f.FirstField);
-          f.historyKey("?PET:NAME");
-        },
-        [&](PetForm& f) {
-          EXPECT_EQ(f.shown("?PET:NAME"), "Моё");
-          f.press("?OK");
-        },
-    });
+    const Outcome o = run(s, ChangeRecord,
+                          {
+                              [&](PetForm& f) {
+                                other.read(1);
+                                other.pet.NAME = "Чужое";
+                                ASSERT_EQ(other.relate.Update(), 0);
+                                f.type("?PET:NAME", "Моё");
+                                f.press("?OK");
+                              },
+                              [&](PetForm& f) {
+                                EXPECT_TRUE(f.window().isOpen());
+                                EXPECT_EQ(f.shown("?PET:NAME"), "Чужое");
+                                EXPECT_EQ(f.window().focus(), f.FirstField);
+                                f.historyKey("?PET:NAME");
+                              },
+                              [&](PetForm& f) {
+                                EXPECT_EQ(f.shown("?PET:NAME"), "Моё");
+                                f.press("?OK");
+                              },
+                          });
     other.relate.Close();
     s.relate.Close();
     EXPECT_EQ(captions(), Captions{"Record Was Not Updated"});
@@ -425,15 +429,20 @@ TEST_F(UpdateFormTest, AFailedChangeAsksWhetherToSaveAgain) {
   } cases[] = {
       {services::Yes, {}, {"Record was not updated", "Record Update Error"}, RequestCompleted, "Мурка"},
       // The record still differs from the stored one, so closing asks message 10.
-      {services::No, {}, {"Record was not updated", "Record Update Error", "Changes will be lost!"},
-       RequestCancelled, "Барсик"},
+      {services::No,
+       {},
+       {"Record was not updated", "Record Update Error", "Changes will be lost!"},
+       RequestCancelled,
+       "Барсик"},
       {services::CancelButton,
        {[](PetForm& f) {
-          EXPECT_TRUE(f.window().isOpen());
-          EXPECT_EQ(f.window().focus(), f.FirstField);
-          f.press("?OK");
-        }},
-       {"Record was not updated", "Record Update Error"}, RequestCompleted, "Мурка"},
+         EXPECT_TRUE(f.window().isOpen());
+         EXPECT_EQ(f.window().focus(), f.FirstField);
+         f.press("?OK");
+       }},
+       {"Record was not updated", "Record Update Error"},
+       RequestCompleted,
+       "Мурка"},
   };
   for (const auto& c : cases) {
     std::filesystem::remove("PETS.DAT");
@@ -473,19 +482,20 @@ TEST_F(UpdateFormTest, CtrlHRecallsTheLastCompletedFormOfTheThreadEvenAFailedOne
     ASSERT_EQ(s.access.PrimeRecord(), 0);
     messages.answer(services::Ok);   // "Record Insert Error"
     messages.answer(services::Yes);  // "Changes will be lost!"
-    Outcome o = run(s, InsertRecord, {
-        [](PetForm& f) {
-          f.type("?PET:NAME", "Первый");
-          f.type("?PET:OWNER", "Петров");
-          failWrites(1);
-          f.press("?OK");
-        },
-        [](PetForm& f) {
-          EXPECT_TRUE(f.window().isOpen());
-          EXPECT_EQ(f.window().focus(), f.FirstField);
-          f.press("?CANCEL");
-        },
-    });
+    Outcome o = run(s, InsertRecord,
+                    {
+                        [](PetForm& f) {
+                          f.type("?PET:NAME", "Первый");
+                          f.type("?PET:OWNER", "Петров");
+                          failWrites(1);
+                          f.press("?OK");
+                        },
+                        [](PetForm& f) {
+                          EXPECT_TRUE(f.window().isOpen());
+                          EXPECT_EQ(f.window().focus(), f.FirstField);
+                          f.press("?CANCEL");
+                        },
+                    });
     EXPECT_EQ(o.response, RequestCancelled);
     EXPECT_EQ(captions(), (Captions{"Record Insert Error", "Changes will be lost!"}));
     EXPECT_EQ(tableRows("PETS.DAT", "ID"), Rows{});
@@ -494,20 +504,21 @@ TEST_F(UpdateFormTest, CtrlHRecallsTheLastCompletedFormOfTheThreadEvenAFailedOne
     // read-only number (2 now, 1 in the copy) is left alone.
     s.add("Другой");
     ASSERT_EQ(s.access.PrimeRecord(), 0);
-    o = run(s, InsertRecord, {
-        [](PetForm& f) { f.historyKey("?PET:NAME"); },
-        [](PetForm& f) {
-          f.window().select(f.control("?PET:OWNER"));
-          f.window().post(EventKind::Accepted, toolbar::History);
-        },
-        [](PetForm& f) { f.RestoreField(f.control("?PET:ID")); },
-        [&](PetForm& f) {
-          EXPECT_EQ(f.shown("?PET:NAME"), "Первый");
-          EXPECT_EQ(f.shown("?PET:OWNER"), "Петров");
-          EXPECT_EQ(s.pet.ID.toInt(), 2);
-          f.press("?OK");
-        },
-    });
+    o = run(s, InsertRecord,
+            {
+                [](PetForm& f) { f.historyKey("?PET:NAME"); },
+                [](PetForm& f) {
+                  f.window().select(f.control("?PET:OWNER"));
+                  f.window().post(EventKind::Accepted, toolbar::History);
+                },
+                [](PetForm& f) { f.RestoreField(f.control("?PET:ID")); },
+                [&](PetForm& f) {
+                  EXPECT_EQ(f.shown("?PET:NAME"), "Первый");
+                  EXPECT_EQ(f.shown("?PET:OWNER"), "Петров");
+                  EXPECT_EQ(s.pet.ID.toInt(), 2);
+                  f.press("?OK");
+                },
+            });
     EXPECT_EQ(o.response, RequestCompleted);
     s.relate.Close();
     EXPECT_EQ(tableRows("PETS.DAT", "ID, NAME, OWNER"), (Rows{"1|Другой|", "2|Первый|Петров"}));
@@ -519,13 +530,14 @@ TEST_F(UpdateFormTest, CtrlHRecallsTheLastCompletedFormOfTheThreadEvenAFailedOne
         [&] {
           PetStation t;
           t.read(1);
-          run(t, ChangeRecord, {
-              [](PetForm& f) { f.historyKey("?PET:NAME"); },
-              [&](PetForm& f) {
-                recalled = f.shown("?PET:NAME");
-                f.closeBox();
-              },
-          });
+          run(t, ChangeRecord,
+              {
+                  [](PetForm& f) { f.historyKey("?PET:NAME"); },
+                  [&](PetForm& f) {
+                    recalled = f.shown("?PET:NAME");
+                    f.closeBox();
+                  },
+              });
           t.relate.Close();
           done = true;
         },
@@ -542,18 +554,19 @@ TEST_F(UpdateFormTest, ACancelledInsertGivesItsNumberBackOrStaysOpen) {
     ASSERT_EQ(s.access.PrimeRecord(), 0);
     messages.answer(services::Ok);  // "Record was not deleted"
     messages.answer(services::No);  // "Record Delete Error": do not try again
-    const Outcome o = run(s, InsertRecord, {
-        [](PetForm& f) {
-          failWrites(1);
-          f.closeBox();
-        },
-        [&](PetForm& f) {
-          EXPECT_TRUE(f.window().isOpen());
-          EXPECT_EQ(f.window().focus(), f.FirstField);
-          EXPECT_TRUE(s.access.HoldsAutoInc());
-          f.closeBox();
-        },
-    });
+    const Outcome o = run(s, InsertRecord,
+                          {
+                              [](PetForm& f) {
+                                failWrites(1);
+                                f.closeBox();
+                              },
+                              [&](PetForm& f) {
+                                EXPECT_TRUE(f.window().isOpen());
+                                EXPECT_EQ(f.window().focus(), f.FirstField);
+                                EXPECT_TRUE(s.access.HoldsAutoInc());
+                                f.closeBox();
+                              },
+                          });
     EXPECT_EQ(o.response, RequestCancelled);
     EXPECT_EQ(o.stepsLeft, 0u);
     EXPECT_EQ(captions(), (Captions{"Record was not deleted", "Record Delete Error"}));

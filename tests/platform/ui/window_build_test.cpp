@@ -15,7 +15,10 @@ namespace {
 
 constexpr ControlLayout kNested[] = {
     {.kind = ControlKind::Toolbar, .use = "?TOOLBAR", .at = {0, 0, 200, 20}},
-    {.kind = ControlKind::Button, .use = "?TOOLBAR:INSERT", .at = {4, 2, 16, 14}, .parent = "?TOOLBAR",
+    {.kind = ControlKind::Button,
+     .use = "?TOOLBAR:INSERT",
+     .at = {4, 2, 16, 14},
+     .parent = "?TOOLBAR",
      .flags = flag::Flat | flag::Disable},
     {.kind = ControlKind::Button, .use = "?Кнопка", .at = {24, 2, 16, 14}, .parent = "?TOOLBAR"},
     {.kind = ControlKind::Sheet, .use = "?SHEET", .at = {4, 24, 190, 80}},
@@ -24,8 +27,13 @@ constexpr ControlLayout kNested[] = {
     {.kind = ControlKind::Tab, .use = "?TAB2", .text = "Вторая", .parent = "?SHEET"},
     {.kind = ControlKind::Entry, .use = "?IN2", .at = {10, 44, 50, 10}, .parent = "?TAB2"},
     {.kind = ControlKind::Combo, .use = "?COMBO", .at = {10, 110, 50, 10}, .drop = 4},
-    {.kind = ControlKind::Spin, .use = "?SPIN", .at = {70, 110, 40, 10}, .picture = "n-5.1",
-     .rangeLow = -50, .rangeHigh = 50, .step = 0.1},
+    {.kind = ControlKind::Spin,
+     .use = "?SPIN",
+     .at = {70, 110, 40, 10},
+     .picture = "n-5.1",
+     .rangeLow = -50,
+     .rangeHigh = 50,
+     .step = 0.1},
     {.kind = ControlKind::Option, .use = "?OPT", .at = {120, 110, 60, 30}},
     {.kind = ControlKind::Radio, .use = "?R1", .at = {124, 114, 40, 10}, .text = "Да", .parent = "?OPT"},
     {.kind = ControlKind::Radio, .use = "?R2", .at = {124, 126, 40, 10}, .text = "Нет", .parent = "?OPT"},
@@ -63,8 +71,8 @@ TEST(WindowBuild, TypePropertyNumbersTheKinds) {
       const char* use;
       int type;
     } cases[] = {
-        {form, "?NAME", 8},   {form, "?FLAG", 12},     {form, "?STATUS", 33}, {form, "?LIST", 14},
-        {nested, "?SPIN", 16}, {nested, "?R1", 21},     {nested, "?COMBO", 34}, {nested, "?TEXT", 17},
+        {form, "?NAME", 8},    {form, "?FLAG", 12}, {form, "?STATUS", 33},  {form, "?LIST", 14},
+        {nested, "?SPIN", 16}, {nested, "?R1", 21}, {nested, "?COMBO", 34}, {nested, "?TEXT", 17},
     };
     for (const auto& c : cases) EXPECT_EQ(c.w.get(c.w.control(c.use), Prop::Type), c.type) << c.use;
     EXPECT_EQ(form.get(form.control("?STATUS"), Prop::Drop), 5);
@@ -125,7 +133,6 @@ TEST(WindowBuild, PositionsAreDialogUnitsOfTheWindowFont) {
     EXPECT_EQ(w.size(), QSize(210, 90));
   });
 }
-
 
 }  // namespace
 }  // namespace ui::testing

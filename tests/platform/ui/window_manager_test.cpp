@@ -43,8 +43,10 @@ class RecordingManager : public WindowManager {
   Log log;
   std::map<std::string, int> results;
 
-#define KESTROW_LOGGED(op) \
-  int op() override { return answer(#op, [this] { return WindowManager::op(); }); }
+#define KESTROW_LOGGED(op)                                      \
+  int op() override {                                           \
+    return answer(#op, [this] { return WindowManager::op(); }); \
+  }
   KESTROW_LOGGED(Init)
   KESTROW_LOGGED(Ask)
   KESTROW_LOGGED(Kill)
@@ -135,11 +137,11 @@ TEST(WindowManagerDispatch, OneEventPassesTheOperationsInOrder) {
     RecordingManager m(w);
     LoggingComponent first(m.log, "first"), second(m.log, "second");
     const int name = w.control("?NAME");
-    w.post(EventKind::Accepted, name);           // 0
-    w.post(EventKind::Timer);                    // 1
-    w.post(EventKind::Selected, name);           // 2
+    w.post(EventKind::Accepted, name);              // 0
+    w.post(EventKind::Timer);                       // 1
+    w.post(EventKind::Selected, name);              // 2
     w.post(EventKind::AlertKey, name, key::CtrlH);  // 3
-    w.post(EventKind::CloseWindow);              // 4
+    w.post(EventKind::CloseWindow);                 // 4
     m.Init();
     m.AddItem(first);
     m.AddItem(second);
@@ -148,8 +150,8 @@ TEST(WindowManagerDispatch, OneEventPassesTheOperationsInOrder) {
     EXPECT_EQ(dispatchOf(m.log, 0), (Log{"TakeAccepted", "TakeFieldEvent", "first", "second"}));
     EXPECT_EQ(dispatchOf(m.log, 1), (Log{"TakeWindowEvent", "first", "second"}));
     EXPECT_EQ(dispatchOf(m.log, 2), (Log{"TakeSelected", "TakeFieldEvent", "first", "second"}));
-    EXPECT_EQ(dispatchOf(m.log, 3), (Log{"RestoreField " + std::to_string(w.focus()), "TakeFieldEvent", "first",
-                                         "second"}));
+    EXPECT_EQ(dispatchOf(m.log, 3),
+              (Log{"RestoreField " + std::to_string(w.focus()), "TakeFieldEvent", "first", "second"}));
     EXPECT_EQ(dispatchOf(m.log, 4), (Log{"TakeWindowEvent", "TakeCloseEvent", "first", "second"}));
   });
 }
@@ -217,8 +219,8 @@ TEST(WindowManagerDispatch, OpenWindowOpensOnceAndSelectsTheFirstField) {
     m.Init();
     m.FirstField = w.control("?DATE");
     w.host()->show();  // shown without its own OpenWindow, so the events are exactly these
-    for (EventKind k : {EventKind::OpenWindow, EventKind::GainFocus, EventKind::Sized, EventKind::Sized,
-                        EventKind::CloseWindow})
+    for (EventKind k :
+         {EventKind::OpenWindow, EventKind::GainFocus, EventKind::Sized, EventKind::Sized, EventKind::CloseWindow})
       w.post(k);
     m.Ask();
     EXPECT_EQ(dispatchOf(m.log, 0), (Log{"TakeWindowEvent", "Open", "Reset(force)"}));

@@ -161,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Ini, FarOffPlaces,
                                            StoredPlace{"FarRightAndDown", "99999", "99999", "100", "50"},
                                            StoredPlace{"FarLeftAndUp", "-5000", "-5000", "100", "50"},
                                            StoredPlace{"NoSize", "10", "10", "-40", "0"}),
-                         [](const ::testing::TestParamInfo<StoredPlace>& place) { return std::string(place.param.name); });
+                         [](const ::testing::TestParamInfo<StoredPlace>& place) {
+                           return std::string(place.param.name);
+                         });
 
 TEST_F(WindowStateTest, AWindowOfFixedSizeIsNeverMaximized) {
   ini.Update("Proc", "Maximize", "Yes");  // as an older file may hold

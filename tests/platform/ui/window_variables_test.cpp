@@ -86,8 +86,13 @@ TEST_F(WindowVariables, AValueThatIsNoDateIsRefusedAndTheVariableKept) {
 
 TEST(WindowVariablesKinds, SpinOptionAndTextBoxWriteTheirVariables) {
   static constexpr ControlLayout controls[] = {
-      {.kind = ControlKind::Spin, .use = "?AX", .at = {4, 4, 36, 10}, .picture = "n-5.1", .rangeLow = -50,
-       .rangeHigh = 50, .step = 0.1},
+      {.kind = ControlKind::Spin,
+       .use = "?AX",
+       .at = {4, 4, 36, 10},
+       .picture = "n-5.1",
+       .rangeLow = -50,
+       .rangeHigh = 50,
+       .step = 0.1},
       {.kind = ControlKind::Option, .use = "?OPT", .at = {4, 20, 80, 30}},
       {.kind = ControlKind::Radio, .use = "?R1", .at = {8, 24, 40, 10}, .text = "Да", .parent = "?OPT"},
       {.kind = ControlKind::Radio, .use = "?R2", .at = {8, 36, 40, 10}, .text = "Нет", .parent = "?OPT"},
@@ -120,7 +125,11 @@ TEST(WindowVariablesKinds, SpinOptionAndTextBoxWriteTheirVariables) {
 // arrows across steps down with the left arrow and up with the right one.
 TEST(WindowVariablesKinds, SpinBoxRangesComeFromThePictureAndArrowsAcrossStepBothWays) {
   static constexpr ControlLayout controls[] = {
-      {.kind = ControlKind::Spin, .use = "?X", .at = {4, 4, 43, 9}, .picture = "@n-6.1", .step = 0.1,
+      {.kind = ControlKind::Spin,
+       .use = "?X",
+       .at = {4, 4, 43, 9},
+       .picture = "@n-6.1",
+       .step = 0.1,
        .flags = flag::Across},
       {.kind = ControlKind::Spin, .use = "?WIDE", .at = {4, 20, 43, 9}, .picture = "@n-10.1"},
   };

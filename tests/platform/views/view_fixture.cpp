@@ -39,7 +39,8 @@ Station::Station() {
   context.addRecord(Pet::layout(), &pet);
 }
 
-std::int64_t Station::addCert(int num, const std::string& name, int day, const std::string& note, const std::string& big) {
+std::int64_t Station::addCert(int num, const std::string& name, int day, const std::string& note,
+                              const std::string& big) {
   core::clearRecord(&cert, Cert::layout());
   cert.NUM = num;
   cert.DAY = day;
@@ -73,8 +74,6 @@ std::vector<std::string> Station::names(views::View& view, bool backward) {
   return out;
 }
 
-void ViewTest::SetUp() {
-  ASSERT_TRUE(dir_.isValid());
-}
+void ViewTest::SetUp() { ASSERT_TRUE(dir_.isValid()); }
 
 }  // namespace viewtest

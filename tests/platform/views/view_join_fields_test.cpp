@@ -22,7 +22,9 @@ TEST_F(ViewJoin, EachRecordComesWithItsRelatedRecordOrAClearedBuffer) {
     s.party.NAME = "stale";
     ASSERT_TRUE(view.open().ok());
     std::vector<std::string> seen;
-    while (!view.next()) seen.push_back(std::to_string(s.cert.NUM.toInt()) + ":" + std::to_string(s.party.ID.toInt()) + ":" + s.party.NAME.str());
+    while (!view.next())
+      seen.push_back(std::to_string(s.cert.NUM.toInt()) + ":" + std::to_string(s.party.ID.toInt()) + ":" +
+                     s.party.NAME.str());
     EXPECT_EQ(seen, (std::vector<std::string>{"1:10:Иванов", "2:0:", "3:20:Петров", "4:0:"}));
   }
   // The joined record can be filtered on.

@@ -60,13 +60,13 @@ TEST_F(ViewOrder, AppendedTermsOrderAsTheyShouldWithTiesInRecordOrder) {
          const int c = core::compareBlankPadded(na, nb);
          return c != 0 ? c < 0 : a.num > b.num;
        }},
-      {&CRT_K1, "-CRT:day",
-       [](const Row& a, const Row& b) { return a.num != b.num ? a.num < b.num : a.day > b.day; }},
+      {&CRT_K1, "-CRT:day", [](const Row& a, const Row& b) { return a.num != b.num ? a.num < b.num : a.day > b.day; }},
       {&CRT_K1, "", [](const Row& a, const Row& b) { return a.num < b.num; }},
   };
   for (const auto& c : cases) {
     std::vector<Row> expected;
-    std::copy_if(rows.begin(), rows.end(), std::back_inserter(expected), [&](const Row& r) { return !c.key || r.num != 0; });
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(expected),
+                 [&](const Row& r) { return !c.key || r.num != 0; });
     std::stable_sort(expected.begin(), expected.end(), c.less);
     std::vector<std::string> names;
     for (const Row& r : expected) names.push_back(r.name);
@@ -84,8 +84,9 @@ TEST_F(ViewOrder, TextTermsOrderAsTheProgramComparesTexts) {
   Station s;
   for (const char* name : {"б", "Б", "а", "Ё", "я", "Z", "ё", "Бa"}) s.addCert(1, name);
   std::vector<std::string> expected = {"б", "Б", "а", "Ё", "я", "Z", "ё", "Бa"};
-  std::stable_sort(expected.begin(), expected.end(),
-                   [](const std::string& a, const std::string& b) { return core::compareBlankPadded(std::string(a), std::string(b)) < 0; });
+  std::stable_sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+    return core::compareBlankPadded(std::string(a), std::string(b)) < 0;
+  });
   views::View byDatabase(s.certs, s.context);
   byDatabase.setOrder("+CRT:name");
   views::View computed(s.certs, s.context);
@@ -111,8 +112,7 @@ TEST_F(ViewOrder, FuzzyOrderPutsTheBestMatchFirstAndKeepsEqualScoresInOrder) {
   view.setOrder("200-FuzzyMatch(FuzzyQuery12,CRT:name&' '&CRT:note)");
   EXPECT_EQ(s.names(view), (std::vector<std::string>{"ИВАНОВ", "Иванова", "ивонов", "Кот 1", "Кот 2", "Лис"}))
       << "best first; equal scores in record order";
-  EXPECT_EQ(s.names(view, true),
-            (std::vector<std::string>{"Лис", "Кот 2", "Кот 1", "ивонов", "Иванова", "ИВАНОВ"}));
+  EXPECT_EQ(s.names(view, true), (std::vector<std::string>{"Лис", "Кот 2", "Кот 1", "ивонов", "Иванова", "ИВАНОВ"}));
   view.setKey(&CRT_K1);
   EXPECT_EQ(s.names(view), (std::vector<std::string>{"Иванова", "Кот 1", "Кот 2", "ИВАНОВ", "ивонов", "Лис"}))
       << "the score orders the records of each key value";

@@ -74,7 +74,8 @@ TEST_F(ViewStations, AReaderHoldsNoLockAndGoesOnWithTheRowsOfItsOpen) {
     while (!view.next()) seen.push_back(a.cert.NAME.str());
     EXPECT_EQ(seen.size(), 101u);
     for (const char* name : {"added before", "n500"}) EXPECT_EQ(std::count(seen.begin(), seen.end(), name), 1) << name;
-    for (const char* name : {"renamed", "added ahead"}) EXPECT_EQ(std::count(seen.begin(), seen.end(), name), 0) << name;
+    for (const char* name : {"renamed", "added ahead"})
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), name), 0) << name;
     const std::vector<std::string> reopened = a.names(view);
     EXPECT_EQ(std::count(reopened.begin(), reopened.end(), "renamed"), 1) << "the next open sees the change";
     // Back as before for the next order.
