@@ -38,17 +38,12 @@ class ThisWindow final : public ui::WindowManager {
   }
 
   int Init() override {
-    threads::ThreadContext& thread = threads::ThreadContext::current();
-    thread.GlobalErrors.SetProcedureName(kName);
-    Request = thread.GlobalRequest;
+    takeRequest(kName);
     if (const int result = WindowManager::Init()) return result;
     ui::Window& w = window();
     const int list = w.control("?BROWSE:1");
     FirstField = list;
-    VCRRequest = &thread.VCRRequest;
-    Errors = &thread.GlobalErrors;
-    thread.GlobalRequest = 0;
-    thread.GlobalResponse = 0;
+    takeThread();
     AddItem(Toolbar);
     if (Relate_LAST->Open() != services::Benign) return services::Notify;
     FilesOpened = 1;

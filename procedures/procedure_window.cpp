@@ -12,17 +12,11 @@ ProcedureWindow::ProcedureWindow(ui::Window& window, const char* name, ui::Windo
     : WindowManager(window), name_(name), resizer_(resizer), resizeStrategy_(resizeStrategy) {}
 
 int ProcedureWindow::Init() {
-  threads::ThreadContext& thread = threads::ThreadContext::current();
-  thread.GlobalErrors.SetProcedureName(name_);
-  Request = thread.GlobalRequest;
+  takeRequest(name_);
   if (const int result = WindowManager::Init()) return result;
   const std::vector<int> controls = window().controls();
   FirstField = controls.empty() ? 0 : controls.front();
-  VCRRequest = &thread.VCRRequest;
-  Errors = &thread.GlobalErrors;
-  // A procedure called from this one starts with no request and no stale answer.
-  thread.GlobalRequest = 0;
-  thread.GlobalResponse = 0;
+  takeThread();
   AddItem(Toolbar);
   window().open();
   Opened = 1;

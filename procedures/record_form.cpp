@@ -13,16 +13,10 @@ RecordForm::RecordForm(ui::Window& window, const FormSetup& setup, files::Relati
     : UpdateFormManager(window), setup_(setup), relation_(relation) {}
 
 int RecordForm::Init() {
-  threads::ThreadContext& thread = threads::ThreadContext::current();
-  thread.GlobalErrors.SetProcedureName(setup_.name);
-  Request = thread.GlobalRequest;
+  takeRequest(setup_.name);
   if (const int result = UpdateFormManager::Init()) return result;
   FirstField = control(setup_.firstField);
-  VCRRequest = &thread.VCRRequest;
-  Errors = &thread.GlobalErrors;
-  // A procedure called from this one starts with no request and no stale answer.
-  thread.GlobalRequest = 0;
-  thread.GlobalResponse = 0;
+  takeThread();
   AddItem(Toolbar);
   HistoryKey = ui::key::CtrlH;
   addHistoryFile();

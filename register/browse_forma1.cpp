@@ -95,18 +95,13 @@ BrowseForma1Window::~BrowseForma1Window() = default;
 int BrowseForma1Window::chosenTab() const { return window().get(c_.sheet, ui::Prop::Selected); }
 
 int BrowseForma1Window::Init() {
-  threads::ThreadContext& thread = threads::ThreadContext::current();
-  thread.GlobalErrors.SetProcedureName(kProcedureName);
-  Request = thread.GlobalRequest;
+  takeRequest(kProcedureName);
   if (const int result = WindowManager::Init()) return result;
   ui::Window& w = window();
   FirstField = w.control("?FRM:F2:PROMPT:4");
   static const core::FieldDesc queryDesc = core::describeField<core::Text<255>>("FUZZYQUERY12", 0);
   context_.bind("FuzzyQuery12", queryDesc, &FuzzyQuery12);
-  VCRRequest = &thread.VCRRequest;
-  Errors = &thread.GlobalErrors;
-  thread.GlobalRequest = 0;
-  thread.GlobalResponse = 0;
+  takeThread();
   AddItem(Toolbar);
 
   // The certificate and counterparty files open through the relations.
@@ -123,7 +118,7 @@ int BrowseForma1Window::Init() {
   Opened = 1;
   openLists();
 
-  QBE8.Init(QBV8, data::INIMgr, kProcedureName, thread.GlobalErrors);
+  QBE8.Init(QBV8, data::INIMgr, kProcedureName, *Errors);
   QBE8.QkSupport = true;
   defineCertificateOrders();
   defineAnimalAndCounterpartyOrders();

@@ -32,17 +32,12 @@ void ReportManager::Init(ProcessClass& process, Report& report, PrintPreviewClas
 }
 
 int ReportManager::Init() {
-  threads::ThreadContext& thread = threads::ThreadContext::current();
-  thread.GlobalErrors.SetProcedureName(settings_.procedure);
-  Request = thread.GlobalRequest;
+  takeRequest(settings_.procedure);
   if (const int result = WindowManager::Init()) return result;
   ui::Window& w = window();
   const int thermometer = w.control("?PROGRESS:THERMOMETER");
   FirstField = thermometer;
-  VCRRequest = &thread.VCRRequest;
-  Errors = &thread.GlobalErrors;
-  thread.GlobalRequest = 0;
-  thread.GlobalResponse = 0;
+  takeThread();
   for (files::RelationManager* file : settings_.files) file->Open();
   FilesOpened = 1;
   Thermometer = 0;

@@ -115,6 +115,12 @@ class WindowManager {
 
  protected:
   const std::vector<WindowComponent*>& components() const { return components_; }
+  // The steps every procedure's Init takes around its base Init: before it, the
+  // procedure's name on the thread's error reporter and the request handed over;
+  // after it, the thread's toolbar request and error reporter, and a request and
+  // answer cleared for any procedure this one calls.
+  void takeRequest(const char* procedure);
+  void takeThread();
 
  private:
   Window& window_;
