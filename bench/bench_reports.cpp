@@ -1,13 +1,16 @@
 // The period report and the query report over real data files, from the start of the
-// report to its preview shown with every page ("ms"), at several counts of certificates
-// so that the growth with the count shows ("us_per_certificate"). The period report
+// report to the first paint of the pages in its preview ("ms"), at several counts of
+// certificates so that the growth with the count shows ("us_per_certificate"). The period report
 // lists every certificate of the period; the query report runs without a query, so it
 // lists every certificate of the file, grouped by its 2 000 counterparties.
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -60,11 +63,35 @@ void makeData(int count) {
   t.commit();
 }
 
-// Runs the report `procedure` once: the milliseconds from its start to its preview
-// shown, and the pages it shows; the user then leaves the preview.
+// Notes the time of the first paint of the pages in the preview: the paint of the
+// viewport of the scroll area in the preview window.
+class PagesPainted final : public QObject {
+ public:
+  explicit PagesPainted(const QElapsedTimer& clock) : clock_(clock) { qApp->installEventFilter(this); }
+  ~PagesPainted() override { qApp->removeEventFilter(this); }
+  PagesPainted(const PagesPainted&) = delete;
+  PagesPainted& operator=(const PagesPainted&) = delete;
+  qint64 nanoseconds = -1;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (nanoseconds >= 0 || event->type() != QEvent::Paint) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    auto* area = w ? qobject_cast<QAbstractScrollArea*>(w->parentWidget()) : nullptr;
+    if (area && area->viewport() == w && w->window() == report::PrintPreviewClass::shown())
+      nanoseconds = clock_.nsecsElapsed();
+    return false;
+  }
+
+ private:
+  const QElapsedTimer& clock_;
+};
+
+// Runs the report `procedure` once: the milliseconds from its start to its pages
+// painted in the preview, and the pages it shows; the user then leaves the preview.
 std::pair<double, std::size_t> runToPreview(const char* procedure) {
   bool ended = false;
   QElapsedTimer clock;
+  PagesPainted painted(clock);
   clock.start();
   threads::start(
       [&] {
@@ -72,9 +99,8 @@ std::pair<double, std::size_t> runToPreview(const char* procedure) {
         ended = true;
       },
       25000);
-  waitFor(
-      [&] { return ended || (report::PrintPreviewClass::shown() && report::PrintPreviewClass::shown()->isVisible()); });
-  const double ms = double(clock.nsecsElapsed()) / 1e6;
+  waitFor([&] { return ended || painted.nanoseconds >= 0; });
+  const double ms = double(painted.nanoseconds) / 1e6;
   const report::Document* shown = report::PrintPreviewClass::shownDocument();
   const std::size_t pages = shown ? shown->pages.size() : 0;
   if (QWidget* preview = report::PrintPreviewClass::shown())

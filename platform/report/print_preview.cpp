@@ -2,18 +2,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QPainter>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
 
 #include "platform/report/page_model.h"
+#include "platform/report/page_view.h"
 #include "platform/report/printer.h"
-#include "platform/report/renderer.h"
 #include "platform/services/error_class.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/modal_wait.h"
@@ -75,18 +72,7 @@ bool PrintPreviewClass::Display(const Document& document, QPrinter& printer) {
   window->setWindowTitle(QString::fromUtf8("Просмотр: ") + document.title);
   window->resize(900, 700);
 
-  // The preview paints on a printer of its own with the same paper.
-  QPrinter previewPrinter(QPrinter::HighResolution);
-  prepare(previewPrinter, document);
-  auto* view = new QPrintPreviewWidget(&previewPrinter, window.get());
-  QObject::connect(view, &QPrintPreviewWidget::paintRequested, view, [&document](QPrinter* p) {
-    QPainter painter(p);
-    for (std::size_t i = 0; i < document.pages.size(); ++i) {
-      if (i > 0) p->newPage();
-      paintPage(painter, document.pages[i]);
-    }
-  });
-  view->setViewMode(QPrintPreviewWidget::SinglePageView);
+  auto* view = new PageView(document, window.get());
 
   auto* bar = new QToolBar(window.get());
   const auto command = [&](const char* name, const char* text, auto slot) {
@@ -103,10 +89,7 @@ bool PrintPreviewClass::Display(const Document& document, QPrinter& printer) {
   if (AllowUserZoom) {
     command("zoomIn", "Крупнее", [view] { view->zoomIn(); });
     command("zoomOut", "Мельче", [view] { view->zoomOut(); });
-    command("zoom100", "100%", [view] {
-      view->setZoomMode(QPrintPreviewWidget::CustomZoom);
-      view->setZoomFactor(1.0);
-    });
+    command("zoom100", "100%", [view] { view->setZoomFactor(1.0); });
     command("fitWidth", "По ширине", [view] { view->fitToWidth(); });
     command("fitPage", "Страница целиком", [view] { view->fitInView(); });
     bar->addSeparator();
@@ -121,12 +104,10 @@ bool PrintPreviewClass::Display(const Document& document, QPrinter& printer) {
   layout->addWidget(bar);
   layout->addWidget(view);
 
-  if (Zoom > 0) {
-    view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+  if (Zoom > 0)
     view->setZoomFactor(Zoom / 100.0);
-  } else {
+  else
     view->fitInView();
-  }
   latest = window.get();
   latestDocument = &document;
   {
@@ -134,6 +115,7 @@ bool PrintPreviewClass::Display(const Document& document, QPrinter& printer) {
     restorePlace(ini_, *window);
     if (Maximize) window->showMaximized();
     view->setCurrentPage(1);
+    view->setFocus();
     threads::waitUntil([&closed] { return closed; });
     storePlace(ini_, *window);
     latestDocument = nullptr;

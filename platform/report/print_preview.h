@@ -1,7 +1,7 @@
 #pragma once
-// The print preview: a window over Qt's QPrintPreviewWidget showing a report's pages,
-// with zoom (in, out, 100 %, page width, whole page), page navigation, the command to
-// print and the command to leave. The calling program thread waits while it is shown;
+// The print preview: a window showing a report's pages (report/page_view.h), with zoom
+// (in, out, 100 %, page width, whole page), page navigation, the command to print and
+// the command to leave. The calling program thread waits while it is shown;
 // other threads and Qt go on. Its position and size are kept in the INI section
 // "_PreviewWindow_" ("Maximize", "XPos", "YPos", "Width", "Height", in pixels).
 

@@ -74,7 +74,6 @@ int ReportManager::Init() {
   help_ = std::make_unique<ui::HtmlHelpManager>(w);
   help_->Init(QStringLiteral("instr.chm"), ui::key::F12);
   passing_ = reportOpened_ = printed_ = false;
-  RecordsPerCycle = 1;
   return Benign;
 }
 
@@ -110,29 +109,22 @@ int ReportManager::TakeWindowEvent() {
   return result;
 }
 
-// Records are taken until the batch's count or its time slice is used up; the count
-// for the next batch follows the time the batch took.
+// Records are taken until the view ends or the batch has used the time between two
+// timer events (never more than the time slice): the pass runs at full pace, and the
+// window still repaints and takes Cancel between batches.
 void ReportManager::takeBatch() {
   QElapsedTimer clock;
   clock.start();
-  const qint64 slice = qint64(TimeSlice) * 10;
-  int taken = 0;
-  while (passing_ && taken < RecordsPerCycle) {
+  const qint64 budget = qint64(std::min(TimeSlice, kTimerHundredths)) * 10;
+  while (passing_) {
     process_->TakeRecord();
-    ++taken;
     const int e = process_->Next();
     if (e == files::RecordNotAvailable)
       endPass(ui::RequestCompleted);
     else if (e != 0)
       endPass(ui::RequestCancelled);
-    if (clock.elapsed() >= slice) break;
+    if (clock.elapsed() >= budget) break;
   }
-  const qint64 spent = std::max<qint64>(clock.elapsed(), 1);
-  if (taken == RecordsPerCycle && spent < slice)
-    RecordsPerCycle =
-        int(std::min<qint64>(qint64(RecordsPerCycle) * 2, std::max<qint64>(1, RecordsPerCycle * slice / spent)));
-  else if (spent >= slice)
-    RecordsPerCycle = std::max(1, taken / 2);
 }
 
 void ReportManager::endPass(int response) {

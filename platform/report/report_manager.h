@@ -9,8 +9,8 @@
 //   the pass when the window opens the report is opened (OpenReport): the view is
 //            reset and its first record read; an empty view shows message 25 and ends
 //            with response 2. On each timer event (every 10 hundredths) a batch of
-//            records is taken: the process's TakeRecord, then the next record. A batch
-//            starts at one record and adapts to the time slice. The end of the view
+//            records is taken: the process's TakeRecord, then the next record, for
+//            up to the time until the next timer event. The end of the view
 //            gives response 1; Cancel (or a read error) response 2;
 //   closing  the progress window hides; after a complete pass the pages go to the
 //            preview, and to the printer when the user prints from it; otherwise
@@ -77,8 +77,7 @@ class ReportManager : public ui::WindowManager {
 
   std::uint8_t SkipPreview = 0;  // 1: pages go to the printer without a preview
   int Zoom = 100;
-  int TimeSlice = 100;  // hundredths of a second a batch may take
-  int RecordsPerCycle = 1;
+  int TimeSlice = 100;           // hundredths of a second a batch may take at most
   std::uint8_t Thermometer = 0;  // Progress:Thermometer, 0 to 100
   bool Printed() const { return printed_; }
   const ReportSettings& settings() const { return settings_; }
