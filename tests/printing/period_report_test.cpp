@@ -2,6 +2,11 @@
 // and in which order, the page header of each page, the cut texts, the closing count,
 // and the report frame's ends.
 
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include "layouts/progress_window.h"
 #include "tests/printing/report_fixture.h"
 
 namespace printing::testing {
@@ -121,14 +126,38 @@ TEST_F(PeriodReport, OneCertificateIsOnePageWithOneBlockAndTheCountOne) {
   });
 }
 
+// Counts the ticks of the progress window's timer.
+class ProgressTicks final : public QObject {
+ public:
+  ProgressTicks() { qApp->installEventFilter(this); }
+  ~ProgressTicks() override { qApp->removeEventFilter(this); }
+  ProgressTicks(const ProgressTicks&) = delete;
+  ProgressTicks& operator=(const ProgressTicks&) = delete;
+  int count = 0;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched))
+      for (ui::Window* w : ui::Window::all())
+        if (w->design().controls.data() == layouts::kProgressWindowPlain.controls.data() &&
+            watched->parent() == w->host())
+          ++count;
+    return false;
+  }
+};
+
 // The count has six places on the page: a report of more than 999 certificates shows
-// its whole number rather than only the last three digits.
+// its whole number rather than only the last three digits. The pass takes its records
+// at full pace from the first tick of the progress window's timer on, not in batches
+// that start small and double each tick.
 TEST_F(PeriodReport, ACountAboveNineHundredNinetyNineIsPrintedWhole) {
   onRegisterThread([&] {
     withAllFiles([] {
       for (int n = 1; n <= 1001; ++n) add({.number = n, .issued = day(3, 1 + n % 28)});
     });
+    ProgressTicks ticks;
     const PrintRun r = runMarch();
+    EXPECT_GE(ticks.count, 1);
+    EXPECT_LE(ticks.count, 5) << "doubling batches from one record take 10 ticks";
     ASSERT_TRUE(r.previewed);
     EXPECT_EQ(r.previewed->pages.size(), 67u);
     EXPECT_EQ(texts(*r.previewed, "?KLIST"), QStringList({"1001"}));
