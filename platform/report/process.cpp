@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <utility>
 
 #include "platform/ui/window.h"
 
@@ -51,6 +52,7 @@ void ProcessClass::Init(files::RelationManager& primary, ui::Window& progress, i
 }
 
 void ProcessClass::Kill() {
+  firstRead_.reset();
   if (view_) view_->close();
   view_.reset();
 }
@@ -93,6 +95,7 @@ void ProcessClass::SetJoin(files::RelationManager& related, const files::KeyDesc
 }
 
 int ProcessClass::Reset() {
+  firstRead_.reset();
   if (!view_) return files::FileNotOpen;
   if (primary_->Me->UseFile() != 0) return primary_->Me->GetError() ? primary_->Me->GetError() : files::FileNotOpen;
   view_->setKey(key_);
@@ -118,17 +121,17 @@ int ProcessClass::Reset() {
   };
   if (const int e = open()) return e;
   if (real_ || string_) {
-    // The limits: the value field of the first and of the last record of the view.
+    // The limits: the value field of the last and of the first record of the view. The
+    // view is read once more for the first, which stays in the buffer for the first Next.
     std::string firstText, lastText;
     double first = 0, last = 0;
-    if (!view_->next()) firstText = value_.textValue(), first = double(value_.scaled());
+    if (!view_->previous()) lastText = value_.textValue(), last = double(value_.scaled());
     view_->close();
     if (const int e = open()) return e;
-    if (!view_->previous()) lastText = value_.textValue(), last = double(value_.scaled());
+    firstRead_ = view_->next();
+    if (!*firstRead_) firstText = value_.textValue(), first = double(value_.scaled());
     if (real_) real_->SetLimit(first, last);
     if (string_) string_->SetLimit(firstText, lastText);
-    view_->close();
-    if (const int e = open()) return e;
   } else if (estimate_ == 0) {
     estimate_ = primary_->Me->Records();
   }
@@ -139,7 +142,8 @@ int ProcessClass::Reset() {
 
 int ProcessClass::Next() {
   if (!view_) return files::FileNotOpen;
-  if (const files::FileError e = view_->next()) return e.code;
+  const files::FileError e = firstRead_ ? *std::exchange(firstRead_, std::nullopt) : view_->next();
+  if (e) return e.code;
   ++RecordsProcessed;
   showPercentile();
   return 0;

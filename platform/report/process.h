@@ -58,7 +58,8 @@ class ProcessClass {
   void SetJoin(files::RelationManager& related, const files::KeyDesc& relatedKey, const core::FieldDesc& link);
 
   // Opens the view before its first record; with an estimator, reads the limits from
-  // the first and last records. 0, or a file error's code (the error is reported).
+  // the first and last records (the first is then the one the first Next gives). 0, or
+  // a file error's code (the error is reported).
   int Reset();
   // Reads the next record into the buffer and updates the percentage. 0; 33 at the
   // end of the view (RecordNotAvailable); another code for a read error.
@@ -102,6 +103,7 @@ class ProcessClass {
     core::FieldDesc link;
   };
   std::optional<Join> join_;
+  std::optional<files::FileError> firstRead_;  // the first record, read by Reset for the limits
 };
 
 }  // namespace report
