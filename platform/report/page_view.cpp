@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/report/page_model.h"
 #include "platform/report/renderer.h"
@@ -13,9 +14,12 @@ namespace report {
 
 namespace {
 
-constexpr double kGap = 10;  // pixels of ground around each page
-constexpr double kShadow = 3;
+constexpr double kGap = 10;    // pixels of ground around each page
+constexpr double kShadow = 3;  // pixels the page's shadow falls right and down
 constexpr double kMinZoom = 0.1, kMaxZoom = 8, kZoomStep = 1.1;
+
+// Whole pixels for a scroll bar, which takes no less than 0 and no more than an int holds.
+int pixels(double v) { return int(std::clamp(std::round(v), 0.0, double(std::numeric_limits<int>::max()))); }
 
 }  // namespace
 
@@ -58,10 +62,10 @@ void PageView::updateScrollBars() {
   const QSizeF page = pageSize(zoom_);
   const QSize room = viewport()->size();
   const double height = pageTop(pageCount()), width = page.width() + 2 * kGap;
-  verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(height)) - room.height()));
+  verticalScrollBar()->setRange(0, std::max(0, pixels(height) - room.height()));
   verticalScrollBar()->setPageStep(room.height());
   verticalScrollBar()->setSingleStep(std::max(1, int(page.height() / 20)));
-  horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(width)) - room.width()));
+  horizontalScrollBar()->setRange(0, std::max(0, pixels(width) - room.width()));
   horizontalScrollBar()->setPageStep(room.width());
   horizontalScrollBar()->setSingleStep(std::max(1, int(page.width() / 20)));
 }
@@ -77,8 +81,8 @@ void PageView::applyZoom(double zoom) {
   zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
   const QSizeF after = pageSize(zoom_);
   updateScrollBars();
-  verticalScrollBar()->setValue(int(std::lround(pageTop(page) + down * after.height() - room.height() / 2.0)));
-  horizontalScrollBar()->setValue(int(std::lround(kGap + across * after.width() - room.width() / 2.0)));
+  verticalScrollBar()->setValue(pixels(pageTop(page) + down * after.height() - room.height() / 2.0));
+  horizontalScrollBar()->setValue(pixels(kGap + across * after.width() - room.width() / 2.0));
   current_ = pageInView();
   viewport()->update();
 }
@@ -112,7 +116,7 @@ void PageView::fitInView() {
 
 void PageView::setCurrentPage(int page) {
   if (page < 1 || page > pageCount()) return;
-  verticalScrollBar()->setValue(int(std::lround(pageTop(page - 1) - kGap)));
+  verticalScrollBar()->setValue(pixels(pageTop(page - 1) - kGap));
   current_ = page;
 }
 
