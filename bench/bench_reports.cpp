@@ -1,8 +1,8 @@
 // The period report and the query report over real data files, from the start of the
 // report to the first paint of the pages in its preview ("ms"), at several counts of
-// certificates so that the growth with the count shows ("us_per_certificate"). The period report
-// lists every certificate of the period; the query report runs without a query, so it
-// lists every certificate of the file, grouped by its 2 000 counterparties.
+// certificates so that the growth with the count shows ("us_per_certificate"). The
+// period report lists every certificate of the period; the query report runs without a
+// query, so it lists every certificate of the file, grouped by its 2 000 counterparties.
 
 #include <benchmark/benchmark.h>
 
@@ -125,6 +125,10 @@ void runReport(benchmark::State& state, const char* procedure, const std::functi
     for (auto _ : state) {
       handOver();
       const auto [t, shownPages] = runToPreview(procedure);
+      if (shownPages == 0) {
+        state.SkipWithError("the report showed no pages");
+        break;
+      }
       state.SetIterationTime(t / 1000);
       ms += t;
       pages = shownPages;
