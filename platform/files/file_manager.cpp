@@ -11,6 +11,7 @@ namespace files {
 
 using services::Benign;
 using services::Fatal;
+using services::MessageId;
 using services::Notify;
 
 void FileManager::Init(RecordFile& file, services::ErrorClass& errors) {
@@ -40,12 +41,12 @@ std::size_t FileManager::keyIndexOf(const KeyDesc& key) {
   return k;
 }
 
-int FileManager::Throw(int id) {
+int FileManager::Throw(MessageId id) {
   errors_->SetError(error_.code, error_.text(), error_.fileCode, error_.fileText);
   return errors_->ThrowFile(id, name_);
 }
 
-int FileManager::Throw(int id, FileError e) {
+int FileManager::Throw(MessageId id, FileError e) {
   error_ = std::move(e);
   return Throw(id);
 }
@@ -75,15 +76,15 @@ int FileManager::Close() {
 int FileManager::UseFile() {
   if (!Opened()) {
     error_ = FileError::of(FileNotOpen);
-    return Throw(42) == Benign ? Notify : Fatal;
+    return Throw(MessageId::FileUsedBeforeOpen) == Benign ? Notify : Fatal;
   }
   return file_->isOpen() ? Benign : openPhysically();
 }
 
-int FileManager::failOpen(int messageId, FileError e) {
+int FileManager::failOpen(MessageId id, FileError e) {
   file_->close();
   error_ = std::move(e);
-  Throw(messageId);
+  Throw(id);
   return Fatal;
 }
 
@@ -124,9 +125,10 @@ int FileManager::openPhysically() {
   readOnly_ = false;
   bool created = false;
   if (fileStateOf(file_->path()) == FileState::Missing) {
-    if (!Create) return failOpen(26, FileError::of(FileNotFound));
-    if (FaultInjection::instance().openRefused()) return failOpen(12, FileError::of(AccessDenied));
-    if (FileError e = file_->createFile(created)) return failOpen(12, std::move(e));
+    if (!Create) return failOpen(MessageId::FileNotOpened, FileError::of(FileNotFound));
+    if (FaultInjection::instance().openRefused())
+      return failOpen(MessageId::FileNotCreated, FileError::of(AccessDenied));
+    if (FileError e = file_->createFile(created)) return failOpen(MessageId::FileNotCreated, std::move(e));
   }
   const int opened = openExisting();
   if (opened == Benign && created) TakeCreated();
@@ -136,17 +138,17 @@ int FileManager::openPhysically() {
 int FileManager::openExisting() {
   const std::string path = file_->path();
   // A file of no bytes is no data file either: never taken for a missing one.
-  if (FileError e = checkDatabaseFile(path)) return failOpen(26, std::move(e));
+  if (FileError e = checkDatabaseFile(path)) return failOpen(MessageId::FileNotOpened, std::move(e));
   if (isDamaged(file_->absolutePath())) return openDamaged(damagedFileError());
   // Refused: once more after the lock recovery, then for reading only.
   Attempt attempt = tryAttach(Connection::Mode::ReadWrite);
   if (attempt == Attempt::Refused) attempt = tryAttach(Connection::Mode::ReadWrite);
   if (attempt == Attempt::Refused) {
-    Throw(2);
+    Throw(MessageId::AccessDenied);
     readOnly_ = true;
     attempt = tryAttach(Connection::Mode::ReadOnly);
   }
-  if (attempt != Attempt::Opened) return failOpen(26, error_);
+  if (attempt != Attempt::Opened) return failOpen(MessageId::FileNotOpened, error_);
   if (!pagesChecked(file_->absolutePath())) {
     const FileError e = file_->checkPages();
     if (isDamage(e)) {
@@ -157,13 +159,15 @@ int FileManager::openExisting() {
     if (!e) markPagesChecked(file_->absolutePath());
   }
   RecordFile::Health health;
-  if (FileError e = file_->checkHealth(health)) return readOnly_ && lockedOut(e) ? Benign : failOpen(26, std::move(e));
+  if (FileError e = file_->checkHealth(health))
+    return readOnly_ && lockedOut(e) ? Benign : failOpen(MessageId::FileNotOpened, std::move(e));
   switch (health) {
     case RecordFile::Health::Sound: return Benign;
     case RecordFile::Health::Empty:
-      if (FileError e = file_->createTable()) return failOpen(12, std::move(e));
+      if (FileError e = file_->createTable()) return failOpen(MessageId::FileNotCreated, std::move(e));
       return Benign;
-    case RecordFile::Health::Foreign: return failOpen(26, FileError::of(InvalidRecordDeclaration));
+    case RecordFile::Health::Foreign:
+      return failOpen(MessageId::FileNotOpened, FileError::of(InvalidRecordDeclaration));
     case RecordFile::Health::KeysDamaged: return repairKeys();
   }
   return Benign;
@@ -173,12 +177,12 @@ int FileManager::openDamaged(FileError damage) {
   markDamaged(file_->absolutePath());
   readOnly_ = true;
   damageShown_ = true;
-  Throw(kFileDamaged, std::move(damage));
-  if (tryAttach(Connection::Mode::ReadOnly) != Attempt::Opened) return failOpen(26, error_);
+  Throw(MessageId::FileDamaged, std::move(damage));
+  if (tryAttach(Connection::Mode::ReadOnly) != Attempt::Opened) return failOpen(MessageId::FileNotOpened, error_);
   // What can still be read is shown; nothing is repaired, since repairing writes.
   RecordFile::Health health;
   if (!file_->checkHealth(health) && (health == RecordFile::Health::Empty || health == RecordFile::Health::Foreign))
-    return failOpen(26, FileError::of(InvalidRecordDeclaration));
+    return failOpen(MessageId::FileNotOpened, FileError::of(InvalidRecordDeclaration));
   return Benign;
 }
 
@@ -188,16 +192,16 @@ void FileManager::noteDamage() {
   readOnly_ = true;
   if (damageShown_) return;
   damageShown_ = true;
-  Throw(kFileDamaged);
+  Throw(MessageId::FileDamaged);
 }
 
 int FileManager::repairKeys() {
   error_ = FileError::of(InvalidKeyFile);
-  Throw(30);
-  if (FileError e = file_->rebuildKeys()) return failOpen(29, std::move(e));
+  Throw(MessageId::InvalidKey);
+  if (FileError e = file_->rebuildKeys()) return failOpen(MessageId::KeyNotBuilt, std::move(e));
   RecordFile::Health health;
-  if (FileError e = file_->checkHealth(health)) return failOpen(29, std::move(e));
-  return health == RecordFile::Health::Sound ? Benign : failOpen(29, FileError::of(InvalidKeyFile));
+  if (FileError e = file_->checkHealth(health)) return failOpen(MessageId::KeyNotBuilt, std::move(e));
+  return health == RecordFile::Health::Sound ? Benign : failOpen(MessageId::KeyNotBuilt, FileError::of(InvalidKeyFile));
 }
 
 // ---- new records ----
@@ -224,7 +228,7 @@ int FileManager::primeAutoNumber(const KeyInfo& key) {
       }
     }
     errors_->SetKey(key.description);
-    if (Throw(35) != Benign) return Notify;
+    if (Throw(MessageId::AutoNumberFailed) != Benign) return Notify;
   }
 }
 
@@ -252,7 +256,7 @@ int FileManager::TryInsert() {
 
 int FileManager::Insert() {
   const int rc = TryInsert();
-  return rc == Notify ? Throw(4) : rc;
+  return rc == Notify ? Throw(MessageId::InsertFailed) : rc;
 }
 
 int FileManager::TryUpdate() {
@@ -262,7 +266,7 @@ int FileManager::TryUpdate() {
 
 int FileManager::Update() {
   const int rc = TryUpdate();
-  return rc == Notify ? Throw(28) : rc;
+  return rc == Notify ? Throw(MessageId::UpdateFailed) : rc;
 }
 
 int FileManager::TryDelete() {
@@ -274,7 +278,7 @@ int FileManager::TryDelete() {
 
 int FileManager::Delete() {
   const int rc = TryDelete();
-  return rc == Notify ? Throw(13) : rc;
+  return rc == Notify ? Throw(MessageId::DeleteFailed) : rc;
 }
 
 // ---- reading ----
@@ -286,7 +290,7 @@ int FileManager::reading(FileError e, bool report) {
     noteDamage();
     return Notify;
   }
-  if (report && error_.code != RecordNotAvailable && error_.code != RecordNotFound) Throw(1);
+  if (report && error_.code != RecordNotAvailable && error_.code != RecordNotFound) Throw(MessageId::ReadFailed);
   return Notify;
 }
 

@@ -14,9 +14,6 @@
 
 namespace files {
 
-// The message that a data file is damaged: it is opened for reading only.
-inline constexpr int kFileDamaged = 27;
-
 class FileManager {
  public:
   FileManager() = default;
@@ -85,8 +82,8 @@ class FileManager {
   RecordFile& File() const { return *file_; }
   // Raises message `id` for this file with the last failure's values (or with `e`,
   // which becomes the last failure).
-  int Throw(int id);
-  int Throw(int id, FileError e);
+  int Throw(services::MessageId id);
+  int Throw(services::MessageId id, FileError e);
 
  private:
   struct KeyInfo {
@@ -101,7 +98,7 @@ class FileManager {
   // After a failure that shows the file damaged: no more writes to it, and the user
   // is told once.
   void noteDamage();
-  int failOpen(int messageId, FileError e);
+  int failOpen(services::MessageId id, FileError e);
   enum class Attempt { Opened, Refused, Failed };
   Attempt tryAttach(Connection::Mode mode);
   int repairKeys();

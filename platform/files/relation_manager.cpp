@@ -8,6 +8,7 @@
 namespace files {
 
 using services::Benign;
+using services::MessageId;
 using services::Notify;
 
 namespace {
@@ -210,12 +211,12 @@ RelationManager::Failure RelationManager::carryOver(Relation& r, const std::vect
   for (const Link& l : r.links) copyValue(ownerBefore.data(), *l.owner, probe.data(), *l.related);
   std::vector<RecordFile::Position> found;
   if (FileError e = related.positionsWithKey(key, keyValueOf(probe.data(), related.keyField(key)), found))
-    return {1, r.related->Me, e};
+    return {MessageId::ReadFailed, r.related->Me, e};
   if (found.empty()) return {};
-  if (mode == RI_Restrict) return {33, r.related->Me, {}};
+  if (mode == RI_Restrict) return {MessageId::DeleteRestricted, r.related->Me, {}};
   BufferKeeper keeper(related);
   for (const RecordFile::Position& p : found) {
-    if (FileError e = related.getAt(p.rowid)) return {1, r.related->Me, e};
+    if (FileError e = related.getAt(p.rowid)) return {MessageId::ReadFailed, r.related->Me, e};
     if (deleting && mode == RI_Cascade) {
       if (Failure f = r.related->deleteWithCascades()) return f;
       continue;
@@ -234,7 +235,7 @@ RelationManager::Failure RelationManager::carryOver(Relation& r, const std::vect
 
 // Writes the buffer over the record last read, then carries every changed link over.
 RelationManager::Failure RelationManager::writeWithCascades(const std::vector<char>& before) {
-  if (Me->TryUpdate() != Benign) return {28, Me, Me->LastError()};
+  if (Me->TryUpdate() != Benign) return {MessageId::UpdateFailed, Me, Me->LastError()};
   for (Relation& r : relations_) {
     if (!acts(r.updateMode)) continue;
     resolve(r);
@@ -253,7 +254,7 @@ RelationManager::Failure RelationManager::deleteWithCascades() {
   for (Relation& r : relations_)
     if (acts(r.deleteMode))
       if (Failure f = carryOver(r, owner, r.deleteMode, true)) return f;
-  if (Me->TryDelete() != Benign) return {13, Me, Me->LastError()};
+  if (Me->TryDelete() != Benign) return {MessageId::DeleteFailed, Me, Me->LastError()};
   return {};
 }
 
@@ -262,10 +263,10 @@ int RelationManager::Update(bool fromForm) {
   const RecordFile::Position position = Me->File().position();
   Transaction transaction(Me->File().connection());
   if (UseLogout)
-    if (FileError e = transaction.start()) return raise({24, Me, e});
+    if (FileError e = transaction.start()) return raise({MessageId::TransactionCancelled, Me, e});
   Failure f = writeWithCascades(linksBefore());
   if (!f)
-    if (FileError e = transaction.commit()) f = {28, Me, e};
+    if (FileError e = transaction.commit()) f = {MessageId::UpdateFailed, Me, e};
   if (!f) {
     Save();
     return Benign;
@@ -276,31 +277,32 @@ int RelationManager::Update(bool fromForm) {
     // The stored record is shown; the user's values stay in the history copy.
     Me->Reget();
     Save();
-    f.message = 8;
+    f.message = MessageId::ChangedByAnotherStation;
   }
   return raise(f);
 }
 
 int RelationManager::Delete(bool askFirst) {
-  if (askFirst && Me->Errors().Throw(11) != Benign) return Notify;
+  if (askFirst && Me->Errors().Throw(MessageId::ConfirmDelete) != Benign) return Notify;
   for (;;) {
     if (const int rc = useParticipants(true)) return rc;
     Transaction transaction(Me->File().connection());
     if (UseLogout)
-      if (FileError e = transaction.start()) return raise({24, Me, e});
+      if (FileError e = transaction.start()) return raise({MessageId::TransactionCancelled, Me, e});
     // The stored record decides what the relations act on; a record changed since it
     // was read is read anew (and a repeated delete then takes it as it is now).
     Failure f;
     if (FileError e = Me->File().reget(true))
-      f = {13, Me, e};
+      f = {MessageId::DeleteFailed, Me, e};
     else
       f = deleteWithCascades();
     if (!f)
-      if (FileError e = transaction.commit()) f = {13, Me, e};
+      if (FileError e = transaction.commit()) f = {MessageId::DeleteFailed, Me, e};
     if (!f) return Benign;
     transaction.rollback();
     raise(f);
-    if (f.file != Me || f.message != 13 || Me->Errors().Throw(36) != Benign) return Notify;
+    if (f.file != Me || f.message != MessageId::DeleteFailed || Me->Errors().Throw(MessageId::RetryDelete) != Benign)
+      return Notify;
   }
 }
 

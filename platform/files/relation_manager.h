@@ -76,10 +76,10 @@ class RelationManager {
   };
   // A failure inside a transaction, raised as message `message` on `file` afterwards.
   struct Failure {
-    int message = 0;
+    services::MessageId message{};
     FileManager* file = nullptr;
     FileError error;
-    explicit operator bool() const { return message != 0; }
+    explicit operator bool() const { return file != nullptr; }
   };
   using Visited = std::vector<const RelationManager*>;
 

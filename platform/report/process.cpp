@@ -111,11 +111,11 @@ int ProcessClass::Reset() {
   }
   const auto open = [this]() -> int {
     const views::OpenResult result = view_->open();
-    if (result.file) return primary_->Me->Throw(43, result.file), result.file.code;
+    if (result.file) return primary_->Me->Throw(services::MessageId::ViewOpenFailed, result.file), result.file.code;
     if (result.expression) {
       services::ErrorClass& errors = primary_->Me->Errors();
       errors.SetError(kBadExpression, result.expression->message());
-      errors.Throw(43);
+      errors.Throw(services::MessageId::ViewOpenFailed);
     }
     return 0;
   };

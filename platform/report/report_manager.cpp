@@ -81,7 +81,7 @@ int ReportManager::OpenReport() {
   if (process_->Reset() != 0) return Notify;
   const int e = process_->Next();
   if (e == files::RecordNotAvailable) {
-    Errors->Throw(25);
+    Errors->Throw(services::MessageId::NoRecords);
     return Notify;
   }
   if (e != 0) return Notify;

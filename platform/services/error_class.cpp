@@ -58,7 +58,7 @@ void ErrorClass::SetProcedureName() {
 
 std::string ErrorClass::procedureName() const { return procedures_.empty() ? std::string() : procedures_.back(); }
 
-const MessageEntry* ErrorClass::find(int id) const {
+const MessageEntry* ErrorClass::find(MessageId id) const {
   auto it = std::find_if(table_.begin(), table_.end(), [id](const MessageEntry& e) { return e.id == id; });
   return it == table_.end() ? nullptr : &*it;
 }
@@ -108,12 +108,12 @@ std::vector<std::string> ErrorClass::linesOf(std::string_view text) const {
   }
 }
 
-ErrorClass::Prepared ErrorClass::prepare(int id) const {
+ErrorClass::Prepared ErrorClass::prepare(MessageId id) const {
   if (const MessageEntry* entry = find(id)) return {entry->level, std::string(entry->title), linesOf(entry->text)};
-  return {Notify, "Unknown Error", {"Message " + std::to_string(id) + " is not in the message table."}};
+  return {Notify, "Unknown Error", {"Message " + std::to_string(int(id)) + " is not in the message table."}};
 }
 
-int ErrorClass::Throw(int id) {
+int ErrorClass::Throw(MessageId id) {
   Prepared message = prepare(id);
   switch (message.level) {
     case Benign: return Benign;
@@ -140,12 +140,12 @@ int ErrorClass::halt(const Prepared& message) const {
   std::exit(0);
 }
 
-int ErrorClass::ThrowFile(int id, std::string_view file) {
+int ErrorClass::ThrowFile(MessageId id, std::string_view file) {
   SetFile(file);
   return Throw(id);
 }
 
-Button ErrorClass::Message(int id, int buttons, Button defaultButton) {
+Button ErrorClass::Message(MessageId id, int buttons, Button defaultButton) {
   Prepared message = prepare(id);
   return showMessage({message.caption, std::move(message.lines), Icon::Question, buttons, defaultButton});
 }

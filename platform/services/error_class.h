@@ -62,17 +62,17 @@ class ErrorClass {
   // Raises message `id` and acts by its level: returns 0 (benign), 0 or 4 (questions:
   // Yes, No), 5 (notification); fatal and program errors end the program. An id the
   // table does not hold is shown as a notification naming the id, result 5.
-  int Throw(int id);
-  int ThrowFile(int id, std::string_view file);
+  int Throw(MessageId id);
+  int ThrowFile(MessageId id, std::string_view file);
   // Asks message `id` with the caller's buttons and the question icon; returns the button.
-  Button Message(int id, int buttons, Button defaultButton);
+  Button Message(MessageId id, int buttons, Button defaultButton);
 
   // With a name: pushes it on the stack of procedure names; without: pops the last one.
   void SetProcedureName(std::string_view name);
   void SetProcedureName();
   std::string procedureName() const;  // the top name, blank when none
 
-  const MessageEntry* find(int id) const;
+  const MessageEntry* find(MessageId id) const;
   // The message's text with its placeholders filled in (bars kept).
   std::string substitute(std::string_view text) const;
 
@@ -84,7 +84,7 @@ class ErrorClass {
     std::vector<std::string> lines;
   };
   // The entry of `id` filled in, or a notification naming an id the table lacks.
-  Prepared prepare(int id) const;
+  Prepared prepare(MessageId id) const;
   // The text split at its bars, each line with its placeholders filled in, so that a
   // bar inside a filled-in value never breaks a line.
   std::vector<std::string> linesOf(std::string_view text) const;

@@ -7,8 +7,37 @@
 
 namespace services {
 
+// The numbered messages, named after what they say; the numbers are the ones the
+// messages have always had.
+enum class MessageId : int {
+  ReadFailed = 1,                 // "Record Retrieval Error"
+  AccessDenied = 2,               // opened for reading only
+  InsertFailed = 4,               // "Record Insert Error"
+  ChangedByAnotherStation = 8,    // "Record Was Not Updated"
+  ChangedOrDeletedElsewhere = 9,  // "Record Retrieval Error" of a list's read-back
+  ConfirmCancel = 10,             // "Changes will be lost!"
+  ConfirmDelete = 11,             // "Confirm Delete"
+  FileNotCreated = 12,            // "File Creation Error"
+  DeleteFailed = 13,              // "Record was not deleted"
+  TransactionCancelled = 24,      // "Transaction cancelled"
+  NoRecords = 25,                 // "Нет записей."
+  FileNotOpened = 26,             // "File Access Error"
+  FileDamaged = 27,               // "File Damaged": opened for reading only
+  UpdateFailed = 28,              // "Record was not updated"
+  KeyNotBuilt = 29,               // "Key was not built"
+  InvalidKey = 30,                // "Invalid Key": the keys are rebuilt
+  RecordHeld = 31,                // "Record not read": held by another station
+  DeleteRestricted = 33,          // the record has related records that forbid the delete
+  AutoNumberFailed = 35,          // "Auto Increment Error": try again?
+  RetryDelete = 36,               // "Record Delete Error": delete again?
+  RetryUpdate = 37,               // "Record Update Error": save again?
+  FileUsedBeforeOpen = 42,        // "File Usage Error"
+  ViewOpenFailed = 43,            // "View Open Error": filter and range ignored
+  UnsupportedQueryColumn = 44,    // "Unsupported QBE Column"
+};
+
 struct MessageEntry {
-  int id;
+  MessageId id;
   int level;               // a Level value; unknown levels act as program errors
   std::string_view title;  // UTF-8
   std::string_view text;   // UTF-8; a vertical bar starts a new line

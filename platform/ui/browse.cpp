@@ -161,11 +161,11 @@ void BrowseClass::openView() {
   const views::OpenResult result = view_->open();
   opened_ = !result.file;
   if (result.file) {
-    relation_->Me->Throw(43, result.file);
+    relation_->Me->Throw(services::MessageId::ViewOpenFailed, result.file);
   } else if (result.expression) {
     services::ErrorClass& errors = relation_->Me->Errors();
     errors.SetError(kBadExpression, result.expression->message());
-    errors.Throw(43);
+    errors.Throw(services::MessageId::ViewOpenFailed);
   }
 }
 
@@ -217,7 +217,7 @@ void BrowseClass::Fetch(Fill fill) {
     if (const files::FileError e = view_->next()) {
       loadedAll_ = true;
       // The end of the list is no error; anything else is said, not taken for the end.
-      if (e.code != files::RecordNotAvailable) relation_->Me->Throw(1, e);
+      if (e.code != files::RecordNotAvailable) relation_->Me->Throw(services::MessageId::ReadFailed, e);
       view_->close();  // every row is in the queue now: the view's copy goes
       break;
     }
@@ -246,7 +246,7 @@ void BrowseClass::UpdateBuffer() {
   }
   if (const files::FileError e = view_->fetch(queue_->position(std::size_t(row)))) {
     // Gone since the list was read: the row's own fields. A failed read is said.
-    if (e.code != files::RecordNotAvailable) relation_->Me->Throw(1, e);
+    if (e.code != files::RecordNotAvailable) relation_->Me->Throw(services::MessageId::ReadFailed, e);
     core::clearRecord(file.buffer(), file.layout());
     queue_->toRecord(std::size_t(row), file.buffer());
   }

@@ -4,12 +4,6 @@
 
 namespace ui {
 
-namespace {
-
-constexpr int kUnsupportedColumn = 44;
-
-}  // namespace
-
 void QueryListClass::Init(QueryListVisual& visual, services::INIClass& ini, std::string_view family,
                           services::ErrorClass& errors) {
   visual_ = &visual;
@@ -46,7 +40,7 @@ std::optional<QueryConditions> QueryListClass::loadQuery(std::string_view name) 
   }
   for (const std::string& field : dropped) {
     errors_->SetField(field);
-    errors_->Throw(kUnsupportedColumn);
+    errors_->Throw(services::MessageId::UnsupportedQueryColumn);
   }
   return conditions;
 }

@@ -164,7 +164,8 @@ void UpdateFormManager::saveChange() {
         return;
       }
       const services::Button answer =
-          reporter().Message(37, services::Yes | services::No | services::CancelButton, services::CancelButton);
+          reporter().Message(services::MessageId::RetryUpdate, services::Yes | services::No | services::CancelButton,
+                             services::CancelButton);
       if (answer == services::Yes) continue;
       if (answer == services::No) {
         window().post(EventKind::CloseWindow);
@@ -181,7 +182,8 @@ int UpdateFormManager::TakeCloseEvent() {
   // What was typed into the focused entry counts, though it was not yet accepted.
   window().update();
   const bool editing = Request == InsertRecord || Request == ChangeRecord;
-  if (Response != RequestCompleted && CancelAction == 2 && editing && Changed() && reporter().Throw(10) != Benign) {
+  if (Response != RequestCompleted && CancelAction == 2 && editing && Changed() &&
+      reporter().Throw(services::MessageId::ConfirmCancel) != Benign) {
     focusFirstField();
     return Notify;
   }

@@ -127,7 +127,9 @@ TEST_F(Program, AFatalMessageEndsTheProgramWithExitCodeZero) {
       std::fprintf(stderr, "[%s]\n", request.caption.c_str());
       return request.defaultButton;
     });
-    runFrame([] { threads::ThreadContext::current().GlobalErrors.ThrowFile(26, "FORMA1"); }, _main);
+    runFrame(
+        [] { threads::ThreadContext::current().GlobalErrors.ThrowFile(services::MessageId::FileNotOpened, "FORMA1"); },
+        _main);
     std::exit(1);  // not reached: the program has ended
   };
 #ifdef KESTROW_ASAN

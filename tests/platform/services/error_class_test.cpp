@@ -36,13 +36,13 @@ class ErrorReporter : public ::testing::Test {
 
 // A table with the levels the default table does not use.
 constexpr MessageEntry levelTable[] = {
-    {100, 0, "Quiet", "Nothing to see"},
-    {104, 4, "Cancel Question", "Stop now?"},
-    {107, 7, "Odd Level", "Strange %File"},
+    {MessageId{100}, 0, "Quiet", "Nothing to see"},
+    {MessageId{104}, 4, "Cancel Question", "Stop now?"},
+    {MessageId{107}, 7, "Odd Level", "Strange %File"},
 };
 
 struct QuestionCase {
-  int id;
+  MessageId id;
   std::deque<Button> answers;
   int result;
 };
@@ -50,14 +50,18 @@ struct QuestionCase {
 TEST_F(ErrorReporter, QuestionsAskYesNoWithYesDefault) {
   ErrorClass custom(levelTable);
   const QuestionCase cases[] = {
-      {10, {Yes}, Benign}, {10, {No}, Cancel},  {10, {CancelButton}, Cancel},
-      {36, {}, Benign},    {104, {No}, Cancel}, {104, {Yes}, Benign},
+      {MessageId::ConfirmCancel, {Yes}, Benign},
+      {MessageId::ConfirmCancel, {No}, Cancel},
+      {MessageId::ConfirmCancel, {CancelButton}, Cancel},
+      {MessageId::RetryDelete, {}, Benign},
+      {MessageId{104}, {No}, Cancel},
+      {MessageId{104}, {Yes}, Benign},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.id);
+    SCOPED_TRACE(int(c.id));
     shown.clear();
     answers = c.answers;
-    ErrorClass& reporter = c.id >= 100 ? custom : errors;
+    ErrorClass& reporter = int(c.id) >= 100 ? custom : errors;
     EXPECT_EQ(reporter.Throw(c.id), c.result);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].icon, Icon::Question);
@@ -68,7 +72,7 @@ TEST_F(ErrorReporter, QuestionsAskYesNoWithYesDefault) {
 }
 
 TEST_F(ErrorReporter, QuestionCaptionAndTextComeFromTheTable) {
-  errors.Throw(10);
+  errors.Throw(MessageId::ConfirmCancel);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].caption, "Changes will be lost!");
   EXPECT_EQ(shown[0].lines, Lines{"Are you sure you want to cancel?"});
@@ -76,12 +80,12 @@ TEST_F(ErrorReporter, QuestionCaptionAndTextComeFromTheTable) {
 
 TEST_F(ErrorReporter, BenignLevelShowsNothing) {
   ErrorClass custom(levelTable);
-  EXPECT_EQ(custom.Throw(100), Benign);
+  EXPECT_EQ(custom.Throw(MessageId{100}), Benign);
   EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(ErrorReporter, RussianNotificationShowsOkOnlyAndReturnsFive) {
-  EXPECT_EQ(errors.Throw(33), Notify);
+  EXPECT_EQ(errors.Throw(MessageId::DeleteRestricted), Notify);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].caption, "Ошибка удаления. Контрагент получал документы.");
   EXPECT_EQ(shown[0].lines, Lines{"Эта запись не может быть удалена. Сначала удалите документы."});
@@ -89,14 +93,14 @@ TEST_F(ErrorReporter, RussianNotificationShowsOkOnlyAndReturnsFive) {
   EXPECT_EQ(shown[0].buttons, Ok);
 
   shown.clear();
-  EXPECT_EQ(errors.Throw(25), Notify);
+  EXPECT_EQ(errors.Throw(MessageId::NoRecords), Notify);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].caption, "Нет записей.");
   EXPECT_EQ(shown[0].lines, Lines{"Нет документов, удовлетворяющих запросу."});
 }
 
 struct FatalCase {
-  int id;
+  MessageId id;
   bool customTable;
   std::string caption;
   std::string line;
@@ -105,12 +109,13 @@ struct FatalCase {
 TEST_F(ErrorReporter, FatalProgramAndUnknownLevelsShowTwoBoxesThenHalt) {
   ErrorClass custom(levelTable);
   const FatalCase cases[] = {
-      {12, false, "File Creation Error", "Error: (Access denied (5)) creating FORMA1.DAT."},
-      {42, false, "File Usage Error", "Attempt to use file (FORMA1.DAT) before it was opened"},
-      {107, true, "Odd Level", "Strange FORMA1.DAT"},
+      {MessageId::FileNotCreated, false, "File Creation Error", "Error: (Access denied (5)) creating FORMA1.DAT."},
+      {MessageId::FileUsedBeforeOpen, false, "File Usage Error",
+       "Attempt to use file (FORMA1.DAT) before it was opened"},
+      {MessageId{107}, true, "Odd Level", "Strange FORMA1.DAT"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.id);
+    SCOPED_TRACE(int(c.id));
     shown.clear();
     halts = 0;
     ErrorClass& reporter = c.customTable ? custom : errors;
@@ -135,7 +140,7 @@ TEST(ErrorReporterDeathTest, FatalMessageEndsTheProcessWithCodeZero) {
         setMessageDisplay(nullptr);
         setHaltHandler(nullptr);
         ErrorClass errors;
-        errors.ThrowFile(26, "ANIM.DAT");
+        errors.ThrowFile(MessageId::FileNotOpened, "ANIM.DAT");
         std::exit(3);  // not reached when the halt ends the process
       },
       ::testing::ExitedWithCode(0), "");
@@ -145,18 +150,18 @@ TEST_F(ErrorReporter, BarsSplitTheTextIntoLines) {
   errors.SetFile("ANIM.DAT");
   errors.SetKey("ANI:K1");
   errors.SetError(37, "File Not Open");
-  const std::pair<int, Lines> cases[] = {
-      {4,
+  const std::pair<MessageId, Lines> cases[] = {
+      {MessageId::InsertFailed,
        {"An error was experienced during the creation of a record.", "File: ANIM.DAT", "Error: File Not Open (37)."}},
-      {9,
+      {MessageId::ChangedOrDeletedElsewhere,
        {"This record was changed or deleted by another station.",
         "Error: (File Not Open (37)) attempting to access a record from the ANIM.DAT file."}},
-      {35,
+      {MessageId::AutoNumberFailed,
        {"Attempts to automatically number this record have failed.", "File: ANIM.DAT", "Key: ANI:K1",
         "Error: File Not Open (37).", "Try Again?"}},
   };
   for (const auto& [id, lines] : cases) {
-    SCOPED_TRACE(id);
+    SCOPED_TRACE(int(id));
     shown.clear();
     errors.Throw(id);
     ASSERT_EQ(shown.size(), 1u);
@@ -165,7 +170,7 @@ TEST_F(ErrorReporter, BarsSplitTheTextIntoLines) {
 }
 
 TEST_F(ErrorReporter, BarInsideAValueDoesNotBreakTheLine) {
-  errors.ThrowFile(2, "A|B");
+  errors.ThrowFile(MessageId::AccessDenied, "A|B");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].lines, Lines{"Could not get write access to A|B so trying read-only."});
 }
@@ -228,24 +233,24 @@ TEST_F(ErrorReporter, ProcedureNameIsTheTopOfTheStack) {
 
 TEST_F(ErrorReporter, MessageAsksWithTheCallersButtons) {
   answers = {CancelButton};
-  EXPECT_EQ(errors.Message(37, Yes | No | CancelButton, Yes), CancelButton);
+  EXPECT_EQ(errors.Message(MessageId::RetryUpdate, Yes | No | CancelButton, Yes), CancelButton);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].caption, "Record Update Error");
   EXPECT_EQ(shown[0].icon, Icon::Question);
   EXPECT_EQ(shown[0].buttons, Yes | No | CancelButton);
   EXPECT_EQ(shown[0].defaultButton, Yes);
-  EXPECT_EQ(errors.Message(37, Yes | No | CancelButton, No), No);  // scripted answers ran out
+  EXPECT_EQ(errors.Message(MessageId::RetryUpdate, Yes | No | CancelButton, No), No);  // scripted answers ran out
 }
 
 TEST_F(ErrorReporter, WithoutADisplayTheDefaultButtonAnswers) {
   setMessageDisplay(nullptr);
-  EXPECT_EQ(errors.Message(37, Yes | No | CancelButton, CancelButton), CancelButton);
-  EXPECT_EQ(errors.Throw(10), Benign);
-  EXPECT_EQ(errors.Throw(33), Notify);
+  EXPECT_EQ(errors.Message(MessageId::RetryUpdate, Yes | No | CancelButton, CancelButton), CancelButton);
+  EXPECT_EQ(errors.Throw(MessageId::ConfirmCancel), Benign);
+  EXPECT_EQ(errors.Throw(MessageId::DeleteRestricted), Notify);
 }
 
 TEST_F(ErrorReporter, UnknownIdIsANotificationNamingIt) {
-  EXPECT_EQ(errors.Throw(999), Notify);
+  EXPECT_EQ(errors.Throw(MessageId{999}), Notify);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].lines, Lines{"Message 999 is not in the message table."});
   EXPECT_EQ(halts, 0);
