@@ -90,11 +90,11 @@ class ThisWindow final : public ui::WindowManager {
 
   using WindowManager::Run;
   // The editor, on this thread; a list opened to view calls nothing.
-  int Run(int number, int request) override {
+  ui::ProcedureResponse Run(int number, ui::ProcedureRequest request) override {
     WindowManager::Run(number, request);
     if (OriginalRequest == ui::ViewRecord) return ui::RequestCancelled;
     threads::ThreadContext& thread = threads::ThreadContext::current();
-    thread.GlobalRequest = static_cast<std::uint8_t>(request);
+    thread.GlobalRequest = request;
     services::callProcedure(kEditor);
     return thread.GlobalResponse;
   }
@@ -127,7 +127,7 @@ class ThisWindow final : public ui::WindowManager {
 void BrowseNastr() {
   ui::Window window(layouts::kBrowseNastr);
   ThisWindow thisWindow(window);
-  threads::ThreadContext::current().GlobalResponse = static_cast<std::uint8_t>(thisWindow.Run());
+  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
 }
 
 void registerLayoutProcedures() {

@@ -70,7 +70,7 @@ const data::GlobalField& processValue(std::string_view name) {
 void runReport(report::ReportManager& manager, report::ProcessClass& process, report::Report& report) {
   report::PrintPreviewClass previewer;
   manager.Init(process, report, previewer);
-  threads::ThreadContext::current().GlobalResponse = static_cast<std::uint8_t>(manager.Run());
+  threads::ThreadContext::current().GlobalResponse = manager.Run();
 }
 
 }  // namespace printing

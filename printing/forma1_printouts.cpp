@@ -99,7 +99,7 @@ void runPrintout(const char* name, const report::ReportLayout& layout) {
                                               .ini = &data::INIMgr,
                                               .previewMaximized = true});
   thisWindow.Init(process, rpt, previewer);
-  threads::ThreadContext::current().GlobalResponse = std::uint8_t(thisWindow.Run());
+  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
 }
 
 }  // namespace

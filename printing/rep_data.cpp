@@ -79,7 +79,7 @@ void Rep_data() {
   window.bind(window.control("?D2"), ui::Var::of(data::D2));
   window.bind(window.control("?COMMENT"), ui::Var::of(data::COMMENT));
   ThisWindow thisWindow(window);
-  threads::ThreadContext::current().GlobalResponse = static_cast<std::uint8_t>(thisWindow.Run());
+  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
 }
 
 }  // namespace printing

@@ -98,7 +98,7 @@ class ThisWindow final : public procedures::RecordForm {
     for (const procedures::FormEntry& e : spinEntries()) AddHistoryField(control(e.use), e.field);
   }
 
-  static QString captionFor(int request) {
+  static QString captionFor(ui::ProcedureRequest request) {
     switch (request) {
       case ui::ChangeRecord: return QStringLiteral("Изменить настройку");
       case ui::InsertRecord: return QStringLiteral("Добавить настройку");
@@ -163,7 +163,7 @@ void UpdateNastr() {
   window.bind(window.control("?Z2"), ui::Var::of(data::Z2));
   window.bind(window.control("?Z3"), ui::Var::of(data::Z3));
   ThisWindow thisWindow(window, *Relate_LAST);
-  threads::ThreadContext::current().GlobalResponse = static_cast<std::uint8_t>(thisWindow.Run());
+  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
 }
 
 }  // namespace printing

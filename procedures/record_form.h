@@ -87,7 +87,7 @@ void runRecordForm(const FormSetup& setup, Record& buffer, files::RelationManage
   ui::Window window(*setup.layout);
   bindEntries(window, setup, &buffer, Record::layout());
   ThisWindow thisWindow(window, setup, buffer, relation);
-  threads::ThreadContext::current().GlobalResponse = static_cast<std::uint8_t>(thisWindow.Run());
+  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
 }
 
 }  // namespace procedures

@@ -272,11 +272,11 @@ int BrowseForma1Window::Kill() {
 
 // Calls a form or an inventory on this thread with the request; a register opened to
 // view calls nothing.
-int BrowseForma1Window::Run(int number, int request) {
+ui::ProcedureResponse BrowseForma1Window::Run(int number, ui::ProcedureRequest request) {
   WindowManager::Run(number, request);
   if (OriginalRequest == ui::ViewRecord) return ui::RequestCancelled;
   threads::ThreadContext& thread = threads::ThreadContext::current();
-  thread.GlobalRequest = static_cast<std::uint8_t>(request);
+  thread.GlobalRequest = request;
   if (const char* procedure = calledProcedure(number)) services::callProcedure(procedure);
   return thread.GlobalResponse;
 }
@@ -285,7 +285,7 @@ void BrowseForma_1() {
   ui::Window window(layouts::kBrowseForma1);
   window.bind(window.control("?KOL_FORM"), ui::Var::of(data::KOL_FORM));
   BrowseForma1Window thisWindow(window);
-  threads::ThreadContext::current().GlobalResponse = static_cast<std::uint8_t>(thisWindow.Run());
+  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
 }
 
 void registerRegisterProcedures() { services::registerProcedure(kProcedureName, BrowseForma_1); }

@@ -46,7 +46,7 @@ class BrowseForma1Window final : public ui::WindowManager {
   int Init() override;
   int Kill() override;
   using WindowManager::Run;
-  int Run(int number, int request) override;
+  ui::ProcedureResponse Run(int number, ui::ProcedureRequest request) override;
   int TakeEvent() override;
   int TakeWindowEvent() override;
   int TakeSelected() override;

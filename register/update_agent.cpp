@@ -26,7 +26,7 @@ const FormSetup kSetup{
 };
 
 // The title says what the form is doing, in place of the designed one.
-const char* actionMessage(int request) {
+const char* actionMessage(ui::ProcedureRequest request) {
   switch (request) {
     case ui::ViewRecord: return "View Record";
     case ui::InsertRecord: return "Добавить запись";

@@ -269,7 +269,7 @@ void UpdateForma_1() {
   bindEntries(window, formSetup(), &certificate, Forma1Record::layout());
   bindGlobals(window);
   ThisWindow thisWindow(window, formSetup(), certificate, *Relate_FORMA1);
-  threads::ThreadContext::current().GlobalResponse = static_cast<std::uint8_t>(thisWindow.Run());
+  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
 }
 
 void registerCertificateForm() { services::registerProcedure(kName, UpdateForma_1); }

@@ -115,7 +115,7 @@ void Main() {
   window.bind(window.control("?WP"), ui::Var::of(data::WP));
   ui::WindowResizeClass resizer;
   ThisWindow thisWindow(window, resizer);
-  threads::ThreadContext::current().GlobalResponse = static_cast<std::uint8_t>(thisWindow.Run());
+  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
 }
 
 }  // namespace shell

@@ -50,7 +50,7 @@ void Zast() {
   window.host()->setWindowFlag(Qt::FramelessWindowHint);
   window.bind(window.control("?STRING11:2"), ui::Var::of(data::Z1));
   ThisWindow thisWindow(window);
-  threads::ThreadContext::current().GlobalResponse = static_cast<std::uint8_t>(thisWindow.Run());
+  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
 }
 
 }  // namespace shell

@@ -127,9 +127,9 @@ void ReportManager::takeBatch() {
   }
 }
 
-void ReportManager::endPass(int response) {
+void ReportManager::endPass(ui::ProcedureResponse response) {
   passing_ = false;
-  Response = std::uint8_t(response);
+  Response = response;
   window().setTimer(0);
   window().post(ui::EventKind::CloseWindow);
 }

@@ -85,7 +85,7 @@ class ReportManager : public ui::WindowManager {
 
  private:
   void takeBatch();
-  void endPass(int response);
+  void endPass(ui::ProcedureResponse response);
 
   ReportSettings settings_;
   ProcessClass* process_ = nullptr;

@@ -12,6 +12,7 @@
 #include <typeinfo>
 
 #include "platform/services/error_class.h"
+#include "platform/threads/request.h"
 
 namespace threads {
 
@@ -27,7 +28,7 @@ ThreadExtensionFactory setThreadExtensionFactory(ThreadExtensionFactory factory)
 
 class ThreadContext {
  public:
-  // Per-thread set-up: the error reporter, request and response at 0, then the
+  // Per-thread set-up: the error reporter, request and response not set, then the
   // extension (the program's dictionary and record buffers). The extension is built
   // and destroyed with this context current, so it may reach GlobalErrors through
   // current().
@@ -38,8 +39,8 @@ class ThreadContext {
   ThreadContext& operator=(const ThreadContext&) = delete;
 
   services::ErrorClass GlobalErrors;
-  std::uint8_t GlobalRequest = 0;
-  std::uint8_t GlobalResponse = 0;
+  ProcedureRequest GlobalRequest = ProcedureRequest::None;
+  ProcedureResponse GlobalResponse = ProcedureResponse::None;
   std::int32_t VCRRequest = 0;
 
   ThreadExtension* extension() const { return extension_.get(); }

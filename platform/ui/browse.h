@@ -31,7 +31,7 @@
 //   Ask(request): insert primes the record (file's PrimeRecord, then the range field
 //   from the related record), then window.Run(AskProcedure, request); the list is
 //   refilled keeping the record (or the row index) highlighted. Print: UpdateBuffer,
-//   window.Run(PrintProcedure, 5). Change, delete and print are enabled only with rows.
+//   window.Run(PrintProcedure, Print). Change, delete and print are enabled only with rows.
 //   Insert, Delete, Ctrl+Enter and a double click on a row press the insert, delete
 //   and change buttons while enabled; a right click opens the pop-up menu ("Добавить",
 //   "Изменить", "Удалить", "Печать", "Запрос" and the saved queries).
@@ -113,7 +113,7 @@ class BrowseClass : public WindowComponent {
   bool LoadedWholly() const { return loadedAll_; }
 
   // ---- Buttons and procedures ----
-  virtual int Ask(int request);
+  virtual ProcedureResponse Ask(ProcedureRequest request);
   void AddToolbarTarget(ToolbarClass& toolbar);
   std::vector<PopupItem> PopupItems() const;
   void TakePopup(std::size_t item);  // acts as the item chosen

@@ -15,9 +15,6 @@ namespace ui {
 
 namespace {
 
-// The request a print button passes with its procedure number.
-constexpr int kPrintRequest = 5;
-
 // Copies a value between fields of two records by value: texts as text, numbers as
 // numbers whatever their places; across kinds through the number's plain digits.
 void copyValue(const void* from, const core::FieldDesc& source, void* to, const core::FieldDesc& target) {
@@ -67,7 +64,7 @@ int BrowseClass::takeAccepted(int control) {
   }
   if (control == PrintControl) {
     UpdateBuffer();
-    window_->Run(PrintProcedure, kPrintRequest);
+    window_->Run(PrintProcedure, ProcedureRequest::Print);
     return services::Benign;
   }
   if (control == QueryControl && Query) takeQuery();
@@ -88,13 +85,13 @@ bool BrowseClass::primeRecord() {
   return true;
 }
 
-int BrowseClass::Ask(int request) {
+ProcedureResponse BrowseClass::Ask(ProcedureRequest request) {
   const long row = CurrentRow();
   if (request != InsertRecord && row < 0) return RequestCancelled;
   std::optional<std::int64_t> keep;
   if (row >= 0) keep = queue_->position(std::size_t(row));
   if (request == InsertRecord && !primeRecord()) return RequestCancelled;
-  const int response = window_->Run(AskProcedure, request);
+  const ProcedureResponse response = window_->Run(AskProcedure, request);
   if (response == RequestCompleted) {
     if (request == InsertRecord) keep = relation_->Me->File().position().rowid;
     if (request == DeleteRecord) keep.reset();  // the row that took its place

@@ -38,8 +38,8 @@ int UpdateFormManager::Kill() {
   return WindowManager::Kill();
 }
 
-int UpdateFormManager::Run() {
-  const int response = WindowManager::Run();
+ProcedureResponse UpdateFormManager::Run() {
+  const ProcedureResponse response = WindowManager::Run();
   return Request == ViewRecord ? RequestCancelled : response;
 }
 
@@ -201,7 +201,7 @@ int UpdateFormManager::TakeAccepted() {
   return result;
 }
 
-void UpdateFormManager::SetResponse(int response) {
+void UpdateFormManager::SetResponse(ProcedureResponse response) {
   if (response == RequestCancelled && VCRRequest) *VCRRequest = 0;
   WindowManager::SetResponse(response);
 }

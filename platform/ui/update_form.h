@@ -55,7 +55,7 @@ class UpdateFormManager : public WindowManager {
   // Discards the snapshots, then the window manager's Kill.
   int Kill() override;
   // The window manager's Run; a view request always answers 2.
-  int Run() override;
+  ProcedureResponse Run() override;
   using WindowManager::Run;
 
   // Registers a record buffer and its history copy; the history fields added after it
@@ -98,7 +98,7 @@ class UpdateFormManager : public WindowManager {
   // The view request's OK control closes the window.
   int TakeAccepted() override;
   // Cancelling also clears a pending toolbar navigation request.
-  void SetResponse(int response) override;
+  void SetResponse(ProcedureResponse response) override;
 
   files::RelationManager* Primary = nullptr;  // the file the form saves
   std::vector<char> Saved;                    // the primary record when primed

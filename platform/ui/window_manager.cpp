@@ -18,14 +18,14 @@ const Event& WindowManager::event() const {
   return event_ ? *event_ : none;
 }
 
-int WindowManager::Run() {
+ProcedureResponse WindowManager::Run() {
   if (Init() == Benign) Ask();
   Kill();
-  return Response ? Response : RequestCancelled;
+  return Response == ProcedureResponse::None ? RequestCancelled : Response;
 }
 
 // A procedure overrides this to call the form or report of `number` with `request`.
-int WindowManager::Run(int, int) { return RequestCancelled; }
+ProcedureResponse WindowManager::Run(int, ProcedureRequest) { return RequestCancelled; }
 
 int WindowManager::Init() {
   OriginalRequest = Request;
@@ -170,8 +170,8 @@ void WindowManager::SetAlerts() {
   for (WindowComponent* c : components_) c->SetAlerts();
 }
 
-void WindowManager::SetResponse(int response) {
-  Response = static_cast<std::uint8_t>(response);
+void WindowManager::SetResponse(ProcedureResponse response) {
+  Response = response;
   window_.post(EventKind::CloseWindow);
 }
 
@@ -200,7 +200,7 @@ void WindowManager::AddItem(WindowResizeClass& resizer) {
 
 void WindowManager::AddItem(WindowComponent& component) { components_.push_back(&component); }
 
-void WindowManager::AddItem(int control, int response) { responses_.emplace_back(control, response); }
+void WindowManager::AddItem(int control, ProcedureResponse response) { responses_.emplace_back(control, response); }
 
 void WindowManager::takeRequest(const char* procedure) {
   threads::ThreadContext& thread = threads::ThreadContext::current();
@@ -212,8 +212,8 @@ void WindowManager::takeThread() {
   threads::ThreadContext& thread = threads::ThreadContext::current();
   VCRRequest = &thread.VCRRequest;
   Errors = &thread.GlobalErrors;
-  thread.GlobalRequest = 0;
-  thread.GlobalResponse = 0;
+  thread.GlobalRequest = ProcedureRequest::None;
+  thread.GlobalResponse = ProcedureResponse::None;
 }
 
 }  // namespace ui

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/services/error_class.h"
+#include "platform/threads/request.h"
 #include "platform/ui/event.h"
 #include "platform/ui/window.h"
 
@@ -27,12 +28,14 @@ class ToolbarUpdateClass;
 class WindowResizeClass;
 
 // Requests and responses.
-inline constexpr std::uint8_t InsertRecord = 1;
-inline constexpr std::uint8_t ChangeRecord = 2;
-inline constexpr std::uint8_t DeleteRecord = 3;
-inline constexpr std::uint8_t ViewRecord = 6;
-inline constexpr std::uint8_t RequestCompleted = 1;
-inline constexpr std::uint8_t RequestCancelled = 2;
+using threads::ProcedureRequest;
+using threads::ProcedureResponse;
+inline constexpr ProcedureRequest InsertRecord = ProcedureRequest::Insert;
+inline constexpr ProcedureRequest ChangeRecord = ProcedureRequest::Change;
+inline constexpr ProcedureRequest DeleteRecord = ProcedureRequest::Delete;
+inline constexpr ProcedureRequest ViewRecord = ProcedureRequest::View;
+inline constexpr ProcedureResponse RequestCompleted = ProcedureResponse::Completed;
+inline constexpr ProcedureResponse RequestCancelled = ProcedureResponse::Cancelled;
 
 // Something registered with a window that receives every event of it, in the order of
 // registration (browse lists, the resizer, column sizers).
@@ -62,10 +65,10 @@ class WindowManager {
   virtual int PrimeUpdate();
   virtual void Reset(bool force = false);
   virtual void RestoreField(int control);
-  virtual int Run();
-  virtual int Run(int number, int request);
+  virtual ProcedureResponse Run();
+  virtual ProcedureResponse Run(int number, ProcedureRequest request);
   virtual void SetAlerts();
-  virtual void SetResponse(int response);
+  virtual void SetResponse(ProcedureResponse response);
   virtual int TakeAccepted();
   virtual int TakeCompleted();
   virtual int TakeCloseEvent();
@@ -86,7 +89,7 @@ class WindowManager {
   void AddItem(ToolbarUpdateClass& target);
   void AddItem(WindowResizeClass& resizer);
   void AddItem(WindowComponent& component);
-  void AddItem(int control, int response);
+  void AddItem(int control, ProcedureResponse response);
 
   Window& window() const { return window_; }
   ToolbarClass* toolbar() const { return toolbar_; }
@@ -97,9 +100,9 @@ class WindowManager {
   int field() const { return event().control; }
   int keyCode() const { return event().key; }
 
-  std::uint8_t Request = 0;          // 1 insert, 2 change, 3 delete, 6 view, 0 none
-  std::uint8_t OriginalRequest = 0;  // the request the window was opened with
-  std::uint8_t Response = 0;         // 1 completed, 2 cancelled, 0 not set
+  ProcedureRequest Request = ProcedureRequest::None;
+  ProcedureRequest OriginalRequest = ProcedureRequest::None;  // the request the window was opened with
+  ProcedureResponse Response = ProcedureResponse::None;
   services::ErrorClass* Errors = nullptr;
   std::int32_t* VCRRequest = nullptr;  // the thread's toolbar navigation request
   int FirstField = 0;                  // selected when the window opens
@@ -128,7 +131,7 @@ class WindowManager {
   ToolbarClass* toolbar_ = nullptr;
   WindowResizeClass* resizer_ = nullptr;
   std::vector<WindowComponent*> components_;
-  std::vector<std::pair<int, int>> responses_;  // (control, response)
+  std::vector<std::pair<int, ProcedureResponse>> responses_;  // (control, response)
   bool openDone_ = false;
   int sizedCount_ = 0;
 };

@@ -23,7 +23,7 @@ std::vector<std::string> rows(const ui::Window& w) {
 
 TEST_F(LayoutList, AnEmptyFileShowsNoRowAndTheChangeButtonDisabled) {
   onRegisterThread([&] {
-    const auto result = call("BrowseNastr", 0, layouts::kBrowseNastr, [&](FormDriver& user) {
+    const auto result = call("BrowseNastr", ui::ProcedureRequest::None, layouts::kBrowseNastr, [&](FormDriver& user) {
       EXPECT_EQ(user.window().caption(), "Содержание настройки");
       EXPECT_TRUE(rows(user.window()).empty());
       EXPECT_FALSE(user.window().widget(user.control("?CHANGE:3"))->isEnabled());
@@ -38,7 +38,7 @@ TEST_F(LayoutList, AnEmptyFileShowsNoRowAndTheChangeButtonDisabled) {
 TEST_F(LayoutList, ShowsTheLayoutsInKeyOrderAndNoneNumberedNought) {
   onRegisterThread([&] {
     storeLayouts({sampleLayout(7, "Седьмая"), sampleLayout(0, "Нулевая"), sampleLayout(2, "Вторая")});
-    call("BrowseNastr", 0, layouts::kBrowseNastr, [&](FormDriver& user) {
+    call("BrowseNastr", ui::ProcedureRequest::None, layouts::kBrowseNastr, [&](FormDriver& user) {
       EXPECT_EQ(rows(user.window()), (std::vector<std::string>{"Вторая|2", "Седьмая|7"}));
       EXPECT_TRUE(user.window().widget(user.control("?CHANGE:3"))->isEnabled());
       user.window().post(ui::EventKind::CloseWindow);
@@ -49,7 +49,7 @@ TEST_F(LayoutList, ShowsTheLayoutsInKeyOrderAndNoneNumberedNought) {
 TEST_F(LayoutList, TheEditorOpenedFromAnyRowEditsTheFirstLayout) {
   onRegisterThread([&] {
     storeLayouts({sampleLayout(7, "Седьмая"), sampleLayout(2, "Вторая")});
-    call("BrowseNastr", 0, layouts::kBrowseNastr, [&](FormDriver& list) {
+    call("BrowseNastr", ui::ProcedureRequest::None, layouts::kBrowseNastr, [&](FormDriver& list) {
       const int listThread = list.window().threadNumber();
       ui::ListBox::find(list.window(), list.control("?BROWSE:1"))->select(1);  // "Седьмая"
       list.settle();

@@ -32,7 +32,7 @@ TEST_F(Forma1Printout, TheRecipientLineLandsAtItsLayoutPlaceShiftedByThePrintShi
     data::AX.setScaled(-20);
     data::AY.setScaled(15);
     const PrintRun r = run("Print_F1_1");
-    EXPECT_EQ(r.response, 1);
+    EXPECT_EQ(r.response, threads::ProcedureResponse::Completed);
     ASSERT_TRUE(r.previewed);
     ASSERT_EQ(r.previewed->pages.size(), 1u);
     const report::PlacedText& f2 = item(r.previewed->pages[0], "?FRM:F2");
@@ -236,7 +236,7 @@ TEST_F(Forma1Printout, NoCertificateWithTheNumberShowsMessage25AndNoPreview) {
     data::NFORM = 99;
     const PrintRun r = run("Print_F1_1");
     EXPECT_FALSE(r.previewed);
-    EXPECT_EQ(r.response, 2);
+    EXPECT_EQ(r.response, threads::ProcedureResponse::Cancelled);
     EXPECT_EQ(captions(), (reg::testing::Captions{"Нет записей."}));
   });
 }
@@ -256,7 +256,7 @@ TEST_F(Forma1Printout, LeavingThePreviewPrintsNothingAndAnswersCompleted) {
       command(preview, "exit");
     });
     EXPECT_TRUE(r.previewed);
-    EXPECT_EQ(r.response, 1);
+    EXPECT_EQ(r.response, threads::ProcedureResponse::Completed);
   });
   EXPECT_FALSE(QFile::exists(pdf));
 }
@@ -266,7 +266,7 @@ TEST_F(Forma1Printout, CancelBeforeTheFirstRecordLeavesNoPageAndNoPreview) {
     withFiles([] { addFilledCertificate(1); });
     data::NFORM = 1;
     bool ended = false;
-    int response = -1;
+    threads::ProcedureResponse response = threads::ProcedureResponse::None;
     threads::start(
         [&] {
           Print_F1_1();
@@ -279,7 +279,7 @@ TEST_F(Forma1Printout, CancelBeforeTheFirstRecordLeavesNoPageAndNoPreview) {
     QWidget* cancel = progress->widget(progress->control("?PROGRESS:CANCEL"));
     QTest::mouseClick(cancel, Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return ended; }));
-    EXPECT_EQ(response, 2);
+    EXPECT_EQ(response, threads::ProcedureResponse::Cancelled);
     EXPECT_EQ(report::PrintPreviewClass::shownDocument(), nullptr);
   });
 }

@@ -28,7 +28,7 @@ TEST_F(Inventory, RowsComeByLineNumberUnderTheHeaderAndTheIssuerFollows) {
       add({.certificate = 5, .line = 0, .name = "Безномерная"});
     });
     const PrintRun r = run("Opis_t");
-    EXPECT_EQ(r.response, 1);
+    EXPECT_EQ(r.response, threads::ProcedureResponse::Completed);
     ASSERT_TRUE(r.previewed);
     ASSERT_EQ(r.previewed->pages.size(), 1u);
     const report::Page& page = r.previewed->pages[0];
@@ -109,7 +109,7 @@ TEST_F(Inventory, ACertificateWithoutAnimalsShowsMessage25AndNoPage) {
     for (const char* procedure : {"Opis_t", "Opis_p"}) {
       const std::size_t before = messages.shown().size();
       const PrintRun r = run(procedure);
-      EXPECT_EQ(r.response, 2) << procedure;
+      EXPECT_EQ(r.response, threads::ProcedureResponse::Cancelled) << procedure;
       EXPECT_FALSE(r.previewed) << procedure;
       ASSERT_EQ(messages.shown().size(), before + 1) << procedure;
       EXPECT_EQ(messages.shown().back().caption, "Нет записей.");

@@ -37,7 +37,7 @@ class NastrTest : public reg::testing::RegisterFormTest {
 
   // Calls the editor for `request` with the record `handed` in the buffer, as the list
   // hands over its highlighted row.
-  reg::testing::FormCall edit(std::uint8_t request, const LastRecord& handed,
+  reg::testing::FormCall edit(ui::ProcedureRequest request, const LastRecord& handed,
                               const std::function<void(FormDriver&)>& user) {
     LAS = handed;
     return call("UpdateNastr", request, layouts::updateNastr(), user);

@@ -35,7 +35,7 @@ TEST_F(PeriodReport, BothBoundsAreIncludedAndOneDaysCertificatesComeByNumber) {
       add({.number = 16, .issued = day(3, 10), .status = "Испорчено"});
     });
     const PrintRun r = runMarch();
-    EXPECT_EQ(r.response, 1);
+    EXPECT_EQ(r.response, threads::ProcedureResponse::Completed);
     ASSERT_TRUE(r.previewed);
     ASSERT_EQ(r.previewed->pages.size(), 1u);
     const report::Page& page = r.previewed->pages[0];
@@ -183,7 +183,7 @@ TEST_F(PeriodReport, NothingInThePeriodWithTheStatusShowsMessage25AndNoPreview) 
       data::D2 = c.to;
       data::COMMENT = c.status;
       const PrintRun r = run("Rep_input1");
-      EXPECT_EQ(r.response, 2) << c.name;
+      EXPECT_EQ(r.response, threads::ProcedureResponse::Cancelled) << c.name;
       EXPECT_FALSE(r.previewed) << c.name;
       ASSERT_EQ(messages.shown().size(), before + 1) << c.name;
       EXPECT_EQ(messages.shown().back().caption, "Нет записей.") << c.name;

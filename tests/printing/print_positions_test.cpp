@@ -120,7 +120,7 @@ class PrintPositions : public PrintoutTest {
   // Prints `procedure`'s pages from its preview; `printed` says where they went.
   report::Document printFromPreview(const char* procedure) {
     const PrintRun r = run(procedure, [](QWidget& preview) { command(preview, "print"); });
-    EXPECT_EQ(r.response, 1);
+    EXPECT_EQ(r.response, threads::ProcedureResponse::Completed);
     return r.previewed.value_or(report::Document{});
   }
   // The certificate, the layout in force (its designed places) and the shift.

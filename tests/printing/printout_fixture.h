@@ -27,7 +27,7 @@ using testing_support::waitFor;
 
 // What one run of a printout left behind.
 struct PrintRun {
-  int response = -1;
+  threads::ProcedureResponse response = threads::ProcedureResponse::None;
   std::optional<report::Document> previewed;  // the pages the preview showed
 };
 

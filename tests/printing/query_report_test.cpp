@@ -30,7 +30,7 @@ TEST_F(QueryReport, WithoutAQueryEveryCertificateIsListedByCounterpartyWithRunni
   onRegisterThread([&] {
     withAllFiles(counterpartiesAndCertificates);
     const PrintRun r = runWith("");
-    EXPECT_EQ(r.response, 1);
+    EXPECT_EQ(r.response, threads::ProcedureResponse::Completed);
     ASSERT_TRUE(r.previewed);
     ASSERT_EQ(r.previewed->pages.size(), 1u);
     const report::Page& page = r.previewed->pages[0];
@@ -89,7 +89,7 @@ TEST_F(QueryReport, AQuerySelectingNothingShowsMessage25AndNoPreview) {
   onRegisterThread([&] {
     withAllFiles(counterpartiesAndCertificates);
     const PrintRun r = runWith("FRM:NOMSV=12345");
-    EXPECT_EQ(r.response, 2);
+    EXPECT_EQ(r.response, threads::ProcedureResponse::Cancelled);
     EXPECT_FALSE(r.previewed);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].caption, "Нет записей.");

@@ -110,8 +110,8 @@ TEST_F(RegisterCommandsTest, AnUnclearedSearchOutlivesTheRegister) {
     Relate_ANIM->Open();
     standardData();
     Relate_ANIM->Close();
-    int response = 0;
-    runRegister([](RegisterDriver& r) { r.search(QStringLiteral("овцы")); }, 0, response);
+    ui::ProcedureResponse response = ui::ProcedureResponse::None;
+    runRegister([](RegisterDriver& r) { r.search(QStringLiteral("овцы")); }, ui::ProcedureRequest::None, response);
     ASSERT_EQ(FuzzyMatched, 1);
     runRegister(
         [](RegisterDriver& r) {
@@ -123,7 +123,7 @@ TEST_F(RegisterCommandsTest, AnUnclearedSearchOutlivesTheRegister) {
           r.press("?FUZZYCLEAR");
           EXPECT_EQ(r.numbers(), (Strings{"1002"}));
         },
-        0, response);
+        ui::ProcedureRequest::None, response);
     EXPECT_EQ(FuzzyMatched, 0);
   });
 }

@@ -26,7 +26,7 @@ using reg::testing::waitFor;
 // What a stubbed procedure found when it ran.
 struct Call {
   std::string procedure;
-  int request = 0;
+  ui::ProcedureRequest request = ui::ProcedureRequest::None;
   std::string recipient;     // FRM:F2 of the caller's certificate buffer (UTF-8)
   std::int64_t nform = 0;    // the hand-over NFORM
   std::string reportFilter;  // GLO:ReportQueryResult
@@ -233,9 +233,10 @@ class RegisterTest : public reg::testing::RegisterFormTest {
   // Writes the data (on the main thread, files opened and closed around it), then
   // runs the register on a thread of its own with `request` and plays `user` once its
   // window is open; closes it afterwards. Returns the register's answer.
-  int withRegister(const std::function<void()>& data, const std::function<void(RegisterDriver&)>& user,
-                   std::uint8_t request = 0) {
-    int response = -1;
+  ui::ProcedureResponse withRegister(const std::function<void()>& data,
+                                     const std::function<void(RegisterDriver&)>& user,
+                                     ui::ProcedureRequest request = ui::ProcedureRequest::None) {
+    ui::ProcedureResponse response = ui::ProcedureResponse::None;
     onRegisterThread([&] {
       Relate_ANIM->Open();
       if (data) data();
@@ -246,7 +247,8 @@ class RegisterTest : public reg::testing::RegisterFormTest {
   }
 
   // Another register in the same run (data already written).
-  static void runRegister(const std::function<void(RegisterDriver&)>& user, std::uint8_t request, int& response) {
+  static void runRegister(const std::function<void(RegisterDriver&)>& user, ui::ProcedureRequest request,
+                          ui::ProcedureResponse& response) {
     bool ended = false;
     const int thread = threads::start(
         [&] {

@@ -124,9 +124,11 @@ TEST_F(RegisterListsTest, TheFormsAreCalledOnTheRegistersThreadByListWithTheirRe
     r.key("?LIST:2", Qt::Key_Down);  // ООО Альфа: 1003 with an animal
     for (const char* button : {"?CHANGE:3", "?DELETE:3", "?CHANGE", "?INSERT:2", "?CHANGE:2", "?PRINT", "?PRINT:2"})
       r.press(button);
-    const std::vector<std::pair<std::string, int>> expected = {
-        {"UpdateForma_1", 2}, {"UpdateForma_1", 3}, {"UpdateAnim1", 2}, {"UpdateAgent", 1},
-        {"UpdateAgent", 2},   {"Opis_t", 5},        {"Opis_p", 5}};
+    const std::vector<std::pair<std::string, ui::ProcedureRequest>> expected = {
+        {"UpdateForma_1", ui::ChangeRecord},    {"UpdateForma_1", ui::DeleteRecord},
+        {"UpdateAnim1", ui::ChangeRecord},      {"UpdateAgent", ui::InsertRecord},
+        {"UpdateAgent", ui::ChangeRecord},      {"Opis_t", ui::ProcedureRequest::Print},
+        {"Opis_p", ui::ProcedureRequest::Print}};
     ASSERT_EQ(calls().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
       EXPECT_EQ(calls()[i].procedure, expected[i].first) << i;
@@ -137,7 +139,7 @@ TEST_F(RegisterListsTest, TheFormsAreCalledOnTheRegistersThreadByListWithTheirRe
 }
 
 TEST_F(RegisterListsTest, OpenedToViewItCallsNoFormAndAnswersCancelled) {
-  const int response = withRegister(
+  const ui::ProcedureResponse response = withRegister(
       standardData,
       [](RegisterDriver& r) {
         EXPECT_TRUE(r.disabled("?CHANGE:3"));

@@ -112,7 +112,7 @@ class FormDriver {
 
 // What one call of a form left behind.
 struct FormCall {
-  int response = 0;
+  ui::ProcedureResponse response = ui::ProcedureResponse::None;
   bool shown = false;  // the form's window opened
 };
 
@@ -140,7 +140,7 @@ class RegisterFormTest : public ::testing::Test {
   // Calls the form `name` for `request` as the register does; `user` plays the user's
   // part once the form's window (built on `layout`) is open. A form that stays open
   // after the user's last step is closed as a failure.
-  FormCall call(const char* name, std::uint8_t request, const ui::WindowLayout& layout,
+  FormCall call(const char* name, ui::ProcedureRequest request, const ui::WindowLayout& layout,
                 const std::function<void(FormDriver&)>& user = {}) {
     FormCall result;
     bool returned = false, userDone = false;

@@ -21,7 +21,7 @@ constexpr const char* kColumns = "ID, NAME";
 
 class UpdateAgentTest : public RegisterFormTest {
  protected:
-  FormCall callForm(std::uint8_t request, const std::function<void(FormDriver&)>& user = {}) {
+  FormCall callForm(ui::ProcedureRequest request, const std::function<void(FormDriver&)>& user = {}) {
     return call("UpdateAgent", request, layouts::kUpdateAgent, user);
   }
 
@@ -150,7 +150,7 @@ TEST_F(UpdateAgentTest, TheFormStaysOpenWhileTheReservedNumberCannotBeGivenBack)
 TEST_F(UpdateAgentTest, NumberingThatKeepsFailingAsksWhetherToTryAgain) {
   const struct {
     services::Button answer;
-    int response;
+    ui::ProcedureResponse response;
     Rows stored;
   } cases[] = {
       {services::Yes, RequestCompleted, {"1|ИП Петров"}},
@@ -180,7 +180,7 @@ TEST_F(UpdateAgentTest, NumberingThatKeepsFailingAsksWhetherToTryAgain) {
 TEST_F(UpdateAgentTest, ADeleteRequestIsRefusedWhileCertificatesNameTheCounterparty) {
   const struct {
     int certificates;
-    int response;
+    ui::ProcedureResponse response;
     Captions shown;
     Rows left;
   } cases[] = {

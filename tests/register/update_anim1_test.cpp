@@ -21,7 +21,7 @@ constexpr const char* kColumns = "NFORM, NPP, KICHKA, PRIM";
 
 class UpdateAnim1Test : public RegisterFormTest {
  protected:
-  FormCall callForm(std::uint8_t request, const std::function<void(FormDriver&)>& user = {}) {
+  FormCall callForm(ui::ProcedureRequest request, const std::function<void(FormDriver&)>& user = {}) {
     return call("UpdateAnim1", request, layouts::kUpdateAnim1, user);
   }
 
@@ -92,7 +92,7 @@ TEST_F(UpdateAnim1Test, ChangeStoresTheAnimal) {
 }
 
 TEST_F(UpdateAnim1Test, LosingTypedValuesIsAskedAndNoKeepsTheFormOpen) {
-  for (const std::uint8_t request : {InsertRecord, ChangeRecord}) {
+  for (const ui::ProcedureRequest request : {InsertRecord, ChangeRecord}) {
     std::filesystem::remove("ANIM.DAT");
     const std::size_t before = messages.shown().size();
     messages.answer(services::No);
@@ -119,7 +119,7 @@ TEST_F(UpdateAnim1Test, LosingTypedValuesIsAskedAndNoKeepsTheFormOpen) {
 }
 
 TEST_F(UpdateAnim1Test, ClosingAnUntouchedFormAsksNothing) {
-  for (const std::uint8_t request : {InsertRecord, ChangeRecord}) {
+  for (const ui::ProcedureRequest request : {InsertRecord, ChangeRecord}) {
     onRegisterThread([&] {
       ASSERT_EQ(Relate_ANIM->Open(), 0);
       addAnimal(15, 1, "Зорька");

@@ -66,9 +66,10 @@ class CertificateFormTest : public ::testing::Test {
   // on), then the form runs while `drive` works it from a thread of its own; the form
   // is closed when the driver returns. `after` runs on the form's thread once the form
   // has returned. Returns the form's answer.
-  int runForm(int request, const std::function<void()>& prepare, const std::function<void(ui::Window&)>& drive,
-              const std::function<void()>& after = {}) {
-    int answer = 0;
+  ui::ProcedureResponse runForm(ui::ProcedureRequest request, const std::function<void()>& prepare,
+                                const std::function<void(ui::Window&)>& drive,
+                                const std::function<void()>& after = {}) {
+    ui::ProcedureResponse answer = ui::ProcedureResponse::None;
     threads::runMain([&] {
       certificate = &FRM;
       threads::start(
@@ -83,7 +84,7 @@ class CertificateFormTest : public ::testing::Test {
           },
           512 * 1024);
       if (prepare) prepare();
-      threads::ThreadContext::current().GlobalRequest = static_cast<std::uint8_t>(request);
+      threads::ThreadContext::current().GlobalRequest = request;
       UpdateForma_1();
       answer = threads::ThreadContext::current().GlobalResponse;
       if (after) after();

@@ -143,7 +143,7 @@ class KeyboardOnly : public CertificateFormTest {
 TEST_F(KeyboardOnly, ACertificateTypedInTabOrderIsStoredExactlyByItsSaveButtonNotByEnter) {
   const std::vector<Typed> front = frontInTabOrder(), back = backInTabOrder();
   std::vector<Forma1Record> stored;
-  const int answer = runForm(
+  const ui::ProcedureResponse answer = runForm(
       ui::InsertRecord, [] { primeNew(); },
       [&](ui::Window& form) {
         ASSERT_EQ(useOf(form, form.focus()), "?FRM:NOMSV");

@@ -212,7 +212,7 @@ TEST_F(CertificateForm, PassingTheFillButtonWithTabFillsNothing) {
 }
 
 TEST_F(CertificateForm, CancelSavesNothingButLeavesTheTypedLinesInTheBuffer) {
-  const int answer = runForm(
+  const ui::ProcedureResponse answer = runForm(
       ui::InsertRecord, [] { primeNew(); },
       [](ui::Window& form) {
         typeInto(form, "?FRM:NOMSV", "43");
@@ -259,7 +259,7 @@ TEST_F(CertificateForm, OkWithoutANumberStaysOpenWithTheBufferStored) {
 
 TEST_F(CertificateForm, OkSavesTheCertificateAndAnswersCompleted) {
   std::vector<Forma1Record> stored;
-  const int answer = runForm(
+  const ui::ProcedureResponse answer = runForm(
       ui::InsertRecord, [] { primeNew(); },
       [](ui::Window& form) {
         typeInto(form, "?FRM:NOMSV", "44");
@@ -311,7 +311,7 @@ TEST_F(CertificateForm, EveryCharacterTypedIsStoredAndShownExactly) {
 
 TEST_F(CertificateForm, ViewShowsTheCertificateReadOnlyAndOkOnlyCloses) {
   std::vector<Forma1Record> stored;
-  const int answer = runForm(
+  const ui::ProcedureResponse answer = runForm(
       ui::ViewRecord,
       [] {
         Forma1Record r;

@@ -56,7 +56,7 @@ TEST_F(Program, AStartedProcedureSeesWhatItsStarterWroteAfterTheStart) {
   struct Seen {
     int thread = 0;
     long long nform = -1;
-    int request = -1;
+    threads::ProcedureRequest request = threads::ProcedureRequest::Print;
   } seen;
   services::registerProcedure("ShellProbe", [&] {
     seen.thread = threads::currentThread().number();
@@ -64,7 +64,7 @@ TEST_F(Program, AStartedProcedureSeesWhatItsStarterWroteAfterTheStart) {
     seen.request = threads::ThreadContext::current().GlobalRequest;
   });
   threads::runMain([&] {
-    threads::ThreadContext::current().GlobalRequest = 3;
+    threads::ThreadContext::current().GlobalRequest = threads::ProcedureRequest::Delete;
     const int started = procedures::startProcedure("ShellProbe");
     data::NFORM = 42;  // written after the start, in the same handler
     EXPECT_NE(started, 0);
@@ -72,7 +72,7 @@ TEST_F(Program, AStartedProcedureSeesWhatItsStarterWroteAfterTheStart) {
     EXPECT_EQ(seen.thread, started);
     EXPECT_NE(seen.thread, threads::currentThread().number());
     EXPECT_EQ(seen.nform, 42);
-    EXPECT_EQ(seen.request, 0) << "a new thread starts with its own request";
+    EXPECT_EQ(seen.request, threads::ProcedureRequest::None) << "a new thread starts with its own request";
     EXPECT_EQ(procedures::startProcedure("NoSuchProcedure"), 0);
   });
 }

@@ -15,8 +15,8 @@ using ThreadContextTest = CountedThreads;
 TEST_F(ThreadContextTest, StartedThreadStartsAtZeroWhateverTheStarterHolds) {
   runMain([&] {
     ThreadContext& mine = ThreadContext::current();
-    mine.GlobalRequest = 3;
-    mine.GlobalResponse = 1;
+    mine.GlobalRequest = ProcedureRequest::Delete;
+    mine.GlobalResponse = ProcedureResponse::Completed;
     mine.VCRRequest = 7;
     mine.GlobalErrors.SetProcedureName("Main");
     bool checked = false;
@@ -24,21 +24,21 @@ TEST_F(ThreadContextTest, StartedThreadStartsAtZeroWhateverTheStarterHolds) {
         [&] {
           ThreadContext& own = ThreadContext::current();
           EXPECT_NE(&own, &mine);
-          EXPECT_EQ(own.GlobalRequest, 0);
-          EXPECT_EQ(own.GlobalResponse, 0);
+          EXPECT_EQ(own.GlobalRequest, ProcedureRequest::None);
+          EXPECT_EQ(own.GlobalResponse, ProcedureResponse::None);
           EXPECT_EQ(own.VCRRequest, 0);
           EXPECT_EQ(own.GlobalErrors.procedureName().find("Main"), std::string::npos);
           EXPECT_NE(own.extension(), mine.extension());
-          own.GlobalRequest = 6;
-          own.GlobalResponse = 2;
+          own.GlobalRequest = ProcedureRequest::View;
+          own.GlobalResponse = ProcedureResponse::Cancelled;
           own.VCRRequest = 9;
           checked = true;
         },
         kProgramStack);
     waitUntil([&] { return checked; });
     EXPECT_EQ(&ThreadContext::current(), &mine);
-    EXPECT_EQ(mine.GlobalRequest, 3);
-    EXPECT_EQ(mine.GlobalResponse, 1);
+    EXPECT_EQ(mine.GlobalRequest, ProcedureRequest::Delete);
+    EXPECT_EQ(mine.GlobalResponse, ProcedureResponse::Completed);
     EXPECT_EQ(mine.VCRRequest, 7);
   });
 }

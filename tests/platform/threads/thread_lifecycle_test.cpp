@@ -80,11 +80,11 @@ TEST_F(ThreadLifecycle, RunMainRunsAgainWithFreshThreads) {
   int secondNumber = 0;
   runMain([&] {
     firstNumber = currentThread().number();
-    ThreadContext::current().GlobalRequest = 5;
+    ThreadContext::current().GlobalRequest = ProcedureRequest::Print;
   });
   runMain([&] {
     secondNumber = currentThread().number();
-    EXPECT_EQ(ThreadContext::current().GlobalRequest, 0);
+    EXPECT_EQ(ThreadContext::current().GlobalRequest, ProcedureRequest::None);
     bool childRan = false;
     start([&] { childRan = true; }, kProgramStack);
     waitUntil([&] { return childRan; });

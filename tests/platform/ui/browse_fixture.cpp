@@ -104,7 +104,7 @@ void Data::addCert(int num, const std::string& name, int day, const std::string&
   EXPECT_EQ(certs.TryInsert(), 0);
 }
 
-int TestManager::Run(int number, int request) {
+ui::ProcedureResponse TestManager::Run(int number, ui::ProcedureRequest request) {
   runs.emplace_back(number, request);
   return form ? form(number, request) : RequestCancelled;
 }

@@ -66,7 +66,7 @@ struct Data {
 class TestManager : public WindowManager {
  public:
   using WindowManager::WindowManager;
-  int Run(int number, int request) override;
+  ui::ProcedureResponse Run(int number, ui::ProcedureRequest request) override;
   using WindowManager::Run;
   int TakeFieldEvent() override;
   // Ends the event loop once nothing is left to handle.
@@ -74,8 +74,8 @@ class TestManager : public WindowManager {
   // Dispatches every queued event (and those they post) as the event loop would.
   void pump();
 
-  std::vector<std::pair<int, int>> runs;
-  std::function<int(int, int)> form;
+  std::vector<std::pair<int, ProcedureRequest>> runs;
+  std::function<ProcedureResponse(int, ProcedureRequest)> form;
   std::vector<Event> fieldEvents;             // seen by TakeFieldEvent, in order
   std::vector<std::string> certAtFieldEvent;  // the certificate buffer's name at each
   Cert* cert = nullptr;

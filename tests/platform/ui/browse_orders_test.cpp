@@ -94,7 +94,7 @@ TEST_F(BrowseTest, ToolbarButtonsMoveTheHighlightAndPressTheListsButtons) {
     EXPECT_EQ(press(toolbar::PageUp), "Имя 101");
     press(toolbar::Insert);
     press(toolbar::Change);
-    EXPECT_EQ(s.manager.runs, (std::vector<std::pair<int, int>>{{3, InsertRecord}, {3, ChangeRecord}}));
+    EXPECT_EQ(s.manager.runs, (std::vector<std::pair<int, ProcedureRequest>>{{3, InsertRecord}, {3, ChangeRecord}}));
     press(toolbar::History);  // does not apply to a list
     EXPECT_EQ(s.manager.runs.size(), 2u);
   });

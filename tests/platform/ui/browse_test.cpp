@@ -93,15 +93,15 @@ TEST_F(BrowseTest, InsertPrimesTheRangeFieldAndTheDefaultsAndHighlightsTheNewRec
     Screen s(d);
     key(s, "?PARTIES", Qt::Key_Down);  // Бета
     std::string primedName, primedNote;
-    s.manager.form = [&](int, int) {
+    s.manager.form = [&](int, ProcedureRequest) {
       primedName = name(d.cert.NAME);
       primedNote = std::string(d.cert.NOTE.view());
       d.cert.NUM = 25;
       EXPECT_EQ(d.certs.Insert(), 0);
-      return int(RequestCompleted);
+      return RequestCompleted;
     };
     key(s, "?CERTS", Qt::Key_Insert);
-    ASSERT_EQ(s.manager.runs, (std::vector<std::pair<int, int>>{{kForm, InsertRecord}}));
+    ASSERT_EQ(s.manager.runs, (std::vector<std::pair<int, ProcedureRequest>>{{kForm, InsertRecord}}));
     EXPECT_EQ(primedName, "Бета");
     EXPECT_EQ(primedNote, "Выдано");
     EXPECT_EQ(s.column(s.certList, 0), (Names{"20", "25"}));
@@ -133,7 +133,7 @@ TEST_F(BrowseTest, KeysAndDoubleClickPressTheirButtonsAndReachRun) {
   struct Case {
     const char* what;
     std::function<void(Screen&)> act;
-    std::vector<std::pair<int, int>> runs;
+    std::vector<std::pair<int, ProcedureRequest>> runs;
   };
   const std::vector<Case> cases = {
       {"Insert", [](Screen& s) { key(s, "?CERTS", Qt::Key_Insert); }, {{kForm, InsertRecord}}},
@@ -160,7 +160,7 @@ TEST_F(BrowseTest, KeysAndDoubleClickPressTheirButtonsAndReachRun) {
          s.window.post(EventKind::Accepted, s.ctl("?PRINT"));
          s.manager.pump();
        },
-       {{kPrint, 5}}},
+       {{kPrint, ProcedureRequest::Print}}},
       {"party Insert", [](Screen& s) { key(s, "?PARTIES", Qt::Key_Insert); }, {{3, InsertRecord}}},
   };
   for (const Case& c : cases)
@@ -183,11 +183,11 @@ TEST_F(BrowseTest, DeleteThroughTheFormRefillsOnTheRowThatTookItsPlace) {
     s.certList.SelectRow(1);
     s.manager.pump();
     ASSERT_EQ(int(d.cert.NUM.toInt()), 20);
-    s.manager.form = [&](int, int request) {
+    s.manager.form = [&](int, ProcedureRequest request) {
       EXPECT_EQ(request, DeleteRecord);
       EXPECT_EQ(int(d.cert.NUM.toInt()), 20);  // the highlighted record, read again by Update
       EXPECT_EQ(d.relCerts.Delete(false), 0);
-      return int(RequestCompleted);
+      return RequestCompleted;
     };
     key(s, "?CERTS", Qt::Key_Delete);
     EXPECT_EQ(s.column(s.certList, 0), (Names{"10", "30"}));
@@ -210,7 +210,7 @@ TEST_F(BrowseTest, PopupItemsFollowTheButtonsAndAChoicePressesItsButton) {
     EXPECT_EQ(texts(), (Items{{"Добавить", true}, {"Изменить", true}, {"Удалить", true}, {"Печать", true}}));
     s.certList.TakePopup(1);
     s.manager.pump();
-    EXPECT_EQ(s.manager.runs, (std::vector<std::pair<int, int>>{{kForm, ChangeRecord}}));
+    EXPECT_EQ(s.manager.runs, (std::vector<std::pair<int, ProcedureRequest>>{{kForm, ChangeRecord}}));
 
     key(s, "?PARTIES", Qt::Key_End);
     EXPECT_EQ(texts(), (Items{{"Добавить", true}, {"Изменить", false}, {"Удалить", false}, {"Печать", false}}));

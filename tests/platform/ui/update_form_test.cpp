@@ -106,8 +106,8 @@ class PetForm : public UpdateFormManager {
     FirstField = control("?PET:NAME");
     VCRRequest = &thread.VCRRequest;
     Errors = &thread.GlobalErrors;
-    thread.GlobalRequest = 0;
-    thread.GlobalResponse = 0;
+    thread.GlobalRequest = ProcedureRequest::None;
+    thread.GlobalResponse = ProcedureResponse::None;
     AddItem(toolbar_);
     HistoryKey = key::CtrlH;
     AddHistoryFile(s_.pet, historyCopy<Pet>());
@@ -182,7 +182,7 @@ class PetForm : public UpdateFormManager {
 
 // What one run of the form left behind.
 struct Outcome {
-  int response;
+  ProcedureResponse response;
   bool opened;
   std::size_t stepsLeft;
 };
@@ -196,7 +196,7 @@ class UpdateFormTest : public ::testing::Test {
   void TearDown() override { files::FaultInjection::instance() = {}; }
 
   // Runs the form for `request` on the calling thread as a caller does.
-  Outcome run(PetStation& s, std::uint8_t request, std::deque<Step> steps, FormActions actions = {2, 2, 4},
+  Outcome run(PetStation& s, ProcedureRequest request, std::deque<Step> steps, FormActions actions = {2, 2, 4},
               bool refusePriming = false) {
     threads::ThreadContext& thread = threads::ThreadContext::current();
     thread.GlobalRequest = request;
@@ -207,7 +207,7 @@ class UpdateFormTest : public ::testing::Test {
     PetForm form(w, s, actions);
     form.steps = std::move(steps);
     form.refusePriming = refusePriming;
-    thread.GlobalResponse = std::uint8_t(form.Run());
+    thread.GlobalResponse = form.Run();
     return {thread.GlobalResponse, bool(form.Opened), form.steps.size()};
   }
 
@@ -248,7 +248,7 @@ TEST_F(UpdateFormTest, ChangeStoresAndAnUnchangedRecordWritesNothing) {
   const struct {
     const char* typed;        // nullptr: left as it is
     std::int32_t navigation;  // a pending toolbar navigation request
-    int response;
+    ProcedureResponse response;
     const char* stored;
   } cases[] = {
       {"Мурка", 0, RequestCompleted, "1|Мурка"},
@@ -304,7 +304,7 @@ TEST_F(UpdateFormTest, ClosingAChangedFormAsksAndNoKeepsItOpen) {
 }
 
 TEST_F(UpdateFormTest, ClosingAnUntouchedFormAsksNothing) {
-  for (const std::uint8_t request : {InsertRecord, ChangeRecord}) {
+  for (const ProcedureRequest request : {InsertRecord, ChangeRecord}) {
     ui::testing::onMainThread([&] {
       PetStation s;
       s.read(s.add("Барсик"));
@@ -324,7 +324,7 @@ TEST_F(UpdateFormTest, DeleteRequestsNeverOpenTheWindow) {
     std::uint8_t deleteAction;
     services::Button answer;
     Captions shown;
-    int response;
+    ProcedureResponse response;
     Rows left;
   } cases[] = {
       {4, services::No, {}, RequestCompleted, {"2|Мурка"}},
@@ -424,7 +424,7 @@ TEST_F(UpdateFormTest, AFailedChangeAsksWhetherToSaveAgain) {
     services::Button answer;
     std::deque<Step> after;  // once the question has been answered
     Captions shown;
-    int response;
+    ProcedureResponse response;
     const char* stored;
   } cases[] = {
       {services::Yes, {}, {"Record was not updated", "Record Update Error"}, RequestCompleted, "Мурка"},

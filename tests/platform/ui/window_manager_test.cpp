@@ -296,7 +296,7 @@ TEST(WindowManagerResponse, OkWithARequiredEntryBlankSelectsItAndDoesNotComplete
     w.post(EventKind::Accepted, w.control("?OK"));
     w.post(EventKind::CloseWindow);
     m.Ask();
-    EXPECT_EQ(m.Response, 0);  // no Completed came before the close
+    EXPECT_EQ(m.Response, ProcedureResponse::None);  // no Completed came before the close
     EXPECT_EQ(w.focus(), w.control("?NAME"));
   });
 }
