@@ -60,7 +60,7 @@ class ThisWindow final : public ui::WindowManager {
     BRW1_Sort0_Locator.Init(0, LAS.NFORM, true, BRW1);
     BRW1.AddField(LAS.NAME, "LAS:NAME");
     BRW1.AddField(LAS.NFORM, "LAS:NFORM");
-    Resizer.Init(w, 2, true, false);
+    Resizer.Init(w, ui::AppStrategy::Surface, true, false);
     Resizer.SetParentDefaults();
     AddItem(Resizer);
     ui::fetchWindowState(data::INIMgr, kName, w);

@@ -28,8 +28,8 @@ const procedures::FormSetup kSetup{
     .layout = &layouts::updateNastr(),
     .firstField = "?OK",
     .entries = kEntries,
-    .actions = {.change = 2, .cancel = 2},
-    .resizeStrategy = 2,
+    .actions = {.change = ui::ChangeMode::Close, .cancel = ui::CancelMode::Ask},
+    .resizeStrategy = ui::AppStrategy::Surface,
     .windowTopic = kName,
 };
 

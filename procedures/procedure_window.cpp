@@ -8,7 +8,7 @@
 namespace procedures {
 
 ProcedureWindow::ProcedureWindow(ui::Window& window, const char* name, ui::WindowResizeClass* resizer,
-                                 int resizeStrategy)
+                                 ui::AppStrategy resizeStrategy)
     : WindowManager(window), name_(name), resizer_(resizer), resizeStrategy_(resizeStrategy) {}
 
 int ProcedureWindow::Init() {

@@ -20,7 +20,7 @@ class ProcedureWindow : public ui::WindowManager {
   // `name` names the procedure in error messages and is the section of its window's
   // state in the INI file; `resizer` is null for a window without one.
   ProcedureWindow(ui::Window& window, const char* name, ui::WindowResizeClass* resizer = nullptr,
-                  int resizeStrategy = 0);
+                  ui::AppStrategy resizeStrategy = ui::AppStrategy::Resize);
 
   int Init() override;
   int Kill() override;
@@ -36,7 +36,7 @@ class ProcedureWindow : public ui::WindowManager {
  private:
   const char* name_;
   ui::WindowResizeClass* resizer_;
-  int resizeStrategy_;
+  ui::AppStrategy resizeStrategy_;
 };
 
 }  // namespace procedures

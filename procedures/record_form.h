@@ -32,7 +32,7 @@ struct FormSetup {
   const char* firstField;              // use name of the control selected first and after a failed save
   std::span<const FormEntry> entries;  // history fields; read-only in a view
   ui::FormActions actions;
-  int resizeStrategy;
+  ui::AppStrategy resizeStrategy;
   const char* windowTopic;  // the help's window topic; "" sets none
 };
 

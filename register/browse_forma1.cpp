@@ -243,7 +243,7 @@ void BrowseForma1Window::attachPrint(ui::BrowseClass& browse, const char* print,
 void BrowseForma1Window::setResizer() {
   using ui::Anchor;
   using ui::Stretch;
-  Resizer.Init(window(), 0, false, false);
+  Resizer.Init(window(), ui::AppStrategy::Resize, false, false);
   Resizer.SetParentDefaults();
   Resizer.SetStrategy(c_.counterparties, {Anchor::Near, Anchor::Near, Stretch::Follow, Stretch::Follow});
   Resizer.SetStrategy(c_.certificates, {Anchor::Near, Anchor::Far, Stretch::Follow, Stretch::Follow});

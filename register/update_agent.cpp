@@ -20,8 +20,8 @@ const FormSetup kSetup{
     .layout = &layouts::kUpdateAgent,
     .firstField = "?KAG:ID:PROMPT",
     .entries = kEntries,
-    .actions = {.change = 2, .cancel = 2, .del = 4},
-    .resizeStrategy = 2,
+    .actions = {.change = ui::ChangeMode::Close, .cancel = ui::CancelMode::Ask, .del = ui::DeleteMode::AtOnce},
+    .resizeStrategy = ui::AppStrategy::Surface,
     .windowTopic = "UpdateAgent",
 };
 

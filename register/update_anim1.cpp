@@ -23,8 +23,8 @@ const FormSetup kSetup{
     .layout = &layouts::kUpdateAnim1,
     .firstField = "?ANI:NFORM",
     .entries = kEntries,
-    .actions = {.change = 2, .cancel = 2, .del = 4},
-    .resizeStrategy = 0,
+    .actions = {.change = ui::ChangeMode::Close, .cancel = ui::CancelMode::Ask, .del = ui::DeleteMode::AtOnce},
+    .resizeStrategy = ui::AppStrategy::Resize,
     .windowTopic = "",
 };
 

@@ -79,7 +79,13 @@ const std::vector<FormEntry>& certificateEntries() {
 
 const FormSetup& formSetup() {
   static const FormSetup setup{
-      kName, &layouts::updateForma1(), "?IMAGE1", certificateEntries(), {.change = 2, .cancel = 0, .del = 4}, 2, ""};
+      kName,
+      &layouts::updateForma1(),
+      "?IMAGE1",
+      certificateEntries(),
+      {.change = ui::ChangeMode::Close, .cancel = ui::CancelMode::NeverAsk, .del = ui::DeleteMode::AtOnce},
+      ui::AppStrategy::Surface,
+      ""};
   return setup;
 }
 

@@ -52,7 +52,8 @@ constexpr int kTipDisplay = 6000;  // hundredths of a second: a tip stays up for
 
 class ThisWindow final : public ProcedureWindow {
  public:
-  ThisWindow(ui::Window& window, ui::WindowResizeClass& resizer) : ProcedureWindow(window, "Main", &resizer, 0) {}
+  ThisWindow(ui::Window& window, ui::WindowResizeClass& resizer)
+      : ProcedureWindow(window, "Main", &resizer, ui::AppStrategy::Resize) {}
 
   int Init() override {
     if (const int result = ProcedureWindow::Init()) return result;

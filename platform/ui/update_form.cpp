@@ -55,8 +55,10 @@ void UpdateFormManager::AddUpdateFile(files::FileManager& file) { updateFiles_.p
 
 int UpdateFormManager::SetRequestActions(const FormActions& actions, int okControl) {
   if (Request == ViewRecord) {
-    InsertAction = ChangeAction = DeleteAction = 1;
-    CancelAction = 0;
+    InsertAction = InsertMode::View;
+    ChangeAction = ChangeMode::View;
+    DeleteAction = DeleteMode::View;
+    CancelAction = CancelMode::NeverAsk;
     OKControl = 0;
     viewCloseControl_ = okControl;
     return Benign;
@@ -77,11 +79,12 @@ void UpdateFormManager::ReadOnlyInView(std::initializer_list<std::string_view> u
 int UpdateFormManager::PrimeUpdate() {
   if (Request == DeleteRecord) {
     // The record goes (or stays) before the window opens; the window never opens.
-    const bool deletes = DeleteAction == 2 || DeleteAction == 4;
-    Response = deletes && Primary->Delete(DeleteAction == 2) == Benign ? RequestCompleted : RequestCancelled;
+    const bool deletes = DeleteAction == DeleteMode::Ask || DeleteAction == DeleteMode::AtOnce;
+    Response =
+        deletes && Primary->Delete(DeleteAction == DeleteMode::Ask) == Benign ? RequestCompleted : RequestCancelled;
     return services::Fatal;
   }
-  if (Request == InsertRecord && InsertAction != 0) {
+  if (Request == InsertRecord && InsertAction != InsertMode::None) {
     Response = RequestCompleted;
     PrimeFields();
     if (Response == RequestCancelled) return services::Fatal;
@@ -142,7 +145,7 @@ void UpdateFormManager::saveInsert() {
     focusFirstField();
     return;
   }
-  if (InsertAction == 2) SetResponse(RequestCompleted);
+  if (InsertAction == InsertMode::Close) SetResponse(RequestCompleted);
 }
 
 void UpdateFormManager::saveChange() {
@@ -175,14 +178,14 @@ void UpdateFormManager::saveChange() {
       return;
     }
   }
-  if (ChangeAction == 2) window().post(EventKind::CloseWindow);
+  if (ChangeAction == ChangeMode::Close) window().post(EventKind::CloseWindow);
 }
 
 int UpdateFormManager::TakeCloseEvent() {
   // What was typed into the focused entry counts, though it was not yet accepted.
   window().update();
   const bool editing = Request == InsertRecord || Request == ChangeRecord;
-  if (Response != RequestCompleted && CancelAction == 2 && editing && Changed() &&
+  if (Response != RequestCompleted && CancelAction == CancelMode::Ask && editing && Changed() &&
       reporter().Throw(services::MessageId::ConfirmCancel) != Benign) {
     focusFirstField();
     return Notify;

@@ -41,9 +41,9 @@ Record& historyCopy() {
 
 // The actions a form sets for every request but view.
 struct FormActions {
-  std::uint8_t change = 2;
-  std::uint8_t cancel = 2;
-  std::uint8_t del = 2;
+  ChangeMode change = ChangeMode::Close;
+  CancelMode cancel = CancelMode::Ask;
+  DeleteMode del = DeleteMode::Ask;
 };
 
 class UpdateFormManager : public WindowManager {

@@ -33,10 +33,10 @@ int WindowManager::Init() {
   responses_.clear();
   toolbar_ = nullptr;
   resizer_ = nullptr;
-  InsertAction = 2;
-  ChangeAction = 2;
-  DeleteAction = 2;
-  CancelAction = 3;
+  InsertAction = InsertMode::Close;
+  ChangeAction = ChangeMode::Close;
+  DeleteAction = DeleteMode::Ask;
+  CancelAction = CancelMode::Default;
   Dead = 0;
   openDone_ = false;
   sizedCount_ = 0;

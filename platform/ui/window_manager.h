@@ -37,6 +37,30 @@ inline constexpr ProcedureRequest ViewRecord = ProcedureRequest::View;
 inline constexpr ProcedureResponse RequestCompleted = ProcedureResponse::Completed;
 inline constexpr ProcedureResponse RequestCancelled = ProcedureResponse::Cancelled;
 
+// What an update form does after a save, on a delete request and on closing. View
+// marks the actions of a view request, which neither saves nor deletes.
+enum class InsertMode : std::uint8_t {
+  None = 0,  // an insert request primes no record
+  View = 1,
+  Close = 2,  // a successful insert answers completed and closes the form
+};
+enum class ChangeMode : std::uint8_t {
+  None = 0,
+  View = 1,
+  Close = 2,  // a successful change closes the form
+};
+enum class DeleteMode : std::uint8_t {
+  None = 0,
+  View = 1,
+  Ask = 2,     // a delete request asks before it deletes
+  AtOnce = 4,  // a delete request deletes without a question
+};
+enum class CancelMode : std::uint8_t {
+  NeverAsk = 0,  // closing never asks
+  Ask = 2,       // closing a changed insert or change form asks before losing the changes
+  Default = 3,   // the window manager's own: closes without asking
+};
+
 // Something registered with a window that receives every event of it, in the order of
 // registration (browse lists, the resizer, column sizers).
 class WindowComponent {
@@ -111,10 +135,10 @@ class WindowManager {
   std::uint8_t FilesOpened = 0;
   std::uint8_t Opened = 0;
   std::uint8_t Dead = 0;
-  std::uint8_t InsertAction = 0;
-  std::uint8_t ChangeAction = 0;
-  std::uint8_t DeleteAction = 0;
-  std::uint8_t CancelAction = 0;
+  InsertMode InsertAction = InsertMode::None;
+  ChangeMode ChangeAction = ChangeMode::None;
+  DeleteMode DeleteAction = DeleteMode::None;
+  CancelMode CancelAction = CancelMode::NeverAsk;
 
  protected:
   const std::vector<WindowComponent*>& components() const { return components_; }

@@ -40,12 +40,12 @@ std::pair<int, int> axis(int start, int length, int design, int now, Anchor anch
 
 }  // namespace
 
-void WindowResizeClass::Init(Window& window, int appStrategy, bool setWindowMinSize, bool setWindowMaxSize) {
+void WindowResizeClass::Init(Window& window, AppStrategy appStrategy, bool setWindowMinSize, bool setWindowMaxSize) {
   window_ = &window;
   const Rect at = window.design().at;
   design_ = QSize(at.width, at.height);
   if (design_.isEmpty()) design_ = window.size();
-  switch (AppStrategy(appStrategy)) {
+  switch (appStrategy) {
     case AppStrategy::Spread:
       default_ = {Anchor::Proportional, Anchor::Proportional, Stretch::Fixed, Stretch::Fixed};
       break;

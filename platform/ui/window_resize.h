@@ -12,9 +12,9 @@
 
 namespace ui {
 
-// The strategies of the whole window: 0 scales positions and sizes with the window,
-// 1 spreads the controls (positions scale, sizes stay), 2 keeps each control at the
-// window edges it is nearest to, at its size.
+// The strategies of the whole window: Resize scales positions and sizes with the
+// window, Spread spreads the controls (positions scale, sizes stay), Surface keeps
+// each control at the window edges it is nearest to, at its size.
 enum class AppStrategy { Resize = 0, Spread = 1, Surface = 2 };
 
 // Where a control's near edge goes along one axis.
@@ -40,7 +40,8 @@ class WindowResizeClass : public WindowComponent {
  public:
   // Takes the window's design size and its controls' design rectangles; with the
   // flags, the design size becomes the window's minimum or maximum size.
-  void Init(Window& window, int appStrategy = 0, bool setWindowMinSize = false, bool setWindowMaxSize = false);
+  void Init(Window& window, AppStrategy appStrategy = AppStrategy::Resize, bool setWindowMinSize = false,
+            bool setWindowMaxSize = false);
   // Controls inside a group, option, sheet or tab without a strategy of their own
   // keep their place and size relative to that container.
   void SetParentDefaults();

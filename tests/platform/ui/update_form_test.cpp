@@ -196,7 +196,8 @@ class UpdateFormTest : public ::testing::Test {
   void TearDown() override { files::FaultInjection::instance() = {}; }
 
   // Runs the form for `request` on the calling thread as a caller does.
-  Outcome run(PetStation& s, ProcedureRequest request, std::deque<Step> steps, FormActions actions = {2, 2, 4},
+  Outcome run(PetStation& s, ProcedureRequest request, std::deque<Step> steps,
+              FormActions actions = {ChangeMode::Close, CancelMode::Ask, DeleteMode::AtOnce},
               bool refusePriming = false) {
     threads::ThreadContext& thread = threads::ThreadContext::current();
     thread.GlobalRequest = request;
@@ -321,15 +322,15 @@ TEST_F(UpdateFormTest, ClosingAnUntouchedFormAsksNothing) {
 
 TEST_F(UpdateFormTest, DeleteRequestsNeverOpenTheWindow) {
   const struct {
-    std::uint8_t deleteAction;
+    DeleteMode deleteAction;
     services::Button answer;
     Captions shown;
     ProcedureResponse response;
     Rows left;
   } cases[] = {
-      {4, services::No, {}, RequestCompleted, {"2|Мурка"}},
-      {2, services::Yes, {"Confirm Delete"}, RequestCompleted, {"2|Мурка"}},
-      {2, services::No, {"Confirm Delete"}, RequestCancelled, {"1|Барсик", "2|Мурка"}},
+      {DeleteMode::AtOnce, services::No, {}, RequestCompleted, {"2|Мурка"}},
+      {DeleteMode::Ask, services::Yes, {"Confirm Delete"}, RequestCompleted, {"2|Мурка"}},
+      {DeleteMode::Ask, services::No, {"Confirm Delete"}, RequestCancelled, {"1|Барсик", "2|Мурка"}},
   };
   for (const auto& c : cases) {
     std::filesystem::remove("PETS.DAT");
@@ -340,7 +341,8 @@ TEST_F(UpdateFormTest, DeleteRequestsNeverOpenTheWindow) {
       s.add("Барсик");
       s.add("Мурка");
       s.read(1);
-      const Outcome o = run(s, DeleteRecord, {[](PetForm& f) { f.press("?CANCEL"); }}, {2, 2, c.deleteAction});
+      const Outcome o = run(s, DeleteRecord, {[](PetForm& f) { f.press("?CANCEL"); }},
+                            {ChangeMode::Close, CancelMode::Ask, c.deleteAction});
       EXPECT_FALSE(o.opened);
       EXPECT_EQ(o.stepsLeft, 1u);
       EXPECT_EQ(o.response, c.response);
@@ -369,10 +371,10 @@ TEST_F(UpdateFormTest, ViewIsReadOnlyOkClosesAndTheAnswerIsCancelled) {
     failWrites(100);
     const Outcome o = run(s, ViewRecord, {[&](PetForm& f) {
                             EXPECT_EQ(f.OKControl, 0);
-                            EXPECT_EQ(f.InsertAction, 1);
-                            EXPECT_EQ(f.ChangeAction, 1);
-                            EXPECT_EQ(f.DeleteAction, 1);
-                            EXPECT_EQ(f.CancelAction, 0);
+                            EXPECT_EQ(f.InsertAction, InsertMode::View);
+                            EXPECT_EQ(f.ChangeAction, ChangeMode::View);
+                            EXPECT_EQ(f.DeleteAction, DeleteMode::View);
+                            EXPECT_EQ(f.CancelAction, CancelMode::NeverAsk);
                             EXPECT_TRUE(f.window().get(f.control("?PET:NAME"), Prop::ReadOnly));
                             EXPECT_TRUE(f.window().get(f.control("?PET:OWNER"), Prop::ReadOnly));
                             s.pet.OWNER = "Иванов";  // a change made anyhow is never asked about

@@ -124,10 +124,10 @@ TEST(WindowManagerRun, InitSetsTheDefaultActions) {
     m.Request = ChangeRecord;
     EXPECT_EQ(m.Init(), 0);
     EXPECT_EQ(m.OriginalRequest, ChangeRecord);
-    EXPECT_EQ(m.InsertAction, 2);
-    EXPECT_EQ(m.ChangeAction, 2);
-    EXPECT_EQ(m.DeleteAction, 2);
-    EXPECT_EQ(m.CancelAction, 3);
+    EXPECT_EQ(m.InsertAction, InsertMode::Close);
+    EXPECT_EQ(m.ChangeAction, ChangeMode::Close);
+    EXPECT_EQ(m.DeleteAction, DeleteMode::Ask);
+    EXPECT_EQ(m.CancelAction, CancelMode::Default);
   });
 }
 

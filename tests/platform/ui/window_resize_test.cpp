@@ -31,7 +31,7 @@ TEST(WindowResize, StrategiesPlaceTheControlsForTheNewSize) {
   onMainThread([] {
     Window w(kWindow);
     WindowResizeClass resizer;
-    resizer.Init(w, int(AppStrategy::Resize));
+    resizer.Init(w, AppStrategy::Resize);
     resizer.SetParentDefaults();
     resizer.SetStrategy(w.control("?LIST"), {Anchor::Near, Anchor::Near, Stretch::Follow, Stretch::Follow});
     resizer.SetStrategy(w.control("?OK"), {Anchor::Far, Anchor::Far, Stretch::Fixed, Stretch::Fixed});
@@ -53,7 +53,7 @@ TEST(WindowResize, AResetThroughTheComponentPlacesTheControls) {
   onMainThread([] {
     Window w(kWindow);
     WindowResizeClass resizer;
-    resizer.Init(w, int(AppStrategy::Resize));
+    resizer.Init(w, AppStrategy::Resize);
     resizer.SetStrategy(w.control("?LIST"), {Anchor::Near, Anchor::Near, Stretch::Follow, Stretch::Follow});
     w.setSize({300, 150});
     WindowComponent& component = resizer;
@@ -66,7 +66,7 @@ TEST(WindowResize, TheDesignSizeCanBeTheWindowsLimits) {
   onMainThread([] {
     Window w(kWindow);
     WindowResizeClass resizer;
-    resizer.Init(w, int(AppStrategy::Surface), true, true);
+    resizer.Init(w, AppStrategy::Surface, true, true);
     EXPECT_EQ(w.host()->minimumSize(), w.host()->maximumSize());
     EXPECT_GT(w.host()->minimumWidth(), 0);
   });
