@@ -96,7 +96,7 @@ void readInKeyOrder(benchmark::State& state, const files::KeyDesc& key) {
   for (auto _ : state) {
     int count = 0;
     Access_FORMA1->Set(key);
-    while (Access_FORMA1->TryNext() == 0) ++count;
+    while (Access_FORMA1->TryNext() == services::Benign) ++count;
     benchmark::DoNotOptimize(count);
     if (count != kCertificates) state.SkipWithError("not every certificate was read");
   }
@@ -189,7 +189,7 @@ void BM_DeleteCertificateWithTenAnimals(benchmark::State& state) {
     FRM.NOMSV = 60000;
     Access_FORMA1->TryFetch(data::FRM_K1);
     state.ResumeTiming();
-    if (Relate_FORMA1->Delete(false) != 0) state.SkipWithError("delete failed");
+    if (Relate_FORMA1->Delete(false) != services::Benign) state.SkipWithError("delete failed");
   }
 }
 BENCHMARK(BM_DeleteCertificateWithTenAnimals)->Unit(benchmark::kMillisecond);
@@ -242,7 +242,7 @@ void BM_FirstOpenOfLargeFile(benchmark::State& state) {
   for (auto _ : state) {
     files::forgetFileChecks();
     Access_FORMA1->Open();
-    if (Access_FORMA1->UseFile() != 0) state.SkipWithError("the file did not open");
+    if (Access_FORMA1->UseFile() != services::Benign) state.SkipWithError("the file did not open");
     Access_FORMA1->Close();
   }
   state.counters["MiB"] = double(QFileInfo(QString::fromStdString(path)).size()) / (1 << 20);

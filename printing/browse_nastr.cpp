@@ -37,9 +37,9 @@ class ThisWindow final : public ui::WindowManager {
     view_ = std::make_unique<views::View>(Relate_LAST->Me->File(), context_);
   }
 
-  int Init() override {
+  services::Level Init() override {
     takeRequest(kName);
-    if (const int result = WindowManager::Init()) return result;
+    if (const services::Level result = WindowManager::Init(); result != services::Benign) return result;
     ui::Window& w = window();
     const int list = w.control("?BROWSE:1");
     FirstField = list;
@@ -75,8 +75,8 @@ class ThisWindow final : public ui::WindowManager {
     return services::Benign;
   }
 
-  int Kill() override {
-    if (const int result = WindowManager::Kill()) return result;
+  services::Level Kill() override {
+    if (const services::Level result = WindowManager::Kill(); result != services::Benign) return result;
     if (FilesOpened) Relate_LAST->Close();
     autoSizer_.Kill();
     if (Opened) ui::storeWindowState(data::INIMgr, kName, window());
@@ -99,12 +99,12 @@ class ThisWindow final : public ui::WindowManager {
     return thread.GlobalResponse;
   }
 
-  int TakeEvent() override {
+  services::Level TakeEvent() override {
     if (autoSizer_.TakeEvents(event())) return services::Notify;
     return WindowManager::TakeEvent();
   }
 
-  int TakeSelected() override {
+  services::Level TakeSelected() override {
     Highlight.select(window(), field());
     return WindowManager::TakeSelected();
   }

@@ -36,8 +36,8 @@ const data::GlobalField* findProcessValue(std::string_view name) {
 
 }  // namespace
 
-int DetailProcess::TakeRecord() {
-  const int result = ProcessClass::TakeRecord();
+services::Level DetailProcess::TakeRecord() {
+  const services::Level result = ProcessClass::TakeRecord();
   report_.print("?DETAIL");
   return result;
 }

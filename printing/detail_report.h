@@ -17,7 +17,7 @@ namespace printing {
 class DetailProcess final : public report::ProcessClass {
  public:
   explicit DetailProcess(report::Report& report) : report_(report) {}
-  int TakeRecord() override;
+  services::Level TakeRecord() override;
 
  private:
   report::Report& report_;

@@ -46,7 +46,7 @@ class ThisReport final : public report::ProcessClass {
  public:
   ThisReport(report::Report& report, std::vector<PlacedControl> placed) : report_(report), placed_(std::move(placed)) {}
 
-  int TakeRecord() override {
+  services::Level TakeRecord() override {
     Access_LAST->Set(data::LAS_K1);
     Access_LAST->TryNext();  // an empty layout file leaves the buffer as it is
     const data::LastRecord& las = LAS;
@@ -61,7 +61,7 @@ class ThisReport final : public report::ProcessClass {
       report_.setCharset(p.control, las.CHARSET);
     }
     report_.setOrigin(double(data::AX.scaled()) / 10, double(data::AY.scaled()) / 10);
-    const int result = ProcessClass::TakeRecord();
+    const services::Level result = ProcessClass::TakeRecord();
     report_.print("?DETAIL");
     return result;
   }

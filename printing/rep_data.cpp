@@ -31,8 +31,8 @@ class ThisWindow final : public procedures::ProcedureWindow {
     for (ui::CalendarClass& calendar : calendars_) calendar.setDayColors(kWeekendColor, kWeekendColor, kWorkdayColor);
   }
 
-  int TakeAccepted() override {
-    const int result = ProcedureWindow::TakeAccepted();
+  services::Level TakeAccepted() override {
+    const services::Level result = ProcedureWindow::TakeAccepted();
     const int control = field();
     for (std::size_t i = 0; i < std::size(kDatePickers); ++i)
       if (control == window().control(kDatePickers[i].button)) pickDate(i);
@@ -46,7 +46,7 @@ class ThisWindow final : public procedures::ProcedureWindow {
 
   // The help button shows the contents and the period report's topic when pressed;
   // merely tabbing onto it does nothing.
-  int TakeFieldEvent() override {
+  services::Level TakeFieldEvent() override {
     if (field() == window().control("?BUTTON5") && eventKind() == ui::EventKind::Accepted)
       OHH->HelpCommand(QStringLiteral("Отчёт за период.htm"));
     return ProcedureWindow::TakeFieldEvent();

@@ -19,7 +19,7 @@ class ThisWindow final : public report::ReportManager {
   ThisWindow(ui::Window& progress, report::ReportSettings settings, std::string filter)
       : ReportManager(progress, std::move(settings)), filter_(std::move(filter)) {}
 
-  int OpenReport() override {
+  services::Level OpenReport() override {
     ZAPROS = filter_;  // the first 60 characters
     if (!filter_.empty()) process()->SetFilter(filter_);
     return ReportManager::OpenReport();

@@ -52,19 +52,19 @@ class ThisWindow final : public procedures::RecordForm {
  public:
   ThisWindow(ui::Window& window, files::RelationManager& relation) : RecordForm(window, kSetup, relation) {}
 
-  int Init() override {
-    if (const int result = RecordForm::Init()) return result;
+  services::Level Init() override {
+    if (const services::Level result = RecordForm::Init(); result != services::Benign) return result;
     if (Request == ui::ViewRecord) window().set(control("?BUTTON3"), ui::Prop::Disable, 1);
     return services::Benign;
   }
 
-  int Ask() override {
+  services::Level Ask() override {
     window().setCaption(captionFor(Request));
     return RecordForm::Ask();
   }
 
-  int TakeWindowEvent() override {
-    const int result = RecordForm::TakeWindowEvent();
+  services::Level TakeWindowEvent() override {
+    const services::Level result = RecordForm::TakeWindowEvent();
     if (eventKind() == ui::EventKind::OpenWindow) {
       showFaceInItsFont();
       // Whichever row the list handed over, the first layout in key order is edited.
@@ -76,8 +76,8 @@ class ThisWindow final : public procedures::RecordForm {
     return result;
   }
 
-  int TakeNewSelection() override {
-    const int result = RecordForm::TakeNewSelection();
+  services::Level TakeNewSelection() override {
+    const services::Level result = RecordForm::TakeNewSelection();
     if (field() == control("?LAS:FONTSIZE")) {
       window().update();  // the size stepped to, and a face typed before it
       showFaceInItsFont();
@@ -86,8 +86,8 @@ class ThisWindow final : public procedures::RecordForm {
     return result;
   }
 
-  int TakeAccepted() override {
-    const int result = RecordForm::TakeAccepted();
+  services::Level TakeAccepted() override {
+    const services::Level result = RecordForm::TakeAccepted();
     if (field() == control("?BUTTON3")) chooseFont();
     return result;
   }

@@ -11,9 +11,9 @@ ProcedureWindow::ProcedureWindow(ui::Window& window, const char* name, ui::Windo
                                  ui::AppStrategy resizeStrategy)
     : WindowManager(window), name_(name), resizer_(resizer), resizeStrategy_(resizeStrategy) {}
 
-int ProcedureWindow::Init() {
+services::Level ProcedureWindow::Init() {
   takeRequest(name_);
-  if (const int result = WindowManager::Init()) return result;
+  if (const services::Level result = WindowManager::Init(); result != services::Benign) return result;
   const std::vector<int> controls = window().controls();
   FirstField = controls.empty() ? 0 : controls.front();
   takeThread();
@@ -36,8 +36,8 @@ int ProcedureWindow::Init() {
   return services::Benign;
 }
 
-int ProcedureWindow::Kill() {
-  if (const int result = WindowManager::Kill()) return result;
+services::Level ProcedureWindow::Kill() {
+  if (const services::Level result = WindowManager::Kill(); result != services::Benign) return result;
   if (Opened) ui::storeWindowState(data::INIMgr, name_, window());
   threads::ThreadContext::current().GlobalErrors.SetProcedureName();
   if (OHH) {
@@ -47,7 +47,7 @@ int ProcedureWindow::Kill() {
   return services::Benign;
 }
 
-int ProcedureWindow::TakeSelected() {
+services::Level ProcedureWindow::TakeSelected() {
   Highlight.select(window(), field());
   return WindowManager::TakeSelected();
 }

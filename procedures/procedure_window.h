@@ -22,9 +22,9 @@ class ProcedureWindow : public ui::WindowManager {
   ProcedureWindow(ui::Window& window, const char* name, ui::WindowResizeClass* resizer = nullptr,
                   ui::AppStrategy resizeStrategy = ui::AppStrategy::Resize);
 
-  int Init() override;
-  int Kill() override;
-  int TakeSelected() override;
+  services::Level Init() override;
+  services::Level Kill() override;
+  services::Level TakeSelected() override;
 
   const char* name() const { return name_; }
 

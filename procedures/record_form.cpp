@@ -12,9 +12,9 @@ using services::Notify;
 RecordForm::RecordForm(ui::Window& window, const FormSetup& setup, files::RelationManager& relation)
     : UpdateFormManager(window), setup_(setup), relation_(relation) {}
 
-int RecordForm::Init() {
+services::Level RecordForm::Init() {
   takeRequest(setup_.name);
-  if (const int result = UpdateFormManager::Init()) return result;
+  if (const services::Level result = UpdateFormManager::Init(); result != Benign) return result;
   FirstField = control(setup_.firstField);
   takeThread();
   AddItem(Toolbar);
@@ -45,8 +45,8 @@ int RecordForm::Init() {
   return Benign;
 }
 
-int RecordForm::Kill() {
-  if (const int result = UpdateFormManager::Kill()) return result;
+services::Level RecordForm::Kill() {
+  if (const services::Level result = UpdateFormManager::Kill(); result != Benign) return result;
   if (FilesOpened) relation_.Close();
   if (Opened) ui::storeWindowState(data::INIMgr, setup_.name, window());
   threads::ThreadContext::current().GlobalErrors.SetProcedureName();
@@ -57,13 +57,13 @@ int RecordForm::Kill() {
   return Benign;
 }
 
-int RecordForm::TakeAccepted() {
-  const int result = UpdateFormManager::TakeAccepted();
+services::Level RecordForm::TakeAccepted() {
+  const services::Level result = UpdateFormManager::TakeAccepted();
   if (field() == control("?OK")) Update();
   return result;
 }
 
-int RecordForm::TakeSelected() {
+services::Level RecordForm::TakeSelected() {
   Highlight.select(window(), field());
   return UpdateFormManager::TakeSelected();
 }

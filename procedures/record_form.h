@@ -40,12 +40,12 @@ class RecordForm : public ui::UpdateFormManager {
  public:
   RecordForm(ui::Window& window, const FormSetup& setup, files::RelationManager& relation);
 
-  int Init() override;
-  int Kill() override;
+  services::Level Init() override;
+  services::Level Kill() override;
   // The OK button also takes every control's value into the record buffer.
-  int TakeAccepted() override;
+  services::Level TakeAccepted() override;
   // The focus highlight, then the window manager's.
-  int TakeSelected() override;
+  services::Level TakeSelected() override;
 
   int control(const char* use) const { return window().control(use); }
 

@@ -94,9 +94,9 @@ BrowseForma1Window::~BrowseForma1Window() = default;
 
 int BrowseForma1Window::chosenTab() const { return window().get(c_.sheet, ui::Prop::Selected); }
 
-int BrowseForma1Window::Init() {
+services::Level BrowseForma1Window::Init() {
   takeRequest(kProcedureName);
-  if (const int result = WindowManager::Init()) return result;
+  if (const services::Level result = WindowManager::Init(); result != services::Benign) return result;
   ui::Window& w = window();
   FirstField = w.control("?FRM:F2:PROMPT:4");
   static const core::FieldDesc queryDesc = core::describeField<core::Text<255>>("FUZZYQUERY12", 0);
@@ -257,8 +257,8 @@ void BrowseForma1Window::addQueryItems() {
   for (const QueryItemLayout& item : kQueryItems) QBE8.AddItem(item.expression, item.title, item.picture, true);
 }
 
-int BrowseForma1Window::Kill() {
-  if (const int result = WindowManager::Kill()) return result;
+services::Level BrowseForma1Window::Kill() {
+  if (const services::Level result = WindowManager::Kill(); result != services::Benign) return result;
   if (FilesOpened) Relate_ANIM->Close();
   for (ui::AutoSizeColumnClassType& sizer : autoSizers_) sizer.Kill();
   if (Opened) ui::storeWindowState(data::INIMgr, kProcedureName, window());

@@ -97,14 +97,14 @@ void CertificateBrowse::SetQueueRecord(std::size_t row) {
 
 // ---- The window ----
 
-int BrowseForma1Window::TakeEvent() {
+services::Level BrowseForma1Window::TakeEvent() {
   for (ui::AutoSizeColumnClassType& sizer : autoSizers_)
     if (sizer.TakeEvents(event())) return services::Notify;
   return WindowManager::TakeEvent();
 }
 
-int BrowseForma1Window::TakeWindowEvent() {
-  const int result = WindowManager::TakeWindowEvent();
+services::Level BrowseForma1Window::TakeWindowEvent() {
+  const services::Level result = WindowManager::TakeWindowEvent();
   switch (eventKind()) {
     case ui::EventKind::OpenWindow: colourTabs(); break;
     case ui::EventKind::Moved: window().setPosition({0, 0}); break;
@@ -113,23 +113,23 @@ int BrowseForma1Window::TakeWindowEvent() {
   return result;
 }
 
-int BrowseForma1Window::TakeSelected() {
+services::Level BrowseForma1Window::TakeSelected() {
   Highlight.select(window(), field());
   return WindowManager::TakeSelected();
 }
 
 // A new tab re-sorts the certificate list; certificates are added on tab 1 only, where
 // the list shows the highlighted counterparty's certificates.
-int BrowseForma1Window::TakeNewSelection() {
-  const int result = WindowManager::TakeNewSelection();
+services::Level BrowseForma1Window::TakeNewSelection() {
+  const services::Level result = WindowManager::TakeNewSelection();
   if (field() == c_.sheet) {
     window().set(c_.insertCertificate, ui::Prop::Disable, chosenTab() != 1 || BRW1.InsertControl == 0);
   }
   return result;
 }
 
-int BrowseForma1Window::TakeFieldEvent() {
-  const int result = WindowManager::TakeFieldEvent();
+services::Level BrowseForma1Window::TakeFieldEvent() {
+  const services::Level result = WindowManager::TakeFieldEvent();
   const int control = field();
   if (control == c_.sheet) {
     colourTabs();
@@ -144,8 +144,8 @@ int BrowseForma1Window::TakeFieldEvent() {
   return result;
 }
 
-int BrowseForma1Window::TakeAccepted() {
-  const int result = WindowManager::TakeAccepted();
+services::Level BrowseForma1Window::TakeAccepted() {
+  const services::Level result = WindowManager::TakeAccepted();
   const int control = field();
   if (control == c_.fuzzyGo || control == c_.fuzzyClear) {
     Update();

@@ -43,16 +43,16 @@ class BrowseForma1Window final : public ui::WindowManager {
   explicit BrowseForma1Window(ui::Window& window);
   ~BrowseForma1Window() override;
 
-  int Init() override;
-  int Kill() override;
+  services::Level Init() override;
+  services::Level Kill() override;
   using WindowManager::Run;
   ui::ProcedureResponse Run(int number, ui::ProcedureRequest request) override;
-  int TakeEvent() override;
-  int TakeWindowEvent() override;
-  int TakeSelected() override;
-  int TakeNewSelection() override;
-  int TakeFieldEvent() override;
-  int TakeAccepted() override;
+  services::Level TakeEvent() override;
+  services::Level TakeWindowEvent() override;
+  services::Level TakeSelected() override;
+  services::Level TakeNewSelection() override;
+  services::Level TakeFieldEvent() override;
+  services::Level TakeAccepted() override;
 
   // The search text; bound by the name "FuzzyQuery12" for the fuzzy order.
   core::Text<255> FuzzyQuery12;

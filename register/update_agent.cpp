@@ -39,7 +39,7 @@ class ThisWindow final : public RecordFormOf<data::KagentRecord> {
  public:
   using RecordFormOf::RecordFormOf;
 
-  int Ask() override {
+  services::Level Ask() override {
     window().setCaption(QString::fromUtf8(actionMessage(Request)));
     return RecordFormOf::Ask();
   }

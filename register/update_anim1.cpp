@@ -34,7 +34,7 @@ class ThisWindow final : public RecordFormOf<data::AnimRecord> {
 
   // Every event of the help button, its pressing or reaching it with Tab, opens the
   // instructions for filling in the form.
-  int TakeFieldEvent() override {
+  services::Level TakeFieldEvent() override {
     if (field() == control("?HELP") && OHH) OHH->HelpCommand(QStringLiteral("Форма №1.htm"));
     return RecordFormOf::TakeFieldEvent();
   }

@@ -93,14 +93,14 @@ class ThisWindow final : public RecordFormOf<Forma1Record> {
  public:
   using RecordFormOf::RecordFormOf;
 
-  int Ask() override;
-  int Init() override;
-  int Kill() override;
-  int TakeAccepted() override;
-  int TakeFieldEvent() override;
-  int TakeNewSelection() override;
-  int TakeSelected() override;
-  int TakeWindowEvent() override;
+  services::Level Ask() override;
+  services::Level Init() override;
+  services::Level Kill() override;
+  services::Level TakeAccepted() override;
+  services::Level TakeFieldEvent() override;
+  services::Level TakeNewSelection() override;
+  services::Level TakeSelected() override;
+  services::Level TakeWindowEvent() override;
 
  private:
   // The certificate field a control edits ("F171" for ?FRM:F171); "" for other controls.
@@ -118,8 +118,8 @@ class ThisWindow final : public RecordFormOf<Forma1Record> {
   bool lastOpened_ = false;
 };
 
-int ThisWindow::Init() {
-  if (const int result = RecordFormOf::Init()) return result;
+services::Level ThisWindow::Init() {
+  if (const services::Level result = RecordFormOf::Init(); result != Benign) return result;
   // The layout file, for the print font shown on opening.
   if (Relate_LAST->Open() != Benign) return Notify;
   lastOpened_ = true;
@@ -134,13 +134,13 @@ int ThisWindow::Init() {
   return Benign;
 }
 
-int ThisWindow::Kill() {
-  if (const int result = RecordFormOf::Kill()) return result;
+services::Level ThisWindow::Kill() {
+  if (const services::Level result = RecordFormOf::Kill(); result != Benign) return result;
   if (lastOpened_) Relate_LAST->Close();
   return Benign;
 }
 
-int ThisWindow::Ask() {
+services::Level ThisWindow::Ask() {
   if (Request == ui::InsertRecord)
     window().setCaption(window().caption() + QStringLiteral("  (New)"));
   else if (Request == ui::ChangeRecord)
@@ -148,7 +148,7 @@ int ThisWindow::Ask() {
   return RecordFormOf::Ask();
 }
 
-int ThisWindow::TakeWindowEvent() {
+services::Level ThisWindow::TakeWindowEvent() {
   const ui::EventKind kind = eventKind();
   if (kind == ui::EventKind::OpenWindow) beforeOpening();
   if (kind == ui::EventKind::CloseWindow || kind == ui::EventKind::CloseDown) {
@@ -156,7 +156,7 @@ int ThisWindow::TakeWindowEvent() {
     window().update();
     form_buffer::storeOnClosing(FRM);
   }
-  const int result = RecordFormOf::TakeWindowEvent();
+  const services::Level result = RecordFormOf::TakeWindowEvent();
   if (kind == ui::EventKind::OpenWindow) afterOpening();
   return result;
 }
@@ -195,8 +195,8 @@ void ThisWindow::showPrintFont() {
   window().setFont(z1, font);
 }
 
-int ThisWindow::TakeAccepted() {
-  const int result = RecordFormOf::TakeAccepted();
+services::Level ThisWindow::TakeAccepted() {
+  const services::Level result = RecordFormOf::TakeAccepted();
   for (std::size_t i = 0; i < std::size(kDatePickers); ++i)
     if (is(field(), kDatePickers[i].button)) pickDate(i);
   return result;
@@ -214,8 +214,8 @@ void ThisWindow::pickDate(std::size_t picker) {
   window().display();
 }
 
-int ThisWindow::TakeFieldEvent() {
-  const int result = RecordFormOf::TakeFieldEvent();
+services::Level ThisWindow::TakeFieldEvent() {
+  const services::Level result = RecordFormOf::TakeFieldEvent();
   const int f = field();
   if (is(f, "?OK") || is(f, "?OK:2")) {
     window().update();  // the line being typed in counts too
@@ -243,14 +243,14 @@ void ThisWindow::defaultSearchDescription() {
   window().display(control("?FRM:OPIS"));
 }
 
-int ThisWindow::TakeSelected() {
-  const int result = RecordFormOf::TakeSelected();
+services::Level ThisWindow::TakeSelected() {
+  const services::Level result = RecordFormOf::TakeSelected();
   RemainingCharsCounter::Selected(fieldOf(field()), FRM);
   return result;
 }
 
-int ThisWindow::TakeNewSelection() {
-  const int result = RecordFormOf::TakeNewSelection();
+services::Level ThisWindow::TakeNewSelection() {
+  const services::Level result = RecordFormOf::TakeNewSelection();
   if (RemainingCharsCounter::Key(fieldOf(field()), keyCode())) displayAllBut(field());
   return result;
 }

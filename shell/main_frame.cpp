@@ -55,8 +55,8 @@ class ThisWindow final : public ProcedureWindow {
   ThisWindow(ui::Window& window, ui::WindowResizeClass& resizer)
       : ProcedureWindow(window, "Main", &resizer, ui::AppStrategy::Resize) {}
 
-  int Init() override {
-    if (const int result = ProcedureWindow::Init()) return result;
+  services::Level Init() override {
+    if (const services::Level result = ProcedureWindow::Init(); result != services::Benign) return result;
     // Windows whose procedure is not part of this build cannot be started.
     for (const auto& starts : {std::span<const Start>(kMenuStarts), std::span<const Start>(kButtonStarts)})
       for (const Start& s : starts)
@@ -66,8 +66,8 @@ class ThisWindow final : public ProcedureWindow {
     return services::Benign;
   }
 
-  int TakeWindowEvent() override {
-    const int result = ProcedureWindow::TakeWindowEvent();
+  services::Level TakeWindowEvent() override {
+    const services::Level result = ProcedureWindow::TakeWindowEvent();
     if (eventKind() == ui::EventKind::OpenWindow) {
       ui::tips::setTextColor(kTipColor);
       ui::tips::setDisplayTime(kTipDisplay);
@@ -75,11 +75,11 @@ class ThisWindow final : public ProcedureWindow {
     return result;
   }
 
-  int TakeFieldEvent() override {
+  services::Level TakeFieldEvent() override {
     if (eventKind() == ui::EventKind::Accepted)
       for (const HelpCommand& h : kHelpCommands)
         if (field() == window().control(h.control)) OHH->HelpCommand(QString::fromUtf8(h.topic));
-    const int result = ProcedureWindow::TakeFieldEvent();
+    const services::Level result = ProcedureWindow::TakeFieldEvent();
     if (field() == window().control("?SORT")) {
       const bool on = data::SORT == 1;
       window().setText(field(),
@@ -89,13 +89,13 @@ class ThisWindow final : public ProcedureWindow {
     return result;
   }
 
-  int TakeAccepted() override {
+  services::Level TakeAccepted() override {
     const int control = field();
     // A record or navigation button acts on the active window, on that window's thread.
     if (ui::forwardToolbarButton(window(), control)) return services::Notify;
     start(kMenuStarts, control);
     if (control == window().control("?PRINTSETUP")) printerSetup(window().host());
-    const int result = ProcedureWindow::TakeAccepted();
+    const services::Level result = ProcedureWindow::TakeAccepted();
     start(kButtonStarts, control);
     return result;
   }

@@ -20,14 +20,14 @@ class ThisWindow final : public ProcedureWindow {
  public:
   explicit ThisWindow(ui::Window& window) : ProcedureWindow(window, "Zast") {}
 
-  int Init() override {
-    if (const int result = ProcedureWindow::Init()) return result;
+  services::Level Init() override {
+    if (const services::Level result = ProcedureWindow::Init(); result != services::Benign) return result;
     for (int key : kClosingKeys) window().alert(key);
     return services::Benign;
   }
 
-  int TakeWindowEvent() override {
-    const int result = ProcedureWindow::TakeWindowEvent();
+  services::Level TakeWindowEvent() override {
+    const services::Level result = ProcedureWindow::TakeWindowEvent();
     if (closes(event())) window().post(ui::EventKind::CloseWindow);
     return result;
   }

@@ -41,17 +41,17 @@ std::size_t FileManager::keyIndexOf(const KeyDesc& key) {
   return k;
 }
 
-int FileManager::Throw(MessageId id) {
+services::Level FileManager::Throw(MessageId id) {
   errors_->SetError(error_.code, error_.text(), error_.fileCode, error_.fileText);
   return errors_->ThrowFile(id, name_);
 }
 
-int FileManager::Throw(MessageId id, FileError e) {
+services::Level FileManager::Throw(MessageId id, FileError e) {
   error_ = std::move(e);
   return Throw(id);
 }
 
-int FileManager::result(FileError e) {
+services::Level FileManager::result(FileError e) {
   error_ = std::move(e);
   noteDamage();
   return error_ ? Notify : Benign;
@@ -59,12 +59,12 @@ int FileManager::result(FileError e) {
 
 // ---- opening ----
 
-int FileManager::Open() {
+services::Level FileManager::Open() {
   ++openings_;
   return Benign;
 }
 
-int FileManager::Close() {
+services::Level FileManager::Close() {
   if (openings_ > 0 && --openings_ == 0) {
     file_->close();
     readOnly_ = false;
@@ -73,7 +73,7 @@ int FileManager::Close() {
   return Benign;
 }
 
-int FileManager::UseFile() {
+services::Level FileManager::UseFile() {
   if (!Opened()) {
     error_ = FileError::of(FileNotOpen);
     return Throw(MessageId::FileUsedBeforeOpen) == Benign ? Notify : Fatal;
@@ -81,7 +81,7 @@ int FileManager::UseFile() {
   return file_->isOpen() ? Benign : openPhysically();
 }
 
-int FileManager::failOpen(MessageId id, FileError e) {
+services::Level FileManager::failOpen(MessageId id, FileError e) {
   file_->close();
   error_ = std::move(e);
   Throw(id);
@@ -120,7 +120,7 @@ FileManager::Attempt FileManager::tryAttach(Connection::Mode mode) {
   return Attempt::Opened;
 }
 
-int FileManager::openPhysically() {
+services::Level FileManager::openPhysically() {
   file_->connection().setLockRecovery(LockRecover);
   readOnly_ = false;
   bool created = false;
@@ -130,12 +130,12 @@ int FileManager::openPhysically() {
       return failOpen(MessageId::FileNotCreated, FileError::of(AccessDenied));
     if (FileError e = file_->createFile(created)) return failOpen(MessageId::FileNotCreated, std::move(e));
   }
-  const int opened = openExisting();
+  const services::Level opened = openExisting();
   if (opened == Benign && created) TakeCreated();
   return opened;
 }
 
-int FileManager::openExisting() {
+services::Level FileManager::openExisting() {
   const std::string path = file_->path();
   // A file of no bytes is no data file either: never taken for a missing one.
   if (FileError e = checkDatabaseFile(path)) return failOpen(MessageId::FileNotOpened, std::move(e));
@@ -173,7 +173,7 @@ int FileManager::openExisting() {
   return Benign;
 }
 
-int FileManager::openDamaged(FileError damage) {
+services::Level FileManager::openDamaged(FileError damage) {
   markDamaged(file_->absolutePath());
   readOnly_ = true;
   damageShown_ = true;
@@ -195,7 +195,7 @@ void FileManager::noteDamage() {
   Throw(MessageId::FileDamaged);
 }
 
-int FileManager::repairKeys() {
+services::Level FileManager::repairKeys() {
   error_ = FileError::of(InvalidKeyFile);
   Throw(MessageId::InvalidKey);
   if (FileError e = file_->rebuildKeys()) return failOpen(MessageId::KeyNotBuilt, std::move(e));
@@ -206,7 +206,7 @@ int FileManager::repairKeys() {
 
 // ---- new records ----
 
-int FileManager::PrimeRecord() {
+services::Level FileManager::PrimeRecord() {
   core::clearRecord(file_->buffer(), file_->layout());
   PrimeFields();
   for (const KeyInfo& key : keys_)
@@ -214,8 +214,8 @@ int FileManager::PrimeRecord() {
   return Benign;
 }
 
-int FileManager::primeAutoNumber(const KeyInfo& key) {
-  if (const int rc = UseFile()) return rc;
+services::Level FileManager::primeAutoNumber(const KeyInfo& key) {
+  if (const services::Level rc = UseFile(); rc != Benign) return rc;
   const std::size_t k = keyIndexOf(*key.key);
   const std::size_t size = file_->layout().size;
   const std::vector<char> primed(static_cast<char*>(file_->buffer()), static_cast<char*>(file_->buffer()) + size);
@@ -236,7 +236,7 @@ void FileManager::SelectHeldRecord() {
   if (HoldsAutoInc()) file_->setPosition(held_);
 }
 
-int FileManager::CancelAutoInc() {
+services::Level FileManager::CancelAutoInc() {
   if (!HoldsAutoInc()) return Benign;
   SelectHeldRecord();
   return Delete();
@@ -244,8 +244,8 @@ int FileManager::CancelAutoInc() {
 
 // ---- writing ----
 
-int FileManager::TryInsert() {
-  if (const int rc = UseFile()) return rc;
+services::Level FileManager::TryInsert() {
+  if (const services::Level rc = UseFile(); rc != Benign) return rc;
   if (!HoldsAutoInc()) return result(file_->add());
   // The held auto-numbered record becomes the new record.
   file_->setPosition(held_);
@@ -254,36 +254,36 @@ int FileManager::TryInsert() {
   return Benign;
 }
 
-int FileManager::Insert() {
-  const int rc = TryInsert();
+services::Level FileManager::Insert() {
+  const services::Level rc = TryInsert();
   return rc == Notify ? Throw(MessageId::InsertFailed) : rc;
 }
 
-int FileManager::TryUpdate() {
-  if (const int rc = UseFile()) return rc;
+services::Level FileManager::TryUpdate() {
+  if (const services::Level rc = UseFile(); rc != Benign) return rc;
   return result(file_->put());
 }
 
-int FileManager::Update() {
-  const int rc = TryUpdate();
+services::Level FileManager::Update() {
+  const services::Level rc = TryUpdate();
   return rc == Notify ? Throw(MessageId::UpdateFailed) : rc;
 }
 
-int FileManager::TryDelete() {
-  if (const int rc = UseFile()) return rc;
+services::Level FileManager::TryDelete() {
+  if (const services::Level rc = UseFile(); rc != Benign) return rc;
   if (result(file_->erase()) != Benign) return Notify;
   if (file_->position().rowid == held_.rowid) held_ = {};
   return Benign;
 }
 
-int FileManager::Delete() {
-  const int rc = TryDelete();
+services::Level FileManager::Delete() {
+  const services::Level rc = TryDelete();
   return rc == Notify ? Throw(MessageId::DeleteFailed) : rc;
 }
 
 // ---- reading ----
 
-int FileManager::reading(FileError e, bool report) {
+services::Level FileManager::reading(FileError e, bool report) {
   error_ = std::move(e);
   if (!error_) return Benign;
   if (isDamage(error_)) {
@@ -294,13 +294,13 @@ int FileManager::reading(FileError e, bool report) {
   return Notify;
 }
 
-int FileManager::TryFetch(const KeyDesc& key) {
-  if (const int rc = UseFile()) return rc;
+services::Level FileManager::TryFetch(const KeyDesc& key) {
+  if (const services::Level rc = UseFile(); rc != Benign) return rc;
   return reading(file_->fetch(keyIndexOf(key)), false);
 }
 
-int FileManager::Fetch(const KeyDesc& key) {
-  if (const int rc = UseFile()) return rc;
+services::Level FileManager::Fetch(const KeyDesc& key) {
+  if (const services::Level rc = UseFile(); rc != Benign) return rc;
   return reading(file_->fetch(keyIndexOf(key)), true);
 }
 
@@ -310,28 +310,28 @@ void FileManager::Set(const KeyDesc& key, bool fromBuffer) {
   if (UseFile() == Benign) file_->set(keyIndexOf(key), fromBuffer);
 }
 
-int FileManager::TryNext() {
-  if (const int rc = UseFile()) return rc;
+services::Level FileManager::TryNext() {
+  if (const services::Level rc = UseFile(); rc != Benign) return rc;
   return reading(file_->next(), false);
 }
 
-int FileManager::Next() {
-  if (const int rc = UseFile()) return rc;
+services::Level FileManager::Next() {
+  if (const services::Level rc = UseFile(); rc != Benign) return rc;
   return reading(file_->next(), true);
 }
 
-int FileManager::TryPrevious() {
-  if (const int rc = UseFile()) return rc;
+services::Level FileManager::TryPrevious() {
+  if (const services::Level rc = UseFile(); rc != Benign) return rc;
   return reading(file_->previous(), false);
 }
 
-int FileManager::Previous() {
-  if (const int rc = UseFile()) return rc;
+services::Level FileManager::Previous() {
+  if (const services::Level rc = UseFile(); rc != Benign) return rc;
   return reading(file_->previous(), true);
 }
 
-int FileManager::Reget() {
-  if (const int rc = UseFile()) return rc;
+services::Level FileManager::Reget() {
+  if (const services::Level rc = UseFile(); rc != Benign) return rc;
   return reading(file_->reget(false), true);
 }
 

@@ -4,7 +4,7 @@
 // openings, opens the file physically at its first use (creating it, repairing its
 // keys, falling back to reading only), primes new records with automatic numbering,
 // and reports every failure through the thread's error reporter as a numbered message.
-// Results are levels: 0 benign, 5 notify (failed, reported or not), 3 fatal.
+// Results are levels: Benign, Notify (failed, reported or not), Fatal.
 
 #include <string>
 #include <vector>
@@ -31,15 +31,15 @@ class FileManager {
   void AddKey(const KeyDesc& key, std::string_view description, bool autoNumber = false);
 
   // Openings are counted; the file is opened physically at its first use.
-  int Open();
-  int Close();
-  int UseFile();
+  services::Level Open();
+  services::Level Close();
+  services::Level UseFile();
   bool Opened() const { return openings_ > 0; }
   bool ReadOnly() const { return readOnly_; }
 
   // New records: clears the buffer, calls PrimeFields, and numbers the auto-number key
   // by adding the record at once (held until the insert or CancelAutoInc).
-  int PrimeRecord();
+  services::Level PrimeRecord();
   virtual void PrimeFields() {}
   // Called once the file has been created because it was missing, before any other use
   // of it; a file that already existed (even empty) never sees it.
@@ -51,29 +51,29 @@ class FileManager {
   // Writing the buffer. Insert adds it (or fills the held auto-numbered record);
   // Update writes it over the record last read; Delete removes that record. The Try
   // forms report nothing.
-  int TryInsert();
-  int Insert();
-  int TryUpdate();
-  int Update();
-  int TryDelete();
-  int Delete();
+  services::Level TryInsert();
+  services::Level Insert();
+  services::Level TryUpdate();
+  services::Level Update();
+  services::Level TryDelete();
+  services::Level Delete();
 
   // Reading into the buffer. Fetch: the first record with the buffer's value of the
   // key. Set, then Next or Previous: in key order from the start (or end), or from
   // the buffer's key value. End of file is 5 and reports nothing.
-  int TryFetch(const KeyDesc& key);
-  int Fetch(const KeyDesc& key);
+  services::Level TryFetch(const KeyDesc& key);
+  services::Level Fetch(const KeyDesc& key);
   void Set(const KeyDesc& key, bool fromBuffer = false);
-  int TryNext();
-  int Next();
-  int TryPrevious();
-  int Previous();
+  services::Level TryNext();
+  services::Level Next();
+  services::Level TryPrevious();
+  services::Level Previous();
   // Reads the record last read again, as stored now.
-  int Reget();
+  services::Level Reget();
   std::int64_t Records();
   void SetQuickScan(bool on) { file_->setQuickScan(on); }
   // Removes the held auto-numbered record, if any.
-  int CancelAutoInc();
+  services::Level CancelAutoInc();
 
   // The last failure (NoError after a success).
   const FileError& LastError() const { return error_; }
@@ -82,8 +82,8 @@ class FileManager {
   RecordFile& File() const { return *file_; }
   // Raises message `id` for this file with the last failure's values (or with `e`,
   // which becomes the last failure).
-  int Throw(services::MessageId id);
-  int Throw(services::MessageId id, FileError e);
+  services::Level Throw(services::MessageId id);
+  services::Level Throw(services::MessageId id, FileError e);
 
  private:
   struct KeyInfo {
@@ -91,21 +91,21 @@ class FileManager {
     std::string description;
     bool autoNumber;
   };
-  int openPhysically();
-  int openExisting();
+  services::Level openPhysically();
+  services::Level openExisting();
   // Opens a damaged file for reading only, after saying that it is damaged.
-  int openDamaged(FileError damage);
+  services::Level openDamaged(FileError damage);
   // After a failure that shows the file damaged: no more writes to it, and the user
   // is told once.
   void noteDamage();
-  int failOpen(services::MessageId id, FileError e);
+  services::Level failOpen(services::MessageId id, FileError e);
   enum class Attempt { Opened, Refused, Failed };
   Attempt tryAttach(Connection::Mode mode);
-  int repairKeys();
-  int result(FileError e);  // 0 or 5, remembering the failure
-  int reading(FileError e, bool report);
+  services::Level repairKeys();
+  services::Level result(FileError e);  // 0 or 5, remembering the failure
+  services::Level reading(FileError e, bool report);
   std::size_t keyIndexOf(const KeyDesc& key);
-  int primeAutoNumber(const KeyInfo& key);
+  services::Level primeAutoNumber(const KeyInfo& key);
 
   RecordFile* file_ = nullptr;
   services::ErrorClass* errors_ = nullptr;

@@ -122,23 +122,23 @@ std::vector<char> RelationManager::record() const {
 
 // ---- opening ----
 
-int RelationManager::Open() {
+services::Level RelationManager::Open() {
   Visited visited;
   return openTree(visited, true);
 }
 
-int RelationManager::openTree(Visited& visited, bool owner) {
+services::Level RelationManager::openTree(Visited& visited, bool owner) {
   if (std::find(visited.begin(), visited.end(), this) != visited.end()) return Benign;
   visited.push_back(this);
   Me->Open();
   if (owner)
-    if (const int rc = Me->UseFile()) return rc;
+    if (const services::Level rc = Me->UseFile(); rc != Benign) return rc;
   for (Relation& r : relations_)
-    if (const int rc = r.related->openTree(visited, false)) return rc;
+    if (const services::Level rc = r.related->openTree(visited, false); rc != Benign) return rc;
   return Benign;
 }
 
-int RelationManager::Close() {
+services::Level RelationManager::Close() {
   Visited visited;
   closeTree(visited);
   return Benign;
@@ -175,11 +175,11 @@ void RelationManager::collect(bool deleting, Visited& visited) {
 
 // Every file taking part is opened before the transaction begins: a file cannot join
 // the connection inside one.
-int RelationManager::useParticipants(bool deleting) {
+services::Level RelationManager::useParticipants(bool deleting) {
   Visited visited;
   collect(deleting, visited);
   for (const RelationManager* rm : visited)
-    if (const int rc = rm->Me->UseFile()) return rc;
+    if (const services::Level rc = rm->Me->UseFile(); rc != Benign) return rc;
   return Benign;
 }
 
@@ -194,7 +194,7 @@ std::vector<char> RelationManager::linksBefore() {
   return Me->File().reget(false) ? std::vector<char>(Me->File().layout().size) : record();
 }
 
-int RelationManager::raise(const Failure& f) {
+services::Level RelationManager::raise(const Failure& f) {
   f.file->Throw(f.message, f.error);
   return Notify;
 }
@@ -258,8 +258,8 @@ RelationManager::Failure RelationManager::deleteWithCascades() {
   return {};
 }
 
-int RelationManager::Update(bool fromForm) {
-  if (const int rc = useParticipants(false)) return rc;
+services::Level RelationManager::Update(bool fromForm) {
+  if (const services::Level rc = useParticipants(false); rc != Benign) return rc;
   const RecordFile::Position position = Me->File().position();
   Transaction transaction(Me->File().connection());
   if (UseLogout)
@@ -282,10 +282,10 @@ int RelationManager::Update(bool fromForm) {
   return raise(f);
 }
 
-int RelationManager::Delete(bool askFirst) {
+services::Level RelationManager::Delete(bool askFirst) {
   if (askFirst && Me->Errors().Throw(MessageId::ConfirmDelete) != Benign) return Notify;
   for (;;) {
-    if (const int rc = useParticipants(true)) return rc;
+    if (const services::Level rc = useParticipants(true); rc != Benign) return rc;
     Transaction transaction(Me->File().connection());
     if (UseLogout)
       if (FileError e = transaction.start()) return raise({MessageId::TransactionCancelled, Me, e});
@@ -306,7 +306,7 @@ int RelationManager::Delete(bool askFirst) {
   }
 }
 
-int RelationManager::CancelAutoInc() {
+services::Level RelationManager::CancelAutoInc() {
   if (!Me->HoldsAutoInc()) return Benign;
   Me->SelectHeldRecord();
   return Delete(false);

@@ -37,19 +37,19 @@ class RelationManager {
 
   // Opens this file at once and the related files (counted, opened at first use),
   // each once, recursively; closes along the same paths.
-  int Open();
-  int Close();
+  services::Level Open();
+  services::Level Close();
   // Records the link values of the record in the buffer; Update compares against them.
   void Save();
   // Writes the buffer over the record last read and carries changed links over to the
   // related records. From a form, a record changed by another station is read back
   // and message 8 is shown.
-  int Update(bool fromForm = false);
+  services::Level Update(bool fromForm = false);
   // Deletes the record last read with its relations' cascades, restrictions and
   // clears, asking first when told to.
-  int Delete(bool askFirst = true);
+  services::Level Delete(bool askFirst = true);
   // Deletes the record held for an automatic number, if any.
-  int CancelAutoInc();
+  services::Level CancelAutoInc();
   // Quick scan of this file and, with propagation 1, of every file this one reaches
   // through look-up relations (relations without a key of the related file), each once.
   void SetQuickScan(bool on, int propagation = 0);
@@ -85,18 +85,18 @@ class RelationManager {
 
   void addLink(const void* ownerField, const void* relatedField);
   void resolve(Relation& r);
-  int openTree(Visited& visited, bool owner);
+  services::Level openTree(Visited& visited, bool owner);
   void closeTree(Visited& visited);
   void quickScanTree(bool on, Visited& visited);
   void collect(bool deleting, Visited& visited);
-  int useParticipants(bool deleting);
+  services::Level useParticipants(bool deleting);
   std::vector<char> record() const;
   std::vector<char> linksBefore();
 
   Failure writeWithCascades(const std::vector<char>& before);
   Failure deleteWithCascades();
   Failure carryOver(Relation& r, const std::vector<char>& ownerBefore, int mode, bool deleting);
-  int raise(const Failure& f);
+  services::Level raise(const Failure& f);
 
   std::vector<Relation> relations_;
   std::vector<char> saved_;

@@ -97,7 +97,8 @@ void ProcessClass::SetJoin(files::RelationManager& related, const files::KeyDesc
 int ProcessClass::Reset() {
   firstRead_.reset();
   if (!view_) return files::FileNotOpen;
-  if (primary_->Me->UseFile() != 0) return primary_->Me->GetError() ? primary_->Me->GetError() : files::FileNotOpen;
+  if (primary_->Me->UseFile() != services::Benign)
+    return primary_->Me->GetError() ? primary_->Me->GetError() : files::FileNotOpen;
   view_->setKey(key_);
   view_->setOrder(order_);
   view_->clearRange();
@@ -106,7 +107,8 @@ int ProcessClass::Reset() {
   view_->setFields(fields_);
   if (join_) {
     // The related file opens at its first use; the join is its first use.
-    if (const int e = join_->related->Me->UseFile()) return e;
+    files::FileManager& related = *join_->related->Me;
+    if (related.UseFile() != services::Benign) return related.GetError() ? related.GetError() : files::FileNotOpen;
     view_->setJoin(join_->related->Me->File(), *join_->key, join_->link);
   }
   const auto open = [this]() -> int {

@@ -65,7 +65,7 @@ class ProcessClass {
   // end of the view (RecordNotAvailable); another code for a read error.
   int Next();
   // The report's step for the record in the buffer; 0 goes on.
-  virtual int TakeRecord() { return 0; }
+  virtual services::Level TakeRecord() { return services::Benign; }
 
   files::RelationManager* Primary() const { return primary_; }
   std::int64_t RecordsProcessed = 0;

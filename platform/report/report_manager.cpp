@@ -31,9 +31,9 @@ void ReportManager::Init(ProcessClass& process, Report& report, PrintPreviewClas
   previewer_ = &previewer;
 }
 
-int ReportManager::Init() {
+services::Level ReportManager::Init() {
   takeRequest(settings_.procedure);
-  if (const int result = WindowManager::Init()) return result;
+  if (const services::Level result = WindowManager::Init(); result != Benign) return result;
   ui::Window& w = window();
   const int thermometer = w.control("?PROGRESS:THERMOMETER");
   FirstField = thermometer;
@@ -77,7 +77,7 @@ int ReportManager::Init() {
   return Benign;
 }
 
-int ReportManager::OpenReport() {
+services::Level ReportManager::OpenReport() {
   if (process_->Reset() != 0) return Notify;
   const int e = process_->Next();
   if (e == files::RecordNotAvailable) {
@@ -90,8 +90,8 @@ int ReportManager::OpenReport() {
   return Benign;
 }
 
-int ReportManager::TakeWindowEvent() {
-  const int result = WindowManager::TakeWindowEvent();
+services::Level ReportManager::TakeWindowEvent() {
+  const services::Level result = WindowManager::TakeWindowEvent();
   switch (event().kind) {
     case ui::EventKind::OpenWindow:
       if (!passing_ && !reportOpened_) {
@@ -134,7 +134,7 @@ void ReportManager::endPass(ui::ProcedureResponse response) {
   window().post(ui::EventKind::CloseWindow);
 }
 
-int ReportManager::TakeCloseEvent() {
+services::Level ReportManager::TakeCloseEvent() {
   passing_ = false;
   window().setTimer(0);
   window().host()->hide();
@@ -156,8 +156,8 @@ int ReportManager::TakeCloseEvent() {
   return WindowManager::TakeCloseEvent();
 }
 
-int ReportManager::Kill() {
-  if (const int result = WindowManager::Kill()) return result;
+services::Level ReportManager::Kill() {
+  if (const services::Level result = WindowManager::Kill(); result != Benign) return result;
   if (process_) {
     if (settings_.primary) settings_.primary->SetQuickScan(false, 1);
     process_->Kill();

@@ -67,13 +67,13 @@ class ReportManager : public ui::WindowManager {
 
   // The pass, the report it prints and the preview that shows it.
   void Init(ProcessClass& process, Report& report, PrintPreviewClass& previewer);
-  int Init() override;
-  int Kill() override;
-  int TakeWindowEvent() override;
-  int TakeCloseEvent() override;
+  services::Level Init() override;
+  services::Level Kill() override;
+  services::Level TakeWindowEvent() override;
+  services::Level TakeCloseEvent() override;
   // Resets the pass and reads its first record; 0 when there is one. An empty view
   // shows message 25. Non-zero ends the run with response 2 and no pages.
-  virtual int OpenReport();
+  virtual services::Level OpenReport();
 
   std::uint8_t SkipPreview = 0;  // 1: pages go to the printer without a preview
   int Zoom = 100;

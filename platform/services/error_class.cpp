@@ -113,7 +113,7 @@ ErrorClass::Prepared ErrorClass::prepare(MessageId id) const {
   return {Notify, "Unknown Error", {"Message " + std::to_string(int(id)) + " is not in the message table."}};
 }
 
-int ErrorClass::Throw(MessageId id) {
+Level ErrorClass::Throw(MessageId id) {
   Prepared message = prepare(id);
   switch (message.level) {
     case Benign: return Benign;
@@ -128,7 +128,7 @@ int ErrorClass::Throw(MessageId id) {
   }
 }
 
-int ErrorClass::halt(const Prepared& message) const {
+Level ErrorClass::halt(const Prepared& message) const {
   std::vector<std::string> lines = message.lines;
   lines.back() += fatalSuffix;
   showMessage({message.caption, std::move(lines), Icon::Exclamation, Ok, Ok});
@@ -140,7 +140,7 @@ int ErrorClass::halt(const Prepared& message) const {
   std::exit(0);
 }
 
-int ErrorClass::ThrowFile(MessageId id, std::string_view file) {
+Level ErrorClass::ThrowFile(MessageId id, std::string_view file) {
   SetFile(file);
   return Throw(id);
 }

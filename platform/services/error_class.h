@@ -13,9 +13,6 @@
 
 namespace services {
 
-// Levels of messages and of the results of window and file operations.
-enum Level : int { Benign = 0, User = 1, Program = 2, Fatal = 3, Cancel = 4, Notify = 5 };
-
 enum Button : int { NoButton = 0, Ok = 1, Yes = 2, No = 4, CancelButton = 8 };
 enum class Icon { None, Question, Exclamation };
 
@@ -59,11 +56,12 @@ class ErrorClass {
   // (%FileErrorCode, %FileError), which %ErrorText then shows instead.
   void SetError(int code, std::string_view text, int fileCode = 0, std::string_view fileText = {});
 
-  // Raises message `id` and acts by its level: returns 0 (benign), 0 or 4 (questions:
-  // Yes, No), 5 (notification); fatal and program errors end the program. An id the
-  // table does not hold is shown as a notification naming the id, result 5.
-  int Throw(MessageId id);
-  int ThrowFile(MessageId id, std::string_view file);
+  // Raises message `id` and acts by its level: returns Benign (benign), Benign or
+  // Cancel (questions: Yes, No), Notify (notification); fatal and program errors end
+  // the program. An id the table does not hold is shown as a notification naming the
+  // id, result Notify.
+  Level Throw(MessageId id);
+  Level ThrowFile(MessageId id, std::string_view file);
   // Asks message `id` with the caller's buttons and the question icon; returns the button.
   Button Message(MessageId id, int buttons, Button defaultButton);
 
@@ -79,7 +77,7 @@ class ErrorClass {
  private:
   // A message ready to show: its level, caption and lines.
   struct Prepared {
-    int level;
+    Level level;
     std::string caption;
     std::vector<std::string> lines;
   };
@@ -88,7 +86,7 @@ class ErrorClass {
   // The text split at its bars, each line with its placeholders filled in, so that a
   // bar inside a filled-in value never breaks a line.
   std::vector<std::string> linesOf(std::string_view text) const;
-  int halt(const Prepared& message) const;
+  Level halt(const Prepared& message) const;
 
   std::span<const MessageEntry> table_;
   std::string file_, key_, field_, message_, error_, fileError_;

@@ -36,9 +36,13 @@ enum class MessageId : int {
   UnsupportedQueryColumn = 44,    // "Unsupported QBE Column"
 };
 
+// Levels of messages and of the results of window and file operations.
+enum class Level : int { Benign = 0, User = 1, Program = 2, Fatal = 3, Cancel = 4, Notify = 5 };
+using enum Level;
+
 struct MessageEntry {
   MessageId id;
-  int level;               // a Level value; unknown levels act as program errors
+  Level level;             // a level outside the named ones acts as a program error
   std::string_view title;  // UTF-8
   std::string_view text;   // UTF-8; a vertical bar starts a new line
 };

@@ -154,7 +154,7 @@ void BrowseClass::setUpView(const Order& order) {
 
 void BrowseClass::openView() {
   // A file opened through a relation is opened physically at its first use: this one.
-  if (relation_->Me->UseFile() != 0) {
+  if (relation_->Me->UseFile() != services::Benign) {
     opened_ = false;
     return;
   }
@@ -300,7 +300,7 @@ void BrowseClass::takeTyped() {
   }
 }
 
-int BrowseClass::TakeEvent(const Event& e) {
+services::Level BrowseClass::TakeEvent(const Event& e) {
   if (e.kind == EventKind::Accepted && e.control != 0) return takeAccepted(e.control);
   if (e.control != list_) return services::Benign;
   switch (e.kind) {
@@ -323,7 +323,7 @@ int BrowseClass::TakeEvent(const Event& e) {
   }
 }
 
-int BrowseClass::takeKey(int code) {
+services::Level BrowseClass::takeKey(int code) {
   switch (code) {
     case key::Insert: press(InsertControl); break;
     case key::Delete: press(DeleteControl); break;

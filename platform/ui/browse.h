@@ -119,7 +119,7 @@ class BrowseClass : public WindowComponent {
   void TakePopup(std::size_t item);  // acts as the item chosen
 
   // ---- WindowComponent ----
-  int TakeEvent(const Event& event) override;
+  services::Level TakeEvent(const Event& event) override;
   void Reset(bool force) override { ResetSort(force); }
   void SetAlerts() override;
   void Update() override { UpdateBuffer(); }
@@ -166,8 +166,8 @@ class BrowseClass : public WindowComponent {
   void enableButtons();
   bool enabled(int control) const;
   void press(int button);
-  int takeAccepted(int control);
-  int takeKey(int code);
+  services::Level takeAccepted(int control);
+  services::Level takeKey(int code);
   void takeTyped();
   void takeQuery();
   std::vector<Choice> choices() const;

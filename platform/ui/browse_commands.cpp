@@ -56,7 +56,7 @@ struct BrowseClass::Choice {
 
 // ---- Buttons ----
 
-int BrowseClass::takeAccepted(int control) {
+services::Level BrowseClass::takeAccepted(int control) {
   if (control == InsertControl || control == ChangeControl || control == DeleteControl) {
     window_->Update();
     Ask(control == InsertControl ? InsertRecord : control == ChangeControl ? ChangeRecord : DeleteRecord);

@@ -21,7 +21,7 @@ bool differs(const files::FileManager& file, const std::vector<char>& snapshot) 
 
 }  // namespace
 
-int UpdateFormManager::Init() {
+services::Level UpdateFormManager::Init() {
   historyFiles_.clear();
   historyFields_.clear();
   updateFiles_.clear();
@@ -32,7 +32,7 @@ int UpdateFormManager::Init() {
   return WindowManager::Init();
 }
 
-int UpdateFormManager::Kill() {
+services::Level UpdateFormManager::Kill() {
   snapshots_.clear();
   Saved.clear();
   return WindowManager::Kill();
@@ -53,7 +53,7 @@ void UpdateFormManager::AddHistoryField(int control, int fieldNumber) {
 
 void UpdateFormManager::AddUpdateFile(files::FileManager& file) { updateFiles_.push_back(&file); }
 
-int UpdateFormManager::SetRequestActions(const FormActions& actions, int okControl) {
+services::Level UpdateFormManager::SetRequestActions(const FormActions& actions, int okControl) {
   if (Request == ViewRecord) {
     InsertAction = InsertMode::View;
     ChangeAction = ChangeMode::View;
@@ -76,7 +76,7 @@ void UpdateFormManager::ReadOnlyInView(std::initializer_list<std::string_view> u
     if (const int control = window().control(use)) window().set(control, Prop::ReadOnly, 1);
 }
 
-int UpdateFormManager::PrimeUpdate() {
+services::Level UpdateFormManager::PrimeUpdate() {
   if (Request == DeleteRecord) {
     // The record goes (or stays) before the window opens; the window never opens.
     const bool deletes = DeleteAction == DeleteMode::Ask || DeleteAction == DeleteMode::AtOnce;
@@ -131,7 +131,7 @@ void UpdateFormManager::SaveHistory() {
   for (const HistoryFile& h : historyFiles_) std::memcpy(h.history, h.buffer, h.layout->size);
 }
 
-int UpdateFormManager::TakeCompleted() {
+services::Level UpdateFormManager::TakeCompleted() {
   SaveHistory();
   if (Request == InsertRecord)
     saveInsert();
@@ -181,7 +181,7 @@ void UpdateFormManager::saveChange() {
   if (ChangeAction == ChangeMode::Close) window().post(EventKind::CloseWindow);
 }
 
-int UpdateFormManager::TakeCloseEvent() {
+services::Level UpdateFormManager::TakeCloseEvent() {
   // What was typed into the focused entry counts, though it was not yet accepted.
   window().update();
   const bool editing = Request == InsertRecord || Request == ChangeRecord;
@@ -197,8 +197,8 @@ int UpdateFormManager::TakeCloseEvent() {
   return WindowManager::TakeCloseEvent();
 }
 
-int UpdateFormManager::TakeAccepted() {
-  const int result = WindowManager::TakeAccepted();
+services::Level UpdateFormManager::TakeAccepted() {
+  const services::Level result = WindowManager::TakeAccepted();
   if (Request == ViewRecord && viewCloseControl_ != 0 && field() == viewCloseControl_)
     window().post(EventKind::CloseWindow);
   return result;

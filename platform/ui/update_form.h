@@ -51,9 +51,9 @@ class UpdateFormManager : public WindowManager {
   using WindowManager::WindowManager;
 
   // Forgets the registrations of an earlier run, then the window manager's Init.
-  int Init() override;
+  services::Level Init() override;
   // Discards the snapshots, then the window manager's Kill.
-  int Kill() override;
+  services::Level Kill() override;
   // The window manager's Run; a view request always answers 2.
   ProcedureResponse Run() override;
   using WindowManager::Run;
@@ -73,13 +73,13 @@ class UpdateFormManager : public WindowManager {
   // View request: insert, change and delete actions 1, cancel action 0, no OKControl;
   // `okControl` then only closes the window. Any other request: the form's change,
   // cancel and delete actions, OKControl := `okControl`, and PrimeUpdate's result.
-  int SetRequestActions(const FormActions& actions, int okControl);
+  services::Level SetRequestActions(const FormActions& actions, int okControl);
   // View request: makes the controls of these use names read-only.
   void ReadOnlyInView(std::initializer_list<std::string_view> uses);
 
   // Takes the snapshots; primes an insert (PrimeFields setting Response 2 makes it
   // answer 3); carries out a delete request and answers 3, so the window never opens.
-  int PrimeUpdate() override;
+  services::Level PrimeUpdate() override;
   // The history key becomes an alert key of every history field.
   void SetAlerts() override;
   // The focused field's value from the history copy, when the control has a history
@@ -91,12 +91,12 @@ class UpdateFormManager : public WindowManager {
   bool Changed() const;
 
   // Completed: the history copies, then the insert or the change.
-  int TakeCompleted() override;
+  services::Level TakeCompleted() override;
   // Asks before losing changes and gives an auto-numbered record of an insert back;
   // answers 5 (the form stays open) when the user keeps the form or the give-back fails.
-  int TakeCloseEvent() override;
+  services::Level TakeCloseEvent() override;
   // The view request's OK control closes the window.
-  int TakeAccepted() override;
+  services::Level TakeAccepted() override;
   // Cancelling also clears a pending toolbar navigation request.
   void SetResponse(ProcedureResponse response) override;
 

@@ -27,7 +27,7 @@ ProcedureResponse WindowManager::Run() {
 // A procedure overrides this to call the form or report of `number` with `request`.
 ProcedureResponse WindowManager::Run(int, ProcedureRequest) { return RequestCancelled; }
 
-int WindowManager::Init() {
+services::Level WindowManager::Init() {
   OriginalRequest = Request;
   components_.clear();
   responses_.clear();
@@ -43,21 +43,21 @@ int WindowManager::Init() {
   return Benign;
 }
 
-int WindowManager::Kill() {
+services::Level WindowManager::Kill() {
   if (Dead) return Notify;
   for (WindowComponent* c : components_) c->Kill();
   Dead = 1;
   return Benign;
 }
 
-int WindowManager::Ask() {
+services::Level WindowManager::Ask() {
   if (Dead) return Notify;
   Window::ModalScope modal(window_);
   for (;;) {
     const std::unique_ptr<Event> e = window_.nextEvent();
     event_ = e.get();
     window_.setCurrentEvent(e.get());
-    const int result = TakeEvent();
+    const services::Level result = TakeEvent();
     const bool ends = result == Fatal || (result != Notify && window_.takeDefault(*e));
     window_.setCurrentEvent(nullptr);
     event_ = nullptr;
@@ -66,9 +66,9 @@ int WindowManager::Ask() {
   return Benign;
 }
 
-int WindowManager::TakeEvent() {
+services::Level WindowManager::TakeEvent() {
   const Event& e = event();
-  int result = Benign;
+  services::Level result = Benign;
   if (e.control == 0) {
     result = TakeWindowEvent();
     if (result != Benign) return result;
@@ -95,7 +95,7 @@ int WindowManager::TakeEvent() {
   return result;
 }
 
-int WindowManager::TakeWindowEvent() {
+services::Level WindowManager::TakeWindowEvent() {
   switch (event().kind) {
     case EventKind::OpenWindow:
       if (!openDone_) Open();
@@ -128,7 +128,7 @@ void WindowManager::Reset(bool force) {
   if (toolbar_) toolbar_->DisplayButtons();
 }
 
-int WindowManager::TakeAccepted() {
+services::Level WindowManager::TakeAccepted() {
   const int control = field();
   if (toolbar_ && toolbar_->TakeEvent(event())) return Notify;
   if (OKControl != 0 && control == OKControl) {
@@ -143,27 +143,27 @@ int WindowManager::TakeAccepted() {
   return Benign;
 }
 
-int WindowManager::TakeSelected() {
+services::Level WindowManager::TakeSelected() {
   if (toolbar_) toolbar_->SetTarget(field());
   return Benign;
 }
 
-int WindowManager::TakeCompleted() {
+services::Level WindowManager::TakeCompleted() {
   SetResponse(RequestCompleted);
   return Benign;
 }
 
-int WindowManager::TakeCloseEvent() { return Benign; }
-int WindowManager::TakeFieldEvent() { return Benign; }
+services::Level WindowManager::TakeCloseEvent() { return Benign; }
+services::Level WindowManager::TakeFieldEvent() { return Benign; }
 // A new tab chosen on a sheet resets the window, so its lists follow the tab.
-int WindowManager::TakeNewSelection() {
+services::Level WindowManager::TakeNewSelection() {
   if (field() != 0 && window_.kindOf(field()) == ControlKind::Sheet) Reset();
   return Benign;
 }
-int WindowManager::TakeRejected() { return Benign; }
-int WindowManager::TakeDisableButton() { return Benign; }
+services::Level WindowManager::TakeRejected() { return Benign; }
+services::Level WindowManager::TakeDisableButton() { return Benign; }
 void WindowManager::PrimeFields() {}
-int WindowManager::PrimeUpdate() { return Benign; }
+services::Level WindowManager::PrimeUpdate() { return Benign; }
 void WindowManager::RestoreField(int) {}
 
 void WindowManager::SetAlerts() {

@@ -4,8 +4,8 @@
 // procedure derives its ThisWindow from it and overrides some operations; each
 // override calls the operation of the same name here.
 //
-// Results of the event operations and of Init and Kill are levels: 0 go on, 3 fatal
-// (ends the loop), 4 cancel, 5 notify (the event is handled: its dispatch stops and
+// Results of the event operations and of Init and Kill are levels: Benign goes on,
+// Fatal ends the loop, Cancel, Notify (the event is handled: its dispatch stops and
 // the platform performs no default action for it).
 //
 // The update-form protocol builds on this class by derivation: it overrides
@@ -66,7 +66,7 @@ enum class CancelMode : std::uint8_t {
 class WindowComponent {
  public:
   virtual ~WindowComponent() = default;
-  virtual int TakeEvent(const Event&) { return services::Benign; }
+  virtual services::Level TakeEvent(const Event&) { return services::Benign; }
   virtual void Reset(bool /*force*/) {}
   virtual void SetAlerts() {}
   virtual void Update() {}
@@ -81,29 +81,29 @@ class WindowManager {
   WindowManager& operator=(const WindowManager&) = delete;
 
   // The virtual operations, in slot order.
-  virtual int Ask();
-  virtual int Init();
-  virtual int Kill();
+  virtual services::Level Ask();
+  virtual services::Level Init();
+  virtual services::Level Kill();
   virtual void Open();
   virtual void PrimeFields();
-  virtual int PrimeUpdate();
+  virtual services::Level PrimeUpdate();
   virtual void Reset(bool force = false);
   virtual void RestoreField(int control);
   virtual ProcedureResponse Run();
   virtual ProcedureResponse Run(int number, ProcedureRequest request);
   virtual void SetAlerts();
   virtual void SetResponse(ProcedureResponse response);
-  virtual int TakeAccepted();
-  virtual int TakeCompleted();
-  virtual int TakeCloseEvent();
-  virtual int TakeEvent();
-  virtual int TakeFieldEvent();
-  virtual int TakeNewSelection();
-  virtual int TakeRejected();
-  virtual int TakeSelected();
-  virtual int TakeWindowEvent();
+  virtual services::Level TakeAccepted();
+  virtual services::Level TakeCompleted();
+  virtual services::Level TakeCloseEvent();
+  virtual services::Level TakeEvent();
+  virtual services::Level TakeFieldEvent();
+  virtual services::Level TakeNewSelection();
+  virtual services::Level TakeRejected();
+  virtual services::Level TakeSelected();
+  virtual services::Level TakeWindowEvent();
   virtual void Update();
-  virtual int TakeDisableButton();
+  virtual services::Level TakeDisableButton();
 
   // A toolbar becomes the window's toolbar router; a ToolbarUpdateClass a target of
   // it (and its current one); a resizer the window's resizer (and a component); a

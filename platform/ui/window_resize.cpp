@@ -110,7 +110,7 @@ void WindowResizeClass::Resize() {
   }
 }
 
-int WindowResizeClass::TakeEvent(const Event& event) {
+services::Level WindowResizeClass::TakeEvent(const Event& event) {
   if (event.kind == EventKind::Sized && event.control == 0) Resize();
   return services::Benign;
 }

@@ -52,7 +52,7 @@ class WindowResizeClass : public WindowComponent {
   // the window manager resets its components).
   void Reset(bool /*force*/ = false) override { Resize(); }
 
-  int TakeEvent(const Event& event) override;
+  services::Level TakeEvent(const Event& event) override;
   void Kill() override { window_ = nullptr; }
 
  private:

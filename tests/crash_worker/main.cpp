@@ -29,17 +29,17 @@ std::string counterpartyName(int i, int generation) {
 bool addCertificate(int number, const std::string& counterparty, int animals) {
   files::Transaction t(Access_FORMA1->File().connection());
   if (t.start()) return false;
-  if (Access_FORMA1->PrimeRecord()) return false;
+  if (Access_FORMA1->PrimeRecord() != services::Benign) return false;
   FRM.NOMSV = number;
   FRM.F2 = counterparty;
   FRM.F10 = std::to_string(animals);
-  if (Access_FORMA1->TryInsert()) return false;
+  if (Access_FORMA1->TryInsert() != services::Benign) return false;
   for (int n = 1; n <= animals; ++n) {
-    if (Access_ANIM->PrimeRecord()) return false;
+    if (Access_ANIM->PrimeRecord() != services::Benign) return false;
     ANI.NFORM = number;
     ANI.NPP = n;
     ANI.KICHKA = "Бурёнка " + std::to_string(n);
-    if (Access_ANIM->TryInsert()) return false;
+    if (Access_ANIM->TryInsert() != services::Benign) return false;
   }
   return !t.commit();
 }
@@ -54,12 +54,12 @@ struct State {
 State readState() {
   State s;
   Access_FORMA1->Set(data::FRM_K1);
-  while (Access_FORMA1->TryNext() == 0) {
+  while (Access_FORMA1->TryNext() == services::Benign) {
     s.numbers.push_back(int(FRM.NOMSV.toInt()));
     s.nextNumber = std::max(s.nextNumber, s.numbers.back() + 1);
   }
   Access_KAGENT->Set(data::KAG_K1);
-  while (Access_KAGENT->TryNext() == 0) s.names.push_back(KAG.NAME.str());
+  while (Access_KAGENT->TryNext() == services::Benign) s.names.push_back(KAG.NAME.str());
   return s;
 }
 
@@ -84,7 +84,7 @@ void work(std::mt19937& random) {
       case 0: {  // rename a counterparty
         const std::size_t i = pick(s.names.size());
         KAG.NAME = s.names[i];
-        if (Access_KAGENT->TryFetch(data::KAG_K2)) break;
+        if (Access_KAGENT->TryFetch(data::KAG_K2) != services::Benign) break;
         Relate_KAGENT->Save();
         s.names[i] = counterpartyName(int(i), generation++);
         KAG.NAME = s.names[i];
@@ -95,7 +95,7 @@ void work(std::mt19937& random) {
         if (s.numbers.empty()) break;
         const std::size_t i = pick(s.numbers.size());
         FRM.NOMSV = s.numbers[i];
-        if (Access_FORMA1->TryFetch(data::FRM_K1)) break;
+        if (Access_FORMA1->TryFetch(data::FRM_K1) != services::Benign) break;
         Relate_FORMA1->Save();
         s.numbers[i] = s.nextNumber++;
         FRM.NOMSV = s.numbers[i];
@@ -106,8 +106,8 @@ void work(std::mt19937& random) {
         if (s.numbers.size() < 4) break;
         const std::size_t i = pick(s.numbers.size());
         FRM.NOMSV = s.numbers[i];
-        if (Access_FORMA1->TryFetch(data::FRM_K1)) break;
-        if (Relate_FORMA1->Delete(false) == 0) s.numbers.erase(s.numbers.begin() + std::ptrdiff_t(i));
+        if (Access_FORMA1->TryFetch(data::FRM_K1) != services::Benign) break;
+        if (Relate_FORMA1->Delete(false) == services::Benign) s.numbers.erase(s.numbers.begin() + std::ptrdiff_t(i));
         break;
       }
       default: {  // add a certificate with its animals
@@ -135,7 +135,9 @@ int main(int argc, char** argv) {
     return m.defaultButton;
   });
   // Every file in use before the first transaction: none is opened inside one.
-  if (Relate_FORMA1->Open() || Relate_KAGENT->Open() || Access_ANIM->UseFile()) return 1;
+  if (Relate_FORMA1->Open() != services::Benign || Relate_KAGENT->Open() != services::Benign ||
+      Access_ANIM->UseFile() != services::Benign)
+    return 1;
   setUp();
   std::mt19937 random(static_cast<unsigned>(std::stoul(argv[2])));
   std::printf("ready\n");

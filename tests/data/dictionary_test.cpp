@@ -60,39 +60,39 @@ class Dictionary : public ::testing::Test {
   }
 
   void openAll() {
-    ASSERT_EQ(Relate_KAGENT->Open(), 0);
-    ASSERT_EQ(Relate_FORMA1->Open(), 0);
+    ASSERT_EQ(Relate_KAGENT->Open(), services::Benign);
+    ASSERT_EQ(Relate_FORMA1->Open(), services::Benign);
   }
   void addCertificate(int number, const char* counterparty, int animals = 0) {
-    ASSERT_EQ(Access_FORMA1->PrimeRecord(), 0);
+    ASSERT_EQ(Access_FORMA1->PrimeRecord(), services::Benign);
     FRM.NOMSV = number;
     FRM.F2 = std::string(counterparty);
-    ASSERT_EQ(Access_FORMA1->Insert(), 0);
+    ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
     for (int n = 1; n <= animals; ++n) {
-      ASSERT_EQ(Access_ANIM->PrimeRecord(), 0);
+      ASSERT_EQ(Access_ANIM->PrimeRecord(), services::Benign);
       ANI.NFORM = number;
       ANI.NPP = n;
-      ASSERT_EQ(Access_ANIM->Insert(), 0);
+      ASSERT_EQ(Access_ANIM->Insert(), services::Benign);
     }
   }
   void addCounterparty(const char* name) {
-    ASSERT_EQ(Access_KAGENT->PrimeRecord(), 0);
+    ASSERT_EQ(Access_KAGENT->PrimeRecord(), services::Benign);
     KAG.NAME = std::string(name);
-    ASSERT_EQ(Access_KAGENT->Insert(), 0);
+    ASSERT_EQ(Access_KAGENT->Insert(), services::Benign);
   }
   bool findCounterparty(const char* name) {
     KAG.NAME = std::string(name);
-    return Access_KAGENT->TryFetch(KAG_K2) == 0;
+    return Access_KAGENT->TryFetch(KAG_K2) == services::Benign;
   }
   bool findCertificate(int number) {
     FRM.NOMSV = number;
-    return Access_FORMA1->TryFetch(FRM_K1) == 0;
+    return Access_FORMA1->TryFetch(FRM_K1) == services::Benign;
   }
   template <typename Read>
   std::vector<std::string> inOrder(files::FileManager* access, const files::KeyDesc& key, Read read) {
     std::vector<std::string> out;
     access->Set(key);
-    while (access->TryNext() == 0) out.push_back(read());
+    while (access->TryNext() == services::Benign) out.push_back(read());
     return out;
   }
 
@@ -118,15 +118,15 @@ TEST_F(Dictionary, AThreadBuildsItsManagersWithTheirValuesAndOpensNothing) {
 }
 
 TEST_F(Dictionary, AFirstStartCreatesEachFileAsItIsFirstOpened) {
-  ASSERT_EQ(Relate_FORMA1->Open(), 0);
+  ASSERT_EQ(Relate_FORMA1->Open(), services::Benign);
   EXPECT_TRUE(std::filesystem::exists("FORMA1.DAT"));
   EXPECT_FALSE(std::filesystem::exists("ANIM.DAT"));
   EXPECT_EQ(Access_ANIM->Records(), 0);
   EXPECT_EQ(Access_KAGENT->Records(), 0);
-  ASSERT_EQ(Relate_LAST->Open(), 0);
+  ASSERT_EQ(Relate_LAST->Open(), services::Benign);
   LAS.NFORM = 0;
   Access_LAST->Set(LAS_K1);
-  EXPECT_EQ(Access_LAST->TryNext(), 5);
+  EXPECT_EQ(Access_LAST->TryNext(), services::Notify);
   for (const char* f : {"FORMA1.DAT", "ANIM.DAT", "KAGENT.DAT", "LAST.DAT"})
     EXPECT_TRUE(std::filesystem::exists(f)) << f;
   Relate_LAST->Close();
@@ -136,19 +136,19 @@ TEST_F(Dictionary, AFirstStartCreatesEachFileAsItIsFirstOpened) {
 
 TEST_F(Dictionary, NewRecordsStartAsTheFormsExpect) {
   openAll();
-  ASSERT_EQ(Access_FORMA1->PrimeRecord(), 0);
+  ASSERT_EQ(Access_FORMA1->PrimeRecord(), services::Benign);
   EXPECT_EQ(std::string(FRM.COMMENT.view()), "Выдано");
   EXPECT_TRUE(FRM.NOMSV.isZero());
-  ASSERT_EQ(Access_ANIM->PrimeRecord(), 0);
+  ASSERT_EQ(Access_ANIM->PrimeRecord(), services::Benign);
   EXPECT_TRUE(ANI.NFORM.isZero() && ANI.KICHKA.blank());
   addCounterparty("Первый");
-  ASSERT_EQ(Access_KAGENT->PrimeRecord(), 0);
+  ASSERT_EQ(Access_KAGENT->PrimeRecord(), services::Benign);
   EXPECT_EQ(KAG.ID.toInt(), 2);
   EXPECT_TRUE(KAG.NAME.blank());
-  EXPECT_EQ(Relate_KAGENT->CancelAutoInc(), 0);
+  EXPECT_EQ(Relate_KAGENT->CancelAutoInc(), services::Benign);
   ASSERT_TRUE(findCounterparty("Первый"));
-  ASSERT_EQ(Relate_KAGENT->Delete(false), 0);
-  ASSERT_EQ(Access_KAGENT->PrimeRecord(), 0);
+  ASSERT_EQ(Relate_KAGENT->Delete(false), services::Benign);
+  ASSERT_EQ(Access_KAGENT->PrimeRecord(), services::Benign);
   EXPECT_EQ(KAG.ID.toInt(), 1) << "the highest number is given again after its deletion";
 }
 
@@ -156,9 +156,9 @@ TEST_F(Dictionary, EmptyKeyValuesAreMetInNoOrder) {
   openAll();
   addCertificate(0, "Иванов", 1);
   addCertificate(5, "");
-  ASSERT_EQ(Relate_LAST->Open(), 0);
-  ASSERT_EQ(Access_LAST->PrimeRecord(), 0);
-  ASSERT_EQ(Access_LAST->Insert(), 0);
+  ASSERT_EQ(Relate_LAST->Open(), services::Benign);
+  ASSERT_EQ(Access_LAST->PrimeRecord(), services::Benign);
+  ASSERT_EQ(Access_LAST->Insert(), services::Benign);
   const auto number = [] { return std::to_string(FRM.NOMSV.toInt()); };
   EXPECT_EQ(inOrder(Access_FORMA1, FRM_K1, number), (std::vector<std::string>{"5"}));
   EXPECT_EQ(inOrder(Access_FORMA1, FRM_K2, number), (std::vector<std::string>{"0"}));
@@ -183,7 +183,7 @@ TEST_F(Dictionary, RenumberingACertificateMovesItsAnimals) {
   ASSERT_TRUE(findCertificate(15));
   Relate_FORMA1->Save();
   FRM.NOMSV = 16;
-  ASSERT_EQ(Relate_FORMA1->Update(true), 0);
+  ASSERT_EQ(Relate_FORMA1->Update(true), services::Benign);
   EXPECT_EQ(rows("ANIM.DAT", "NFORM, NPP"), (std::vector<std::string>{"16|1", "16|2", "16|1", "0|1"}));
   EXPECT_EQ(rows("FORMA1.DAT", "NOMSV"), (std::vector<std::string>{"16", "16", "0"}));
 }
@@ -194,13 +194,13 @@ TEST_F(Dictionary, DeletingACertificateDeletesOnlyItsAnimals) {
   addCertificate(8, "А");
   addCertificate(0, "А", 1);
   ASSERT_TRUE(findCertificate(7));
-  ASSERT_EQ(Relate_FORMA1->Delete(false), 0);
+  ASSERT_EQ(Relate_FORMA1->Delete(false), services::Benign);
   ASSERT_TRUE(findCertificate(8));
-  ASSERT_EQ(Relate_FORMA1->Delete(false), 0);
+  ASSERT_EQ(Relate_FORMA1->Delete(false), services::Benign);
   Access_FORMA1->Set(FRM_K2);
-  ASSERT_EQ(Access_FORMA1->TryNext(), 0);
+  ASSERT_EQ(Access_FORMA1->TryNext(), services::Benign);
   ASSERT_EQ(FRM.NOMSV.toInt(), 0);
-  ASSERT_EQ(Relate_FORMA1->Delete(false), 0);
+  ASSERT_EQ(Relate_FORMA1->Delete(false), services::Benign);
   EXPECT_TRUE(rows("FORMA1.DAT", "NOMSV").empty());
   EXPECT_EQ(rows("ANIM.DAT", "NFORM"), (std::vector<std::string>{"0"})) << "animals of certificate 0 stay";
 }
@@ -209,20 +209,20 @@ TEST_F(Dictionary, DeletingACertificateDeletesOnlyItsAnimals) {
 TEST_F(Dictionary, ARecordAddedThenFoundAgainAfterReopeningCanBeDeleted) {
   openAll();
   addCertificate(5, "A", 2);
-  ASSERT_EQ(Relate_FORMA1->Close(), 0);
-  ASSERT_EQ(Relate_KAGENT->Close(), 0);
-  ASSERT_EQ(Relate_FORMA1->Open(), 0);
-  ASSERT_EQ(Relate_LAST->Open(), 0);
+  ASSERT_EQ(Relate_FORMA1->Close(), services::Benign);
+  ASSERT_EQ(Relate_KAGENT->Close(), services::Benign);
+  ASSERT_EQ(Relate_FORMA1->Open(), services::Benign);
+  ASSERT_EQ(Relate_LAST->Open(), services::Benign);
   LAS.NFORM = 0;
   Access_LAST->Set(LAS_K1);
-  EXPECT_EQ(Access_LAST->Next(), 5) << "no layout record";
+  EXPECT_EQ(Access_LAST->Next(), services::Notify) << "no layout record";
   FRM.NOMSV = 5;
-  ASSERT_EQ(Access_FORMA1->Fetch(FRM_K1), 0);
-  EXPECT_EQ(Relate_FORMA1->Delete(false), 0);
+  ASSERT_EQ(Access_FORMA1->Fetch(FRM_K1), services::Benign);
+  EXPECT_EQ(Relate_FORMA1->Delete(false), services::Benign);
   EXPECT_EQ(Access_FORMA1->Records(), 0);
   EXPECT_EQ(Access_ANIM->Records(), 0);
-  ASSERT_EQ(Relate_FORMA1->Close(), 0);
-  ASSERT_EQ(Relate_LAST->Close(), 0);
+  ASSERT_EQ(Relate_FORMA1->Close(), services::Benign);
+  ASSERT_EQ(Relate_LAST->Close(), services::Benign);
 }
 
 TEST_F(Dictionary, RenamingACounterpartyRenamesItsCertificatesAllOrNothing) {
@@ -235,11 +235,11 @@ TEST_F(Dictionary, RenamingACounterpartyRenamesItsCertificatesAllOrNothing) {
   Relate_KAGENT->Save();
   KAG.NAME = "ООО «Лютик»";
   files::FaultInjection::instance() = {0, 4, 1};  // the fourth certificate cannot be written
-  EXPECT_EQ(Relate_KAGENT->Update(true), 5);
+  EXPECT_EQ(Relate_KAGENT->Update(true), services::Notify);
   EXPECT_EQ(rows("FORMA1.DAT", "NOMSV, F2"), before);
   EXPECT_EQ(rows("KAGENT.DAT", "NAME"), (std::vector<std::string>{"ООО «Ромашка»"}));
   files::FaultInjection::instance() = {};
-  EXPECT_EQ(Relate_KAGENT->Update(true), 0);
+  EXPECT_EQ(Relate_KAGENT->Update(true), services::Benign);
   EXPECT_EQ(rows("FORMA1.DAT", "F2"), (std::vector<std::string>{"ООО «Лютик»", "ООО «Лютик»", "ООО «Лютик»",
                                                                 "ООО «Лютик»", "ООО «Лютик»", "Другой"}));
   EXPECT_EQ(shown, (std::vector<std::string>{"Record was not updated"}));
@@ -253,12 +253,12 @@ TEST_F(Dictionary, ACounterpartyWithCertificatesCannotBeDeleted) {
   addCertificate(1, "ИВАНОВ", 1);
   addCertificate(2, "");
   ASSERT_TRUE(findCounterparty("Иванов"));
-  EXPECT_EQ(Relate_KAGENT->Delete(false), 5);
+  EXPECT_EQ(Relate_KAGENT->Delete(false), services::Notify);
   EXPECT_EQ(shown, (std::vector<std::string>{"Ошибка удаления. Контрагент получал документы."}));
   Access_KAGENT->Set(KAG_K1);
-  while (Access_KAGENT->TryNext() == 0) {
+  while (Access_KAGENT->TryNext() == services::Benign) {
     if (KAG.NAME.blank() || KAG.NAME == "Петров") {
-      ASSERT_EQ(Relate_KAGENT->Delete(false), 0);
+      ASSERT_EQ(Relate_KAGENT->Delete(false), services::Benign);
     }
   }
   EXPECT_EQ(rows("KAGENT.DAT", "NAME"), (std::vector<std::string>{"Иванов"}));
@@ -277,11 +277,11 @@ TEST_F(Dictionary, ACertificateFileWithGarbageInItsMiddleIsShownButNeverWritten)
     files::Transaction t(Access_FORMA1->File().connection());
     ASSERT_FALSE(t.start());
     for (int n = 1; n <= 1500; ++n) {
-      ASSERT_EQ(Access_FORMA1->PrimeRecord(), 0);
+      ASSERT_EQ(Access_FORMA1->PrimeRecord(), services::Benign);
       FRM.NOMSV = n;
       FRM.F2 = "Контрагент " + std::to_string(n % 40);
       FRM.F41 = "Особые отметки: животные клинически здоровы, номер " + std::to_string(n);
-      ASSERT_EQ(Access_FORMA1->Insert(), 0);
+      ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
     }
     ASSERT_FALSE(t.commit());
   }
@@ -301,9 +301,9 @@ TEST_F(Dictionary, ACertificateFileWithGarbageInItsMiddleIsShownButNeverWritten)
   openAll();
   EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
   EXPECT_TRUE(Access_FORMA1->ReadOnly());
-  ASSERT_EQ(Access_FORMA1->PrimeRecord(), 0);
+  ASSERT_EQ(Access_FORMA1->PrimeRecord(), services::Benign);
   FRM.NOMSV = 5001;
-  EXPECT_NE(Access_FORMA1->TryInsert(), 0);
+  EXPECT_NE(Access_FORMA1->TryInsert(), services::Benign);
   Relate_FORMA1->Close();
   Relate_KAGENT->Close();
   EXPECT_EQ(checksum("FORMA1.DAT"), before);

@@ -12,7 +12,7 @@ TEST_F(FirstLayout, ANewLayoutFileHoldsTheDesignedLayoutAsRecordOne) {
   onRegisterThread([] {
     withFiles([] {
       Access_LAST->Set(data::LAS_K1);
-      ASSERT_EQ(Access_LAST->Next(), 0);
+      ASSERT_EQ(Access_LAST->Next(), services::Benign);
       EXPECT_EQ(LAS.NFORM.scaled(), 1);
       EXPECT_EQ(std::string(LAS.NAME.view()), "Настройка по бланку");
       EXPECT_EQ(LAS.AXF2.scaled(), 220);  // the recipient line's designed box
@@ -26,7 +26,7 @@ TEST_F(FirstLayout, ANewLayoutFileHoldsTheDesignedLayoutAsRecordOne) {
       EXPECT_EQ(int(LAS.FONTSIZE), 11);
       EXPECT_EQ(int(LAS.FONTSTYLE), ui::fontstyle::Bold);
       EXPECT_EQ(int(LAS.CHARSET), 204);
-      EXPECT_EQ(Access_LAST->Next(), 5);  // and nothing else
+      EXPECT_EQ(Access_LAST->Next(), services::Notify);  // and nothing else
     });
   });
   EXPECT_EQ(reg::testing::storedRows("LAST.DAT", "NFORM").size(), 1u);
@@ -36,8 +36,8 @@ TEST_F(FirstLayout, AnExistingEmptyLayoutFileStaysEmpty) {
   onRegisterThread([] {
     withFiles([] {
       Access_LAST->Set(data::LAS_K1);
-      ASSERT_EQ(Access_LAST->Next(), 0);
-      ASSERT_EQ(Access_LAST->Delete(), 0);
+      ASSERT_EQ(Access_LAST->Next(), services::Benign);
+      ASSERT_EQ(Access_LAST->Delete(), services::Benign);
     });
     withFiles([] {});  // opened again: it exists
   });

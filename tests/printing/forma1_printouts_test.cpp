@@ -85,7 +85,7 @@ TEST_P(PicturePrint, PrintsTheValueThroughItsPicture) {
     withFiles([&] {
       addFilledCertificate(3);
       ui::Var::field(&FRM, *data::Forma1Record::layout().find(std::string(c.use).substr(5))).setText(c.stored);
-      ASSERT_EQ(Access_FORMA1->Update(), 0);
+      ASSERT_EQ(Access_FORMA1->Update(), services::Benign);
     });
     data::NFORM = 3;
     const PrintRun r = run(c.procedure);
@@ -194,7 +194,7 @@ TEST_F(Forma1Printout, TheSmallestLayoutNumberWinsAndNumberZeroIsSeenByNothing) 
         Access_LAST->Next();
         LAS.NFORM = number;
         LAS.AXF2.setScaled(x);
-        ASSERT_EQ(Access_LAST->Insert(), 0);
+        ASSERT_EQ(Access_LAST->Insert(), services::Benign);
       }
       editLayout([](data::LastRecord& las) { las.NFORM = 8; });  // the first one, number 1
     });
@@ -210,8 +210,8 @@ TEST_F(Forma1Printout, AnEmptyLayoutFilePrintsAtTheShiftInTheDesignedFont) {
     withFiles([] {
       addFilledCertificate(2);
       Access_LAST->Set(data::LAS_K1);
-      ASSERT_EQ(Access_LAST->Next(), 0);
-      ASSERT_EQ(Access_LAST->Delete(), 0);
+      ASSERT_EQ(Access_LAST->Next(), services::Benign);
+      ASSERT_EQ(Access_LAST->Delete(), services::Benign);
     });
     data::NFORM = 2;
     data::AX.setScaled(10);

@@ -42,10 +42,10 @@ inline LastRecord sampleLayout(int number, const char* name) {
 
 // Writes the records into LAST on the calling thread.
 inline void storeLayouts(const std::vector<LastRecord>& records) {
-  ASSERT_EQ(Relate_LAST->Open(), 0);
+  ASSERT_EQ(Relate_LAST->Open(), services::Benign);
   for (const LastRecord& r : records) {
     LAS = r;
-    ASSERT_EQ(Access_LAST->Insert(), 0);
+    ASSERT_EQ(Access_LAST->Insert(), services::Benign);
   }
   Relate_LAST->Close();
 }
@@ -55,7 +55,7 @@ inline std::vector<LastRecord> storedLayouts() {
   std::vector<LastRecord> out;
   Relate_LAST->Open();
   Access_LAST->Set(data::LAS_K1);
-  while (Access_LAST->TryNext() == 0) out.push_back(LAS);
+  while (Access_LAST->TryNext() == services::Benign) out.push_back(LAS);
   Relate_LAST->Close();
   return out;
 }

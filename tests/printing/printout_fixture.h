@@ -76,14 +76,14 @@ class PrintoutTest : public reg::testing::RegisterFormTest {
         if (std::string_view(c.use).starts_with("?FRM:"))
           if (const core::FieldDesc* f = data::Forma1Record::layout().find(std::string(c.use).substr(5)))
             ui::Var::field(&FRM, *f).setText(filledValue(c));
-    ASSERT_EQ(Access_FORMA1->Insert(), 0);
+    ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
   }
   // Replaces the layout record in force (the first one) by `edit` of itself.
   static void editLayout(const std::function<void(data::LastRecord&)>& edit) {
     Access_LAST->Set(data::LAS_K1);
-    ASSERT_EQ(Access_LAST->Next(), 0);
+    ASSERT_EQ(Access_LAST->Next(), services::Benign);
     edit(LAS);
-    ASSERT_EQ(Access_LAST->Update(), 0);
+    ASSERT_EQ(Access_LAST->Update(), services::Benign);
   }
 
   // Starts `procedure` as the register does and, once its preview is shown, copies

@@ -81,7 +81,7 @@ inline void add(const Listed& c) {
       {FRM.F5.ref(), c.goodsMore},    {FRM.F6.ref(), c.quantity},
       {FRM.F7.ref(), c.from},         {FRM.F32.ref(), c.to}};
   for (const auto& [field, text] : texts) field.assign(text);
-  ASSERT_EQ(Access_FORMA1->Insert(), 0);
+  ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
 }
 
 inline void add(const Animal& a) {
@@ -92,7 +92,7 @@ inline void add(const Animal& a) {
                                                          {ANI.POL.ref(), a.sex},     {ANI.PORODA.ref(), a.breed},
                                                          {ANI.VOSRAST.ref(), a.age}, {ANI.PRIM.ref(), a.note}};
   for (const auto& [field, text] : texts) field.assign(text);
-  ASSERT_EQ(Access_ANIM->Insert(), 0);
+  ASSERT_EQ(Access_ANIM->Insert(), services::Benign);
 }
 
 class ListingReportTest : public PrintoutTest {

@@ -65,12 +65,12 @@ struct Certificate {
 
 // Records written straight into the data files (opened by the caller).
 inline void addCounterparty(const char* name) {
-  ASSERT_EQ(Access_KAGENT->PrimeRecord(), 0);
+  ASSERT_EQ(Access_KAGENT->PrimeRecord(), services::Benign);
   KAG.NAME = std::string(name);
-  ASSERT_EQ(Access_KAGENT->Insert(), 0);
+  ASSERT_EQ(Access_KAGENT->Insert(), services::Benign);
 }
 inline void addCertificate(const Certificate& c) {
-  ASSERT_EQ(Access_FORMA1->PrimeRecord(), 0);
+  ASSERT_EQ(Access_FORMA1->PrimeRecord(), services::Benign);
   FRM.NOMSV = c.number;
   FRM.DATAVV = c.issued;
   FRM.OPIS = std::string(c.description);
@@ -78,7 +78,7 @@ inline void addCertificate(const Certificate& c) {
   FRM.COMMENT = std::string(c.status);
   FRM.F49 = std::string(c.issuerTitle);
   FRM.F50 = std::string(c.issuerName);
-  ASSERT_EQ(Access_FORMA1->Insert(), 0);
+  ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
 }
 // `count` certificates numbered from `first`, issued to `recipient`, written at once.
 inline void addCertificates(int count, int first, const char* recipient) {
@@ -89,11 +89,11 @@ inline void addCertificates(int count, int first, const char* recipient) {
   ASSERT_FALSE(adding.commit());
 }
 inline void addAnimal(int certificate, const char* invent, const char* name) {
-  ASSERT_EQ(Access_ANIM->PrimeRecord(), 0);
+  ASSERT_EQ(Access_ANIM->PrimeRecord(), services::Benign);
   ANI.NFORM = certificate;
   ANI.INVENT = std::string(invent);
   ANI.KICHKA = std::string(name);
-  ASSERT_EQ(Access_ANIM->Insert(), 0);
+  ASSERT_EQ(Access_ANIM->Insert(), services::Benign);
 }
 
 // The pages of a file that counting its records reads: every page of the table

@@ -29,30 +29,30 @@ class UpdateAgentTest : public RegisterFormTest {
   // which reserves the next number in the file; the form is called only when that
   // succeeded.
   FormCall insert(const std::function<void(FormDriver&)>& user) {
-    if (Access_KAGENT->PrimeRecord() != 0) return {RequestCancelled, false};
+    if (Access_KAGENT->PrimeRecord() != services::Benign) return {RequestCancelled, false};
     return callForm(InsertRecord, user);
   }
   static void addCounterparty(const char* name) {
-    ASSERT_EQ(Access_KAGENT->PrimeRecord(), 0);
+    ASSERT_EQ(Access_KAGENT->PrimeRecord(), services::Benign);
     KAG.NAME = std::string(name);
-    ASSERT_EQ(Access_KAGENT->Insert(), 0);
+    ASSERT_EQ(Access_KAGENT->Insert(), services::Benign);
   }
   // Reads the counterparty with this number, as the list highlights it.
   static void readCounterparty(int id) {
     KAG.ID = id;
-    ASSERT_EQ(Access_KAGENT->Fetch(data::KAG_K1), 0);
+    ASSERT_EQ(Access_KAGENT->Fetch(data::KAG_K1), services::Benign);
   }
   static void addCertificate(int number, const char* counterparty) {
-    ASSERT_EQ(Access_FORMA1->PrimeRecord(), 0);
+    ASSERT_EQ(Access_FORMA1->PrimeRecord(), services::Benign);
     FRM.NOMSV = number;
     FRM.F2 = std::string(counterparty);
-    ASSERT_EQ(Access_FORMA1->Insert(), 0);
+    ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
   }
 };
 
 TEST_F(UpdateAgentTest, ANewCounterpartyFillsItsReservedNumber) {
   onRegisterThread([&] {
-    ASSERT_EQ(Relate_KAGENT->Open(), 0);
+    ASSERT_EQ(Relate_KAGENT->Open(), services::Benign);
     addCounterparty("ООО \"Заря\"");
     addCounterparty("ИП Петров");
     const FormCall c = insert([](FormDriver& f) {
@@ -74,7 +74,7 @@ TEST_F(UpdateAgentTest, ANewCounterpartyFillsItsReservedNumber) {
 
 TEST_F(UpdateAgentTest, ANameOfAnyAlphabetIsStoredAndShownAsTyped) {
   onRegisterThread([&] {
-    ASSERT_EQ(Relate_KAGENT->Open(), 0);
+    ASSERT_EQ(Relate_KAGENT->Open(), services::Benign);
     const FormCall c = insert([](FormDriver& f) {
       f.type("?KAG:NAME", QStringLiteral("Әбдірахманов Қайрат Өмірұлы 😀"));
       f.press("?OK");
@@ -106,7 +106,7 @@ TEST_F(UpdateAgentTest, ACancelledNewCounterpartyGivesItsNumberBack) {
       messages.answer(services::Yes);
     }
     onRegisterThread([&] {
-      ASSERT_EQ(Relate_KAGENT->Open(), 0);
+      ASSERT_EQ(Relate_KAGENT->Open(), services::Benign);
       addCounterparty("ИП Петров");
       bool keptOpen = true;
       const FormCall call = insert([&](FormDriver& f) {
@@ -131,7 +131,7 @@ TEST_F(UpdateAgentTest, TheFormStaysOpenWhileTheReservedNumberCannotBeGivenBack)
   messages.answer(services::Ok);  // "Record was not deleted"
   messages.answer(services::No);  // do not try to delete it again
   onRegisterThread([&] {
-    ASSERT_EQ(Relate_KAGENT->Open(), 0);
+    ASSERT_EQ(Relate_KAGENT->Open(), services::Benign);
     bool keptOpen = false;
     const FormCall c = insert([&](FormDriver& f) {
       failWrites(1);
@@ -161,7 +161,7 @@ TEST_F(UpdateAgentTest, NumberingThatKeepsFailingAsksWhetherToTryAgain) {
     const std::size_t before = messages.shown().size();
     messages.answer(c.answer);
     onRegisterThread([&] {
-      ASSERT_EQ(Relate_KAGENT->Open(), 0);
+      ASSERT_EQ(Relate_KAGENT->Open(), services::Benign);
       failWrites(3);  // three attempts in a row fail; a fourth would succeed
       const FormCall call = insert([](FormDriver& f) {
         EXPECT_EQ(f.shown("?KAG:ID").trimmed(), "1");
@@ -192,7 +192,7 @@ TEST_F(UpdateAgentTest, ADeleteRequestIsRefusedWhileCertificatesNameTheCounterpa
     std::filesystem::remove("FORMA1.DAT");
     const std::size_t before = messages.shown().size();
     onRegisterThread([&] {
-      ASSERT_EQ(Relate_KAGENT->Open(), 0);
+      ASSERT_EQ(Relate_KAGENT->Open(), services::Benign);
       addCounterparty("ООО Заря");
       addCounterparty("ИП Петров");
       addCertificate(10, "ИП Петров");
@@ -210,7 +210,7 @@ TEST_F(UpdateAgentTest, ADeleteRequestIsRefusedWhileCertificatesNameTheCounterpa
 
 TEST_F(UpdateAgentTest, RenamingCarriesTheNameOverToTheCertificates) {
   onRegisterThread([&] {
-    ASSERT_EQ(Relate_KAGENT->Open(), 0);
+    ASSERT_EQ(Relate_KAGENT->Open(), services::Benign);
     addCounterparty("ООО Заря");
     addCounterparty("ИП Петров");
     addCertificate(10, "ООО Заря");
@@ -233,7 +233,7 @@ TEST_F(UpdateAgentTest, RenamingCarriesTheNameOverToTheCertificates) {
 
 TEST_F(UpdateAgentTest, AViewIsReadOnlyTitledViewRecordAndAnswersCancelled) {
   onRegisterThread([&] {
-    ASSERT_EQ(Relate_KAGENT->Open(), 0);
+    ASSERT_EQ(Relate_KAGENT->Open(), services::Benign);
     addCounterparty("ИП Петров");
     readCounterparty(1);
     const FormCall c = callForm(ViewRecord, [](FormDriver& f) {
@@ -251,7 +251,7 @@ TEST_F(UpdateAgentTest, AViewIsReadOnlyTitledViewRecordAndAnswersCancelled) {
 
 TEST_F(UpdateAgentTest, CtrlHRecallsTheNameButNeverTheNumber) {
   onRegisterThread([&] {
-    ASSERT_EQ(Relate_KAGENT->Open(), 0);
+    ASSERT_EQ(Relate_KAGENT->Open(), services::Benign);
     insert([](FormDriver& f) {
       f.type("?KAG:NAME", "ИП Петров");
       f.press("?OK");

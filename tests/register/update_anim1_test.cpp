@@ -28,20 +28,20 @@ class UpdateAnim1Test : public RegisterFormTest {
   // What the register's animal list does before an insert: a cleared record of the
   // highlighted certificate.
   static void primeNewAnimal(int certificate) {
-    ASSERT_EQ(Access_ANIM->PrimeRecord(), 0);
+    ASSERT_EQ(Access_ANIM->PrimeRecord(), services::Benign);
     ANI.NFORM = certificate;
   }
   static void addAnimal(int certificate, int line, const char* name) {
     primeNewAnimal(certificate);
     ANI.NPP = line;
     ANI.KICHKA = std::string(name);
-    ASSERT_EQ(Access_ANIM->Insert(), 0);
+    ASSERT_EQ(Access_ANIM->Insert(), services::Benign);
   }
   // Reads the animal of this certificate and line, as the list highlights it.
   static void readAnimal(int certificate, int line) {
     ANI.NFORM = certificate;
     Access_ANIM->Set(data::ANI_K1, true);
-    while (Access_ANIM->Next() == 0 && ANI.NFORM.toInt() == certificate)
+    while (Access_ANIM->Next() == services::Benign && ANI.NFORM.toInt() == certificate)
       if (ANI.NPP.toInt() == line) return;
     FAIL() << "no animal " << certificate << "/" << line;
   }
@@ -49,7 +49,7 @@ class UpdateAnim1Test : public RegisterFormTest {
 
 TEST_F(UpdateAnim1Test, ANewAnimalShowsItsCertificateAndIsStoredOnOk) {
   onRegisterThread([&] {
-    ASSERT_EQ(Relate_ANIM->Open(), 0);
+    ASSERT_EQ(Relate_ANIM->Open(), services::Benign);
     addAnimal(15, 1, "Зорька");
     primeNewAnimal(15);
     const FormCall c = callForm(InsertRecord, [](FormDriver& f) {
@@ -74,7 +74,7 @@ TEST_F(UpdateAnim1Test, ANewAnimalShowsItsCertificateAndIsStoredOnOk) {
 
 TEST_F(UpdateAnim1Test, ChangeStoresTheAnimal) {
   onRegisterThread([&] {
-    ASSERT_EQ(Relate_ANIM->Open(), 0);
+    ASSERT_EQ(Relate_ANIM->Open(), services::Benign);
     addAnimal(15, 1, "Зорька");
     addAnimal(15, 2, "Буян");
     readAnimal(15, 2);
@@ -98,7 +98,7 @@ TEST_F(UpdateAnim1Test, LosingTypedValuesIsAskedAndNoKeepsTheFormOpen) {
     messages.answer(services::No);
     messages.answer(services::Yes);
     onRegisterThread([&] {
-      ASSERT_EQ(Relate_ANIM->Open(), 0);
+      ASSERT_EQ(Relate_ANIM->Open(), services::Benign);
       addAnimal(15, 1, "Зорька");
       if (request == InsertRecord) primeNewAnimal(15);
       bool keptOpen = false;
@@ -121,7 +121,7 @@ TEST_F(UpdateAnim1Test, LosingTypedValuesIsAskedAndNoKeepsTheFormOpen) {
 TEST_F(UpdateAnim1Test, ClosingAnUntouchedFormAsksNothing) {
   for (const ui::ProcedureRequest request : {InsertRecord, ChangeRecord}) {
     onRegisterThread([&] {
-      ASSERT_EQ(Relate_ANIM->Open(), 0);
+      ASSERT_EQ(Relate_ANIM->Open(), services::Benign);
       addAnimal(15, 1, "Зорька");
       if (request == InsertRecord) primeNewAnimal(15);
       const FormCall c = callForm(request, [](FormDriver& f) { f.closeBox(); });
@@ -135,7 +135,7 @@ TEST_F(UpdateAnim1Test, ClosingAnUntouchedFormAsksNothing) {
 
 TEST_F(UpdateAnim1Test, ADeleteRequestDeletesAtOnceWithoutShowingTheForm) {
   onRegisterThread([&] {
-    ASSERT_EQ(Relate_ANIM->Open(), 0);
+    ASSERT_EQ(Relate_ANIM->Open(), services::Benign);
     addAnimal(15, 1, "Зорька");
     addAnimal(15, 2, "Буян");
     readAnimal(15, 1);
@@ -150,7 +150,7 @@ TEST_F(UpdateAnim1Test, ADeleteRequestDeletesAtOnceWithoutShowingTheForm) {
 
 TEST_F(UpdateAnim1Test, AViewIsReadOnlyAndAnswersCancelled) {
   onRegisterThread([&] {
-    ASSERT_EQ(Relate_ANIM->Open(), 0);
+    ASSERT_EQ(Relate_ANIM->Open(), services::Benign);
     addAnimal(15, 1, "Зорька");
     readAnimal(15, 1);
     const FormCall c = callForm(ViewRecord, [](FormDriver& f) {
@@ -165,7 +165,7 @@ TEST_F(UpdateAnim1Test, AViewIsReadOnlyAndAnswersCancelled) {
 
 TEST_F(UpdateAnim1Test, CtrlHRecallsTheAnimalLastCompletedOnThisThread) {
   onRegisterThread([&] {
-    ASSERT_EQ(Relate_ANIM->Open(), 0);
+    ASSERT_EQ(Relate_ANIM->Open(), services::Benign);
     primeNewAnimal(15);
     callForm(InsertRecord, [](FormDriver& f) {
       f.historyKey("?ANI:KICHKA");

@@ -105,7 +105,7 @@ class CertificateFormTest : public ::testing::Test {
   static void insertCertificate(const data::Forma1Record& record) {
     Relate_FORMA1->Open();
     FRM = record;
-    ASSERT_EQ(Access_FORMA1->Insert(), 0);
+    ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
     Relate_FORMA1->Close();
   }
 
@@ -114,7 +114,7 @@ class CertificateFormTest : public ::testing::Test {
     std::vector<data::Forma1Record> found;
     Relate_FORMA1->Open();
     Access_FORMA1->Set(data::FRM_K1);
-    while (Access_FORMA1->TryNext() == 0) found.push_back(FRM);
+    while (Access_FORMA1->TryNext() == services::Benign) found.push_back(FRM);
     Relate_FORMA1->Close();
     return found;
   }

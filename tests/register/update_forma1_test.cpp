@@ -67,7 +67,7 @@ TEST_F(CertificateForm, ShowsThePrintFontOfTheFirstLayoutOnItsHeader) {
           LAS.FONTSIZE = size;
           LAS.FONTSTYLE = ui::fontstyle::Bold | ui::fontstyle::Italic;
           LAS.FONTCOLOR = ui::rgb(0, 0, 128);
-          ASSERT_EQ(Access_LAST->Insert(), 0);
+          ASSERT_EQ(Access_LAST->Insert(), services::Benign);
         }
         Relate_LAST->Close();
         data::CHARSET = 204;
@@ -410,11 +410,11 @@ TEST_F(CertificateForm, IsCalledByNameAndADeleteRequestDeletesWithoutShowingTheF
   ASSERT_TRUE(services::hasProcedure("UpdateForma_1"));
   threads::runMain([&] {
     // The register's list has the certificate read, its file open.
-    ASSERT_EQ(Relate_FORMA1->Open(), 0);
+    ASSERT_EQ(Relate_FORMA1->Open(), services::Benign);
     Access_FORMA1->PrimeRecord();
     FRM.NOMSV = 48;
-    ASSERT_EQ(Access_FORMA1->Insert(), 0);
-    ASSERT_EQ(Access_FORMA1->Fetch(data::FRM_K1), 0);
+    ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
+    ASSERT_EQ(Access_FORMA1->Fetch(data::FRM_K1), services::Benign);
     threads::ThreadContext::current().GlobalRequest = ui::DeleteRecord;
     ASSERT_TRUE(services::callProcedure("UpdateForma_1"));
     Relate_FORMA1->Close();

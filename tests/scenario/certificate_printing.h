@@ -36,12 +36,12 @@ inline void addCertificate() {
   Relate_KAGENT->Open();
   KAG.ID = 1;
   KAG.NAME = "Агрофирма Заря";
-  ASSERT_EQ(Access_KAGENT->Insert(), 0);
+  ASSERT_EQ(Access_KAGENT->Insert(), services::Benign);
   core::clearRecord(&FRM, data::Forma1Record::layout());
   FRM.NOMSV = 512;
   FRM.F2 = "Агрофирма Заря";
   FRM.Z1 = "Тверская область";
-  ASSERT_EQ(Access_FORMA1->Insert(), 0);
+  ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
   Relate_KAGENT->Close();
   Relate_FORMA1->Close();
 }

@@ -40,7 +40,7 @@ class FileOpen : public FilesTest {
   }
   void makeManyItems(int count) {
     Station s;
-    ASSERT_EQ(s.components.UseFile(), 0);  // files are attached outside transactions
+    ASSERT_EQ(s.components.UseFile(), services::Benign);  // files are attached outside transactions
     ASSERT_FALSE(s.connection.begin());
     for (int i = 1; i <= count; ++i) s.addItem(i, ("item " + std::to_string(i * 7919 % count)).c_str(), {"x", "y"});
     ASSERT_FALSE(s.connection.commit());
@@ -49,7 +49,7 @@ class FileOpen : public FilesTest {
   static void expectInsertRefused(Station& s) {
     s.item.NUM = 9999;
     s.item.NAME = "new";
-    EXPECT_EQ(s.items.TryInsert(), 5);
+    EXPECT_EQ(s.items.TryInsert(), services::Notify);
     EXPECT_TRUE(files::isDamage(s.items.LastError()));
   }
   static QByteArray checksum(const char* path) {
@@ -67,7 +67,7 @@ class FileOpen : public FilesTest {
 
 TEST_F(FileOpen, OpeningCreatesTheOwnerAtOnceAndARelatedFileAtItsFirstUse) {
   Station s(files::RI_Cascade, false);
-  EXPECT_EQ(s.relItems.Open(), 0);
+  EXPECT_EQ(s.relItems.Open(), services::Benign);
   EXPECT_TRUE(std::filesystem::exists("ITEMS.DAT"));
   EXPECT_FALSE(std::filesystem::exists("COMPONENTS.DAT"));
   EXPECT_TRUE(s.components.Opened());
@@ -79,7 +79,7 @@ TEST_F(FileOpen, OpeningCreatesTheOwnerAtOnceAndARelatedFileAtItsFirstUse) {
 TEST_F(FileOpen, AMissingFileWithoutCreateIsAFatalAccessError) {
   Station s(files::RI_Cascade, false);
   s.items.Create = 0;
-  EXPECT_EQ(s.relItems.Open(), 3);
+  EXPECT_EQ(s.relItems.Open(), services::Fatal);
   EXPECT_EQ(shown, (std::vector<std::string>{"File Access Error", "Halt"}));
   EXPECT_FALSE(std::filesystem::exists("ITEMS.DAT"));
 }
@@ -87,7 +87,7 @@ TEST_F(FileOpen, AMissingFileWithoutCreateIsAFatalAccessError) {
 TEST_F(FileOpen, ACreationThatFailsIsFatal) {
   files::FaultInjection::instance().refusedOpens = 1;
   Station s(files::RI_Cascade, false);
-  EXPECT_EQ(s.relItems.Open(), 3);
+  EXPECT_EQ(s.relItems.Open(), services::Fatal);
   EXPECT_EQ(shown.front(), "File Creation Error");
   EXPECT_EQ(halts, 1);
 }
@@ -103,12 +103,12 @@ TEST_F(FileOpen, ARefusedOpenIsTriedAgainThenFallsBackToReadingOnly) {
     shown.clear();
     files::FaultInjection::instance().refusedOpens = c.refusals;
     Station s(files::RI_Cascade, false);
-    EXPECT_EQ(s.relItems.Open(), 0);
+    EXPECT_EQ(s.relItems.Open(), services::Benign);
     EXPECT_EQ(shown, c.messages);
     EXPECT_EQ(s.items.ReadOnly(), c.readOnly);
     EXPECT_EQ(s.namesInOrder(ITM_K1), (std::vector<std::string>{"a", "b", "c"}));
     s.item.NAME = "d";
-    EXPECT_EQ(s.items.TryInsert(), c.readOnly ? 5 : 0);
+    EXPECT_EQ(s.items.TryInsert(), c.readOnly ? services::Notify : services::Benign);
   }
 }
 
@@ -126,7 +126,7 @@ TEST_F(FileOpen, ADamagedFileIsReportedAndLeftAsItIs) {
     shown.clear();
     writeFile("ITEMS.DAT", c.bytes);
     Station s(files::RI_Cascade, false);
-    EXPECT_EQ(s.relItems.Open(), 3);
+    EXPECT_EQ(s.relItems.Open(), services::Fatal);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), "File Access Error");
     EXPECT_TRUE(fileBytes("ITEMS.DAT") == c.bytes);
@@ -136,7 +136,7 @@ TEST_F(FileOpen, ADamagedFileIsReportedAndLeftAsItIs) {
 TEST_F(FileOpen, AFileOfNoBytesIsNoDataFileAndIsLeftAlone) {
   writeFile("ITEMS.DAT", "");
   Station s(files::RI_Cascade, false);
-  EXPECT_EQ(s.relItems.Open(), 3);
+  EXPECT_EQ(s.relItems.Open(), services::Fatal);
   EXPECT_EQ(shown, (std::vector<std::string>{"File Access Error", "Halt"}));
   EXPECT_EQ(std::filesystem::file_size("ITEMS.DAT"), 0u);
 }
@@ -147,7 +147,7 @@ TEST_F(FileOpen, AFileDamagedInsideIsOpenedForReadingOnlyAndNeverWritten) {
   const QByteArray before = checksum("ITEMS.DAT");
   {
     Station s(files::RI_Cascade, false);
-    EXPECT_EQ(s.relItems.Open(), 0);
+    EXPECT_EQ(s.relItems.Open(), services::Benign);
     EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
     ASSERT_EQ(shownLines[0].size(), 3u);
     EXPECT_TRUE(shownLines[0][0].starts_with("File items is damaged (Page ")) << shownLines[0][0];
@@ -159,7 +159,7 @@ TEST_F(FileOpen, AFileDamagedInsideIsOpenedForReadingOnlyAndNeverWritten) {
     // Another thread of the process opening it later is told again, and cannot write either.
     shown.clear();
     Station s(files::RI_Cascade, false);
-    EXPECT_EQ(s.relItems.Open(), 0);
+    EXPECT_EQ(s.relItems.Open(), services::Benign);
     EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
     expectInsertRefused(s);
   }
@@ -188,7 +188,7 @@ TEST_F(FileOpen, AFileLockedByAnotherProcessIsTriedAgainThenOpenedForReadingOnly
   Station s(files::RI_Cascade, false);
   s.items.LockRecover = 1;
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(s.relItems.Open(), 0);
+  EXPECT_EQ(s.relItems.Open(), services::Benign);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));  // two tries of the lock recovery
   EXPECT_EQ(shown, (std::vector<std::string>{"Access Denied"}));
   EXPECT_TRUE(s.items.ReadOnly());
@@ -197,14 +197,14 @@ TEST_F(FileOpen, AFileLockedByAnotherProcessIsTriedAgainThenOpenedForReadingOnly
   sqlite3_close(other);
   EXPECT_EQ(s.namesInOrder(ITM_K1), (std::vector<std::string>{"a", "b", "c"}));
   s.item.NAME = "d";
-  EXPECT_EQ(s.items.TryInsert(), 5);
+  EXPECT_EQ(s.items.TryInsert(), services::Notify);
 }
 
 TEST_F(FileOpen, AFileOfAnotherLayoutIsNotTouched) {
   sql("ITEMS.DAT", "CREATE TABLE records(x); INSERT INTO records VALUES(1)");
   const std::string before = fileBytes("ITEMS.DAT");
   Station s(files::RI_Cascade, false);
-  EXPECT_EQ(s.relItems.Open(), 3);
+  EXPECT_EQ(s.relItems.Open(), services::Fatal);
   EXPECT_EQ(shown.front(), "File Access Error");
   EXPECT_TRUE(fileBytes("ITEMS.DAT") == before);
 }
@@ -218,7 +218,7 @@ TEST_F(FileOpen, AMissingOrWrongKeyIsReportedAndRebuilt) {
     shown.clear();
     {
       Station s(files::RI_Cascade, false);
-      EXPECT_EQ(s.relItems.Open(), 0);
+      EXPECT_EQ(s.relItems.Open(), services::Benign);
       EXPECT_EQ(shown, (std::vector<std::string>{"Invalid Key"}));
       EXPECT_EQ(s.namesInOrder(ITM_K2), (std::vector<std::string>{"a", "b", "c"}));
       EXPECT_EQ(s.namesInOrder(ITM_K1), (std::vector<std::string>{"a", "b", "c"}));
@@ -232,13 +232,13 @@ TEST_F(FileOpen, AKeyThatCannotBeRebuiltIsFatal) {
   sql("ITEMS.DAT", "DROP INDEX K2");
   files::FaultInjection::instance().refusedOpens = 2;  // read only: nothing can be rebuilt
   Station s(files::RI_Cascade, false);
-  EXPECT_EQ(s.relItems.Open(), 3);
+  EXPECT_EQ(s.relItems.Open(), services::Fatal);
   EXPECT_EQ(shown, (std::vector<std::string>{"Access Denied", "Invalid Key", "Key was not built", "Halt"}));
 }
 
 TEST_F(FileOpen, UseBeforeOpenIsAProgramError) {
   Station s(files::RI_Cascade, false);
-  EXPECT_EQ(s.items.TryInsert(), 3);
+  EXPECT_EQ(s.items.TryInsert(), services::Fatal);
   EXPECT_EQ(shown.front(), "File Usage Error");
 }
 

@@ -51,31 +51,31 @@ void Station::addItem(int num, const char* name, std::vector<const char*> compon
   core::clearRecord(&item, Item::layout());
   item.NUM = num;
   item.NAME = std::string(name);
-  ASSERT_EQ(items.TryInsert(), 0);
+  ASSERT_EQ(items.TryInsert(), services::Benign);
   for (const char* label : componentLabels) {
     core::clearRecord(&component, Component::layout());
     component.OWNER = num;
     component.LABEL = std::string(label);
-    ASSERT_EQ(components.TryInsert(), 0);
+    ASSERT_EQ(components.TryInsert(), services::Benign);
   }
 }
 
 bool Station::findItem(int num) {
   item.NUM = num;
-  return items.TryFetch(ITM_K1) == 0;
+  return items.TryFetch(ITM_K1) == services::Benign;
 }
 
 std::vector<std::string> Station::namesInOrder(const files::KeyDesc& key) {
   std::vector<std::string> names;
   items.Set(key);
-  while (items.TryNext() == 0) names.push_back(item.NAME.str());
+  while (items.TryNext() == services::Benign) names.push_back(item.NAME.str());
   return names;
 }
 
 std::vector<int> Station::componentOwnersInOrder() {
   std::vector<int> owners;
   components.Set(CMP_K1);
-  while (components.TryNext() == 0) owners.push_back(int(component.OWNER.toInt()));
+  while (components.TryNext() == services::Benign) owners.push_back(int(component.OWNER.toInt()));
   return owners;
 }
 

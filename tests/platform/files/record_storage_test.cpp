@@ -12,11 +12,11 @@ TEST_F(RecordStorage, RoundTripKeepsEveryFieldAndStoresReadableText) {
   s.item.NAME = "«Ёлка» и ёж";
   s.item.PRICE.setDouble(-12.34);
   s.item.DAY = 80000;
-  ASSERT_EQ(s.items.TryInsert(), 0);
+  ASSERT_EQ(s.items.TryInsert(), services::Benign);
   const Item written = s.item;
   core::clearRecord(&s.item, Item::layout());
   s.item.NUM = 7;
-  ASSERT_EQ(s.items.TryFetch(ITM_K1), 0);
+  ASSERT_EQ(s.items.TryFetch(ITM_K1), services::Benign);
   EXPECT_EQ(std::memcmp(&s.item, &written, sizeof(Item)), 0);
   // Text as UTF-8 without trailing blanks; whole numbers as integers, places as reals.
   EXPECT_EQ(tableRows("ITEMS.DAT", "NUM, NAME, PRICE, DAY, typeof(NUM), typeof(PRICE)"),
@@ -36,7 +36,8 @@ TEST_F(RecordStorage, ReadsBothWaysFromTheStartEndOrAKeyValue) {
   for (int n : {30, 10, 20, 20, 40}) s.addItem(n, std::to_string(n).c_str());
   const auto read = [&](bool forward) {
     std::vector<int> nums;
-    while ((forward ? s.items.TryNext() : s.items.TryPrevious()) == 0) nums.push_back(int(s.item.NUM.toInt()));
+    while ((forward ? s.items.TryNext() : s.items.TryPrevious()) == services::Benign)
+      nums.push_back(int(s.item.NUM.toInt()));
     return nums;
   };
   s.items.Set(ITM_K1);
@@ -61,14 +62,14 @@ TEST_F(RecordStorage, ReadingInBatchesSeesWritesMadeBetweenReads) {
   ASSERT_FALSE(t.commit());
   s.items.Set(ITM_K1);
   int count = 0, last = 0;
-  while (s.items.TryNext() == 0) {
+  while (s.items.TryNext() == services::Benign) {
     const int n = int(s.item.NUM.toInt());
     EXPECT_GT(n, last);
     last = n;
     if (++count == 300) {
       // Renumbered past the end while the read is under way: met again there.
       s.item.NUM = 999;
-      ASSERT_EQ(s.items.TryUpdate(), 0);
+      ASSERT_EQ(s.items.TryUpdate(), services::Benign);
     }
   }
   EXPECT_EQ(count, 701);
@@ -80,15 +81,15 @@ TEST_F(RecordStorage, FetchFindsTheFirstRecordWithTheValueAndNothingForAnEmptyOn
   s.addItem(5, "first");
   s.addItem(5, "second");
   s.item.NUM = 5;
-  EXPECT_EQ(s.items.Fetch(ITM_K1), 0);
+  EXPECT_EQ(s.items.Fetch(ITM_K1), services::Benign);
   EXPECT_EQ(s.item.NAME.str(), "first");
   s.item.NAME = "FIRST";
-  EXPECT_EQ(s.items.Fetch(ITM_K2), 0) << "text keys ignore case";
+  EXPECT_EQ(s.items.Fetch(ITM_K2), services::Benign) << "text keys ignore case";
   s.item.NUM = 6;
-  EXPECT_EQ(s.items.Fetch(ITM_K1), 5);
+  EXPECT_EQ(s.items.Fetch(ITM_K1), services::Notify);
   EXPECT_EQ(s.items.GetError(), files::RecordNotFound);
   s.item.NUM = 0;
-  EXPECT_EQ(s.items.Fetch(ITM_K1), 5);
+  EXPECT_EQ(s.items.Fetch(ITM_K1), services::Notify);
   EXPECT_TRUE(shown.empty()) << "a missing record is no error to show";
 }
 

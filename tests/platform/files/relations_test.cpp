@@ -20,7 +20,7 @@ TEST_F(Relations, ChangingTheLinkCarriesItToEveryRelatedRecord) {
   ASSERT_TRUE(s.findItem(15));
   s.relItems.Save();
   s.item.NUM = 16;
-  ASSERT_EQ(s.relItems.Update(), 0);
+  ASSERT_EQ(s.relItems.Update(), services::Benign);
   EXPECT_EQ(components(), (std::vector<std::string>{"16|p1", "16|p2", "16|q1"}));
   EXPECT_EQ(s.componentOwnersInOrder(), (std::vector<int>{16, 16, 16}));
 }
@@ -28,16 +28,16 @@ TEST_F(Relations, ChangingTheLinkCarriesItToEveryRelatedRecord) {
 TEST_F(Relations, DeletingCascadesRestrictsOrClears) {
   struct Case {
     int mode;
-    int result;
+    services::Level result;
     std::vector<std::string> messages, items, components;
   };
-  for (const Case& c : {Case{files::RI_Cascade, 0, {}, {"2|b"}, {"2|q"}},
+  for (const Case& c : {Case{files::RI_Cascade, services::Benign, {}, {"2|b"}, {"2|q"}},
                         Case{files::RI_Restrict,
-                             5,
+                             services::Notify,
                              {"Ошибка удаления. Контрагент получал документы."},
                              {"1|a", "2|b"},
                              {"1|p1", "1|p2", "2|q"}},
-                        Case{files::RI_Clear, 0, {}, {"2|b"}, {"0|p1", "0|p2", "2|q"}}}) {
+                        Case{files::RI_Clear, services::Benign, {}, {"2|b"}, {"0|p1", "0|p2", "2|q"}}}) {
     SCOPED_TRACE(c.mode);
     std::filesystem::remove("ITEMS.DAT");
     std::filesystem::remove("COMPONENTS.DAT");
@@ -60,8 +60,8 @@ TEST_F(Relations, AnEmptyLinkHasNoRelatedRecords) {
   s.addItem(0, "zero", {"p"});
   ASSERT_TRUE(s.namesInOrder(ITM_K1).empty());
   s.items.Set(ITM_K2);
-  ASSERT_EQ(s.items.TryNext(), 0);
-  EXPECT_EQ(s.relItems.Delete(false), 0) << "components with owner 0 do not restrict";
+  ASSERT_EQ(s.items.TryNext(), services::Benign);
+  EXPECT_EQ(s.relItems.Delete(false), services::Benign) << "components with owner 0 do not restrict";
   EXPECT_EQ(components(), (std::vector<std::string>{"0|p"}));
 }
 
@@ -81,7 +81,7 @@ TEST_F(Relations, AFailureHalfwayLeavesEveryFileAsItWas) {
     s.relItems.Save();
     s.item.NUM = 3;
     files::FaultInjection::instance() = {0, failAt - 1, 1};
-    EXPECT_EQ(s.relItems.Update(), 5);
+    EXPECT_EQ(s.relItems.Update(), services::Notify);
     EXPECT_EQ(shown, (std::vector<std::string>{"Record was not updated"}));
     EXPECT_FALSE(messageInTransaction) << "messages come after the rollback";
     EXPECT_EQ(items(), (std::vector<std::string>{"1|a", "2|b"}));
@@ -91,9 +91,9 @@ TEST_F(Relations, AFailureHalfwayLeavesEveryFileAsItWas) {
     // The failed update left the record as read: trying again succeeds.
     files::FaultInjection::instance() = {};
     EXPECT_EQ(s.item.NUM.toInt(), 3);
-    EXPECT_EQ(s.relItems.Update(), 0);
+    EXPECT_EQ(s.relItems.Update(), services::Benign);
     s.item.NUM = 1;
-    EXPECT_EQ(s.relItems.Update(), 0);
+    EXPECT_EQ(s.relItems.Update(), services::Benign);
   }
 }
 
@@ -104,7 +104,7 @@ TEST_F(Relations, AFailedDeleteOfTheOwnerAsksToTryAgain) {
   // The components go, then the item's own delete (the third write) fails.
   files::FaultInjection::instance() = {0, 2, 1};
   answers = {services::Yes, services::Yes};
-  EXPECT_EQ(s.relItems.Delete(true), 0);
+  EXPECT_EQ(s.relItems.Delete(true), services::Benign);
   EXPECT_EQ(shown, (std::vector<std::string>{"Confirm Delete", "Record was not deleted", "Record Delete Error"}));
   EXPECT_TRUE(items().empty());
   EXPECT_TRUE(components().empty());
@@ -115,12 +115,12 @@ TEST_F(Relations, AFailedDeleteGivenUpWritesNothingAndNoCancelsFirst) {
   s.addItem(1, "a", {"p1"});
   ASSERT_TRUE(s.findItem(1));
   answers = {services::No};
-  EXPECT_EQ(s.relItems.Delete(true), 5);
+  EXPECT_EQ(s.relItems.Delete(true), services::Notify);
   EXPECT_EQ(shown, (std::vector<std::string>{"Confirm Delete"}));
   files::FaultInjection::instance() = {0, 1, 1};
   answers = {services::No};
   shown.clear();
-  EXPECT_EQ(s.relItems.Delete(false), 5);
+  EXPECT_EQ(s.relItems.Delete(false), services::Notify);
   EXPECT_EQ(shown, (std::vector<std::string>{"Record was not deleted", "Record Delete Error"}));
   EXPECT_EQ(items(), (std::vector<std::string>{"1|a"}));
   EXPECT_EQ(components(), (std::vector<std::string>{"1|p1"}));

@@ -12,7 +12,7 @@ TEST_F(TwoStations, AChangeByOneIsSeenByTheOther) {
   a.addItem(1, "first");
   ASSERT_TRUE(b.findItem(1));
   b.item.NAME = "changed";
-  ASSERT_EQ(b.relItems.Update(), 0);
+  ASSERT_EQ(b.relItems.Update(), services::Benign);
   ASSERT_TRUE(a.findItem(1));
   EXPECT_EQ(a.item.NAME.str(), "changed");
   EXPECT_EQ(a.namesInOrder(ITM_K1), (std::vector<std::string>{"changed"}));
@@ -30,7 +30,7 @@ TEST_F(TwoStations, TheCountFollowsChangesByEitherStation) {
   a.addItem(3, "by a");
   EXPECT_EQ(a.items.Records(), 3);
   ASSERT_TRUE(b.findItem(1));
-  ASSERT_EQ(b.relItems.Delete(false), 0);
+  ASSERT_EQ(b.relItems.Delete(false), services::Benign);
   EXPECT_EQ(a.items.Records(), 2);
   EXPECT_EQ(b.items.Records(), 2);
 }
@@ -41,16 +41,16 @@ TEST_F(TwoStations, AStaleChangeIsRefusedAndAFormIsShownTheStoredRecord) {
   ASSERT_TRUE(b.findItem(1));
   ASSERT_TRUE(a.findItem(1));
   a.item.NAME = "by a";
-  ASSERT_EQ(a.relItems.Update(), 0);
+  ASSERT_EQ(a.relItems.Update(), services::Benign);
   b.relItems.Save();
   b.item.NAME = "by b";
-  EXPECT_EQ(b.items.TryUpdate(), 5);
+  EXPECT_EQ(b.items.TryUpdate(), services::Notify);
   EXPECT_EQ(b.items.GetError(), files::RecordChanged);
-  EXPECT_EQ(b.relItems.Update(true), 5);
+  EXPECT_EQ(b.relItems.Update(true), services::Notify);
   EXPECT_EQ(shown, (std::vector<std::string>{"Record Was Not Updated"}));
   EXPECT_EQ(b.item.NAME.str(), "by a") << "the stored record is shown";
   b.item.NAME = "by b again";
-  EXPECT_EQ(b.relItems.Update(true), 0) << "a change of the record as shown succeeds";
+  EXPECT_EQ(b.relItems.Update(true), services::Benign) << "a change of the record as shown succeeds";
   EXPECT_EQ(tableRows("ITEMS.DAT", "NAME"), (std::vector<std::string>{"by b again"}));
 }
 
@@ -59,8 +59,8 @@ TEST_F(TwoStations, AChangeOfARecordDeletedByAnotherStationFails) {
   a.addItem(1, "first");
   ASSERT_TRUE(b.findItem(1));
   ASSERT_TRUE(a.findItem(1));
-  ASSERT_EQ(a.relItems.Delete(false), 0);
-  EXPECT_EQ(b.items.Update(), 5);
+  ASSERT_EQ(a.relItems.Delete(false), services::Benign);
+  EXPECT_EQ(b.items.Update(), services::Notify);
   EXPECT_EQ(b.items.GetError(), files::RecordNotAvailable);
   EXPECT_EQ(shown, (std::vector<std::string>{"Record was not updated"}));
   EXPECT_TRUE(tableRows("ITEMS.DAT", "NAME").empty());
@@ -77,7 +77,7 @@ TEST_F(TwoStations, AWriterWaitsForALockHeldByTheOtherWhileOthersRun) {
     if (++waits == 3) held.commit();  // the other thread gets to run and finishes
   });
   b.item.NAME = "waited";
-  EXPECT_EQ(b.items.TryUpdate(), 0);
+  EXPECT_EQ(b.items.TryUpdate(), services::Benign);
   EXPECT_EQ(waits, 3);
   files::setBusyWait({});
 }
@@ -92,7 +92,7 @@ TEST_F(TwoStations, ATransactionThatCannotStartWritesNothing) {
   ASSERT_FALSE(held.start());
   b.relItems.Save();
   b.item.NUM = 2;
-  EXPECT_EQ(b.relItems.Update(), 5);
+  EXPECT_EQ(b.relItems.Update(), services::Notify);
   EXPECT_EQ(shown, (std::vector<std::string>{"Transaction cancelled"}));
   held.commit();
   EXPECT_EQ(tableRows("ITEMS.DAT", "NUM"), (std::vector<std::string>{"1"}));

@@ -36,15 +36,15 @@ class ErrorReporter : public ::testing::Test {
 
 // A table with the levels the default table does not use.
 constexpr MessageEntry levelTable[] = {
-    {MessageId{100}, 0, "Quiet", "Nothing to see"},
-    {MessageId{104}, 4, "Cancel Question", "Stop now?"},
-    {MessageId{107}, 7, "Odd Level", "Strange %File"},
+    {MessageId{100}, Benign, "Quiet", "Nothing to see"},
+    {MessageId{104}, Cancel, "Cancel Question", "Stop now?"},
+    {MessageId{107}, Level{7}, "Odd Level", "Strange %File"},
 };
 
 struct QuestionCase {
   MessageId id;
   std::deque<Button> answers;
-  int result;
+  Level result;
 };
 
 TEST_F(ErrorReporter, QuestionsAskYesNoWithYesDefault) {

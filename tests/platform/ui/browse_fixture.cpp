@@ -91,7 +91,7 @@ void Data::addParty(int id, const std::string& name) {
   core::clearRecord(&party, Party::layout());
   party.ID = id;
   party.NAME = std::string(name);
-  EXPECT_EQ(parties.TryInsert(), 0);
+  EXPECT_EQ(parties.TryInsert(), services::Benign);
 }
 
 void Data::addCert(int num, const std::string& name, int day, const std::string& big) {
@@ -101,7 +101,7 @@ void Data::addCert(int num, const std::string& name, int day, const std::string&
   cert.NAME = std::string(name);
   cert.NOTE = "Выдано";
   cert.BIG = std::string(big);
-  EXPECT_EQ(certs.TryInsert(), 0);
+  EXPECT_EQ(certs.TryInsert(), services::Benign);
 }
 
 ui::ProcedureResponse TestManager::Run(int number, ui::ProcedureRequest request) {
@@ -109,14 +109,14 @@ ui::ProcedureResponse TestManager::Run(int number, ui::ProcedureRequest request)
   return form ? form(number, request) : RequestCancelled;
 }
 
-int TestManager::TakeFieldEvent() {
+services::Level TestManager::TakeFieldEvent() {
   fieldEvents.push_back(event());
   if (cert) certAtFieldEvent.push_back(std::string(cert->NAME.view()));
   return WindowManager::TakeFieldEvent();
 }
 
-int TestManager::TakeEvent() {
-  const int result = WindowManager::TakeEvent();
+services::Level TestManager::TakeEvent() {
+  const services::Level result = WindowManager::TakeEvent();
   return threads::currentThread().hasEvent() ? result : services::Fatal;
 }
 

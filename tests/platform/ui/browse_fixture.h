@@ -68,9 +68,9 @@ class TestManager : public WindowManager {
   using WindowManager::WindowManager;
   ui::ProcedureResponse Run(int number, ui::ProcedureRequest request) override;
   using WindowManager::Run;
-  int TakeFieldEvent() override;
+  services::Level TakeFieldEvent() override;
   // Ends the event loop once nothing is left to handle.
-  int TakeEvent() override;
+  services::Level TakeEvent() override;
   // Dispatches every queued event (and those they post) as the event loop would.
   void pump();
 

@@ -97,7 +97,7 @@ TEST_F(BrowseTest, InsertPrimesTheRangeFieldAndTheDefaultsAndHighlightsTheNewRec
       primedName = name(d.cert.NAME);
       primedNote = std::string(d.cert.NOTE.view());
       d.cert.NUM = 25;
-      EXPECT_EQ(d.certs.Insert(), 0);
+      EXPECT_EQ(d.certs.Insert(), services::Benign);
       return RequestCompleted;
     };
     key(s, "?CERTS", Qt::Key_Insert);
@@ -186,7 +186,7 @@ TEST_F(BrowseTest, DeleteThroughTheFormRefillsOnTheRowThatTookItsPlace) {
     s.manager.form = [&](int, ProcedureRequest request) {
       EXPECT_EQ(request, DeleteRecord);
       EXPECT_EQ(int(d.cert.NUM.toInt()), 20);  // the highlighted record, read again by Update
-      EXPECT_EQ(d.relCerts.Delete(false), 0);
+      EXPECT_EQ(d.relCerts.Delete(false), services::Benign);
       return RequestCompleted;
     };
     key(s, "?CERTS", Qt::Key_Delete);

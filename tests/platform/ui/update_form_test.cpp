@@ -49,9 +49,9 @@ struct PetStation {
   // Adds a pet numbered automatically and leaves it in the buffer as read.
   int add(const char* name) {
     relate.Open();
-    EXPECT_EQ(access.PrimeRecord(), 0);
+    EXPECT_EQ(access.PrimeRecord(), services::Benign);
     pet.NAME = std::string(name);
-    EXPECT_EQ(access.Insert(), 0);
+    EXPECT_EQ(access.Insert(), services::Benign);
     relate.Close();
     return int(pet.ID.toInt());
   }
@@ -59,7 +59,7 @@ struct PetStation {
   void read(int id) {
     relate.Open();
     pet.ID = id;
-    ASSERT_EQ(access.Fetch(PET_K1), 0);
+    ASSERT_EQ(access.Fetch(PET_K1), services::Benign);
   }
 
   files::Connection connection;
@@ -99,10 +99,10 @@ class PetForm : public UpdateFormManager {
  public:
   PetForm(Window& w, PetStation& station, FormActions actions) : UpdateFormManager(w), s_(station), actions_(actions) {}
 
-  int Init() override {
+  services::Level Init() override {
     threads::ThreadContext& thread = threads::ThreadContext::current();
     Request = thread.GlobalRequest;
-    if (const int rc = UpdateFormManager::Init()) return rc;
+    if (const services::Level rc = UpdateFormManager::Init(); rc != services::Benign) return rc;
     FirstField = control("?PET:NAME");
     VCRRequest = &thread.VCRRequest;
     Errors = &thread.GlobalErrors;
@@ -116,10 +116,10 @@ class PetForm : public UpdateFormManager {
     AddHistoryField(control("?PET:OWNER"), 3);
     AddUpdateFile(s_.access);
     AddItem(control("?CANCEL"), RequestCancelled);
-    if (s_.relate.Open()) return services::Notify;
+    if (s_.relate.Open() != services::Benign) return services::Notify;
     FilesOpened = 1;
     Primary = &s_.relate;
-    if (SetRequestActions(actions_, control("?OK"))) return services::Notify;
+    if (SetRequestActions(actions_, control("?OK")) != services::Benign) return services::Notify;
     window().open();
     Opened = 1;
     ReadOnlyInView({"?PET:NAME", "?PET:OWNER"});
@@ -129,8 +129,8 @@ class PetForm : public UpdateFormManager {
     return services::Benign;
   }
 
-  int Kill() override {
-    if (const int rc = UpdateFormManager::Kill()) return rc;
+  services::Level Kill() override {
+    if (const services::Level rc = UpdateFormManager::Kill(); rc != services::Benign) return rc;
     if (FilesOpened) s_.relate.Close();
     return services::Benign;
   }
@@ -139,8 +139,8 @@ class PetForm : public UpdateFormManager {
     if (refusePriming) Response = RequestCancelled;
   }
 
-  int TakeEvent() override {
-    const int result = UpdateFormManager::TakeEvent();
+  services::Level TakeEvent() override {
+    const services::Level result = UpdateFormManager::TakeEvent();
     if (!threads::currentThread().hasEvent()) {
       if (!steps.empty()) {
         const Step step = std::move(steps.front());
@@ -229,7 +229,7 @@ TEST_F(UpdateFormTest, InsertFillsTheHeldNumberAndAnswersCompleted) {
   ui::testing::onMainThread([&] {
     PetStation s;
     s.relate.Open();
-    ASSERT_EQ(s.access.PrimeRecord(), 0);
+    ASSERT_EQ(s.access.PrimeRecord(), services::Benign);
     const Outcome o = run(s, InsertRecord,
                           {
                               [](PetForm& f) {
@@ -398,7 +398,7 @@ TEST_F(UpdateFormTest, ARecordChangedElsewhereIsShownAndCtrlHRecallsTheUsersValu
                               [&](PetForm& f) {
                                 other.read(1);
                                 other.pet.NAME = "Чужое";
-                                ASSERT_EQ(other.relate.Update(), 0);
+                                ASSERT_EQ(other.relate.Update(), services::Benign);
                                 f.type("?PET:NAME", "Моё");
                                 f.press("?OK");
                               },
@@ -481,7 +481,7 @@ TEST_F(UpdateFormTest, CtrlHRecallsTheLastCompletedFormOfTheThreadEvenAFailedOne
     s.relate.Open();
     // A first insert whose save fails: message 4, the form stays open; then it is
     // cancelled, and the held number is given back.
-    ASSERT_EQ(s.access.PrimeRecord(), 0);
+    ASSERT_EQ(s.access.PrimeRecord(), services::Benign);
     messages.answer(services::Ok);   // "Record Insert Error"
     messages.answer(services::Yes);  // "Changes will be lost!"
     Outcome o = run(s, InsertRecord,
@@ -505,7 +505,7 @@ TEST_F(UpdateFormTest, CtrlHRecallsTheLastCompletedFormOfTheThreadEvenAFailedOne
     // The next form recalls from it: Ctrl+H, and the frame's history button; the
     // read-only number (2 now, 1 in the copy) is left alone.
     s.add("Другой");
-    ASSERT_EQ(s.access.PrimeRecord(), 0);
+    ASSERT_EQ(s.access.PrimeRecord(), services::Benign);
     o = run(s, InsertRecord,
             {
                 [](PetForm& f) { f.historyKey("?PET:NAME"); },
@@ -553,7 +553,7 @@ TEST_F(UpdateFormTest, ACancelledInsertGivesItsNumberBackOrStaysOpen) {
   ui::testing::onMainThread([&] {
     PetStation s;
     s.relate.Open();
-    ASSERT_EQ(s.access.PrimeRecord(), 0);
+    ASSERT_EQ(s.access.PrimeRecord(), services::Benign);
     messages.answer(services::Ok);  // "Record was not deleted"
     messages.answer(services::No);  // "Record Delete Error": do not try again
     const Outcome o = run(s, InsertRecord,

@@ -23,12 +23,12 @@ bool closing(const Event& e) { return e.kind == EventKind::CloseWindow || e.kind
 class LoggingComponent : public WindowComponent {
  public:
   LoggingComponent(Log& log, std::string name) : log_(log), name_(std::move(name)) {}
-  int TakeEvent(const Event& e) override {
+  services::Level TakeEvent(const Event& e) override {
     log_.push_back(name_);
-    return closing(e) ? 0 : result;
+    return closing(e) ? services::Benign : result;
   }
   void Kill() override { log_.push_back(name_ + ".Kill"); }
-  int result = 0;
+  services::Level result = services::Benign;
 
  private:
   Log& log_;
@@ -41,10 +41,10 @@ class RecordingManager : public WindowManager {
  public:
   using WindowManager::WindowManager;
   Log log;
-  std::map<std::string, int> results;
+  std::map<std::string, services::Level> results;
 
 #define KESTROW_LOGGED(op)                                      \
-  int op() override {                                           \
+  services::Level op() override {                               \
     return answer(#op, [this] { return WindowManager::op(); }); \
   }
   KESTROW_LOGGED(Init)
@@ -72,9 +72,9 @@ class RecordingManager : public WindowManager {
 
  private:
   template <typename Parent>
-  int answer(const std::string& name, Parent parent) {
+  services::Level answer(const std::string& name, Parent parent) {
     log.push_back(name);
-    const int result = parent();
+    const services::Level result = parent();
     const auto it = results.find(name);
     return it == results.end() || closing(event()) ? result : it->second;
   }
@@ -122,7 +122,7 @@ TEST(WindowManagerRun, InitSetsTheDefaultActions) {
     Window w(kForm);
     WindowManager m(w);
     m.Request = ChangeRecord;
-    EXPECT_EQ(m.Init(), 0);
+    EXPECT_EQ(m.Init(), services::Benign);
     EXPECT_EQ(m.OriginalRequest, ChangeRecord);
     EXPECT_EQ(m.InsertAction, InsertMode::Close);
     EXPECT_EQ(m.ChangeAction, ChangeMode::Close);
@@ -191,7 +191,9 @@ TEST(WindowManagerDispatch, ANonZeroResultEndsTheDispatchOfThatEvent) {
 TEST(WindowManagerDispatch, FatalEndsTheLoopAndNotifyKeepsAClosedWindowOpen) {
   struct RefusesFirstClose : RecordingManager {
     using RecordingManager::RecordingManager;
-    int TakeCloseEvent() override { return refused++ ? RecordingManager::TakeCloseEvent() : services::Notify; }
+    services::Level TakeCloseEvent() override {
+      return refused++ ? RecordingManager::TakeCloseEvent() : services::Notify;
+    }
     int refused = 0;
   };
   onMainThread([] {
@@ -255,10 +257,10 @@ TEST(WindowManagerDispatch, ANewTabChosenResetsTheWindowOtherSelectionsDoNot) {
 TEST(WindowManagerResponse, AResponseButtonAnswersAndCloses) {
   struct Form : RecordingManager {
     using RecordingManager::RecordingManager;
-    int Init() override {
+    services::Level Init() override {
       RecordingManager::Init();
       AddItem(window().control("?CANCEL"), RequestCancelled);
-      return 0;
+      return services::Benign;
     }
   };
   onMainThread([] {
@@ -275,12 +277,12 @@ TEST(WindowManagerResponse, AResponseButtonAnswersAndCloses) {
 // A form whose OK control runs the validation pass.
 struct OkForm : WindowManager {
   using WindowManager::WindowManager;
-  int Init() override {
+  services::Level Init() override {
     WindowManager::Init();
     OKControl = window().control("?OK");
     if (!window().isOpen()) window().open();
     Opened = 1;
-    return 0;
+    return services::Benign;
   }
 };
 
@@ -326,7 +328,7 @@ TEST(WindowManagerModal, ACalledWindowKeepsItsCallersEventsForLater) {
       using WindowManager::WindowManager;
       bool outerBlocked = false;
       Window* outer = nullptr;
-      int TakeWindowEvent() override {
+      services::Level TakeWindowEvent() override {
         if (eventKind() == EventKind::OpenWindow) outerBlocked = !outer->host()->isEnabled();
         return WindowManager::TakeWindowEvent();
       }
