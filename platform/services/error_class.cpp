@@ -145,7 +145,7 @@ Level ErrorClass::ThrowFile(MessageId id, std::string_view file) {
   return Throw(id);
 }
 
-Button ErrorClass::Message(MessageId id, int buttons, Button defaultButton) {
+Button ErrorClass::Message(MessageId id, Buttons buttons, Button defaultButton) {
   Prepared message = prepare(id);
   return showMessage({message.caption, std::move(message.lines), Icon::Question, buttons, defaultButton});
 }

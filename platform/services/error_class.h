@@ -13,7 +13,26 @@
 
 namespace services {
 
-enum Button : int { NoButton = 0, Ok = 1, Yes = 2, No = 4, CancelButton = 8 };
+// The buttons of a message box; the answer is the button pressed.
+enum class Button : int { NoButton = 0, Ok = 1, Yes = 2, No = 4, CancelButton = 8 };
+using enum Button;
+
+// The buttons a message box offers: Yes | No | CancelButton.
+class Buttons {
+ public:
+  constexpr Buttons() = default;
+  constexpr Buttons(Button button) : bits_(int(button)) {}  // one button is a set of one
+  constexpr bool has(Button button) const { return (bits_ & int(button)) != 0; }
+  constexpr bool empty() const { return bits_ == 0; }
+  friend constexpr Buttons operator|(Buttons a, Buttons b) { return Buttons(a.bits_ | b.bits_, 0); }
+  friend constexpr bool operator==(Buttons, Buttons) = default;
+
+ private:
+  constexpr Buttons(int bits, int) : bits_(bits) {}
+  int bits_ = 0;
+};
+constexpr Buttons operator|(Button a, Button b) { return Buttons(a) | b; }
+
 enum class Icon { None, Question, Exclamation };
 
 // One message box as the user sees it. Text lines are UTF-8; a vertical bar in the
@@ -22,7 +41,7 @@ struct MessageRequest {
   std::string caption;
   std::vector<std::string> lines;
   Icon icon = Icon::None;
-  int buttons = Ok;  // a set of Button values
+  Buttons buttons = Ok;
   Button defaultButton = Ok;
 };
 
@@ -63,7 +82,7 @@ class ErrorClass {
   Level Throw(MessageId id);
   Level ThrowFile(MessageId id, std::string_view file);
   // Asks message `id` with the caller's buttons and the question icon; returns the button.
-  Button Message(MessageId id, int buttons, Button defaultButton);
+  Button Message(MessageId id, Buttons buttons, Button defaultButton);
 
   // With a name: pushes it on the stack of procedure names; without: pops the last one.
   void SetProcedureName(std::string_view name);

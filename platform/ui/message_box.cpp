@@ -39,17 +39,17 @@ Button showBox(const services::MessageRequest& request) {
   box->setIcon(request.icon == services::Icon::Question      ? QMessageBox::Question
                : request.icon == services::Icon::Exclamation ? QMessageBox::Warning
                                                              : QMessageBox::NoIcon);
-  const int buttons = request.buttons ? request.buttons : services::Ok;
+  const services::Buttons buttons = request.buttons.empty() ? services::Ok : request.buttons;
   auto answer = std::make_shared<std::optional<Button>>();
   QAbstractButton* escape = nullptr;
   for (const auto& [button, standard] : kButtons) {
-    if (!(buttons & button)) continue;
+    if (!buttons.has(button)) continue;
     QPushButton* b = box->addButton(standard);
     QObject::connect(b, &QAbstractButton::clicked, box, [answer, button = button] {
       if (!*answer) *answer = button;
     });
     if (button == request.defaultButton) box->setDefaultButton(b);
-    if (button == services::CancelButton || (button == services::No && !(buttons & services::CancelButton)) ||
+    if (button == services::CancelButton || (button == services::No && !buttons.has(services::CancelButton)) ||
         (button == services::Ok && buttons == services::Ok))
       escape = b;
   }

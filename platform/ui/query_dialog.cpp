@@ -35,8 +35,8 @@ const QString kCaption = QStringLiteral("Запрос по обрацу");
 
 QString qstr(const std::string& s) { return QString::fromStdString(s); }
 
-services::Button say(QStringList lines, services::Icon icon = services::Icon::Exclamation, int buttons = services::Ok,
-                     services::Button defaultButton = services::Ok) {
+services::Button say(QStringList lines, services::Icon icon = services::Icon::Exclamation,
+                     services::Buttons buttons = services::Ok, services::Button defaultButton = services::Ok) {
   services::MessageRequest request{kCaption.toStdString(), {}, icon, buttons, defaultButton};
   for (const QString& line : lines) request.lines.push_back(line.toStdString());
   return services::showMessage(request);
