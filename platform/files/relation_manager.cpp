@@ -68,7 +68,7 @@ class BufferKeeper {
   RecordFile::Position position_;
 };
 
-bool acts(int mode) { return mode == RI_Clear || mode == RI_Restrict || mode == RI_Cascade; }
+bool acts(RelationMode mode) { return mode == RI_Clear || mode == RI_Restrict || mode == RI_Cascade; }
 
 }  // namespace
 
@@ -80,9 +80,12 @@ void RelationManager::Init(FileManager& file, int transactionFraming) {
 
 void RelationManager::Kill() { relations_.clear(); }
 
-void RelationManager::AddRelation(RelationManager& related) { relations_.push_back({&related, 0, 0, nullptr, {}}); }
+void RelationManager::AddRelation(RelationManager& related) {
+  relations_.push_back({&related, RelationMode::None, RelationMode::None, nullptr, {}});
+}
 
-void RelationManager::AddRelation(RelationManager& related, int updateMode, int deleteMode, const KeyDesc& relatedKey) {
+void RelationManager::AddRelation(RelationManager& related, RelationMode updateMode, RelationMode deleteMode,
+                                  const KeyDesc& relatedKey) {
   relations_.push_back({&related, updateMode, deleteMode, &relatedKey, {}});
 }
 
@@ -199,8 +202,8 @@ services::Level RelationManager::raise(const Failure& f) {
   return Notify;
 }
 
-RelationManager::Failure RelationManager::carryOver(Relation& r, const std::vector<char>& ownerBefore, int mode,
-                                                    bool deleting) {
+RelationManager::Failure RelationManager::carryOver(Relation& r, const std::vector<char>& ownerBefore,
+                                                    RelationMode mode, bool deleting) {
   resolve(r);
   RecordFile& related = r.related->Me->File();
   const std::size_t key = related.keyIndex(*r.key);

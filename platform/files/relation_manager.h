@@ -5,6 +5,7 @@
 // clears in one transaction across all the files involved. Every message is raised
 // after the transaction has been rolled back, never while it is open.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/files/file_manager.h"
@@ -12,8 +13,11 @@
 namespace files {
 
 // What a relation does to the related records when the owner's link changes or the
-// owner is deleted; any other value does nothing.
-enum RelationMode : int { RI_Clear = 1, RI_Restrict = 2, RI_Cascade = 3 };
+// owner is deleted; None does nothing.
+enum class RelationMode : std::uint8_t { None = 0, Clear = 1, Restrict = 2, Cascade = 3 };
+inline constexpr RelationMode RI_Clear = RelationMode::Clear;
+inline constexpr RelationMode RI_Restrict = RelationMode::Restrict;
+inline constexpr RelationMode RI_Cascade = RelationMode::Cascade;
 
 class RelationManager {
  public:
@@ -27,7 +31,8 @@ class RelationManager {
   virtual void Kill();
   // A look-up relation: opened with this file, nothing carried over.
   void AddRelation(RelationManager& related);
-  void AddRelation(RelationManager& related, int updateMode, int deleteMode, const KeyDesc& relatedKey);
+  void AddRelation(RelationManager& related, RelationMode updateMode, RelationMode deleteMode,
+                   const KeyDesc& relatedKey);
   // A link of the relation added last: a field of this file's record buffer and the
   // field of the related file's buffer that carries the same value.
   template <typename OwnerField, typename RelatedField>
@@ -69,8 +74,8 @@ class RelationManager {
   };
   struct Relation {
     RelationManager* related;
-    int updateMode;
-    int deleteMode;
+    RelationMode updateMode;
+    RelationMode deleteMode;
     const KeyDesc* key;
     std::vector<Link> links;
   };
@@ -95,7 +100,7 @@ class RelationManager {
 
   Failure writeWithCascades(const std::vector<char>& before);
   Failure deleteWithCascades();
-  Failure carryOver(Relation& r, const std::vector<char>& ownerBefore, int mode, bool deleting);
+  Failure carryOver(Relation& r, const std::vector<char>& ownerBefore, RelationMode mode, bool deleting);
   services::Level raise(const Failure& f);
 
   std::vector<Relation> relations_;

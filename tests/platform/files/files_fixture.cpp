@@ -23,7 +23,7 @@ const files::KeyDesc* const componentKeys[] = {&CMP_K1};
 const files::FileDesc ITEMS{"ITEMS", &Item::layout, itemKeys};
 const files::FileDesc COMPONENTS{"COMPONENTS", &Component::layout, componentKeys};
 
-Station::Station(int deleteMode, bool open) {
+Station::Station(files::RelationMode deleteMode, bool open) {
   items.Init(itemFile, errors);
   items.SetName("items");
   items.AddKey(ITM_K1, "itm:k1", true);

@@ -35,7 +35,7 @@ extern const files::FileDesc COMPONENTS;  // "COMPONENTS" -> COMPONENTS.DAT
 // Items own components by number: updates cascade; deletes act by `deleteMode`.
 struct Station {
   // Opens the items through their relations unless told not to.
-  explicit Station(int deleteMode = files::RI_Cascade, bool open = true);
+  explicit Station(files::RelationMode deleteMode = files::RI_Cascade, bool open = true);
   ~Station();
 
   // Adds an item (and its components) directly, without numbering.

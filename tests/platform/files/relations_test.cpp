@@ -27,7 +27,7 @@ TEST_F(Relations, ChangingTheLinkCarriesItToEveryRelatedRecord) {
 
 TEST_F(Relations, DeletingCascadesRestrictsOrClears) {
   struct Case {
-    int mode;
+    files::RelationMode mode;
     services::Level result;
     std::vector<std::string> messages, items, components;
   };
@@ -38,7 +38,7 @@ TEST_F(Relations, DeletingCascadesRestrictsOrClears) {
                              {"1|a", "2|b"},
                              {"1|p1", "1|p2", "2|q"}},
                         Case{files::RI_Clear, services::Benign, {}, {"2|b"}, {"0|p1", "0|p2", "2|q"}}}) {
-    SCOPED_TRACE(c.mode);
+    SCOPED_TRACE(int(c.mode));
     std::filesystem::remove("ITEMS.DAT");
     std::filesystem::remove("COMPONENTS.DAT");
     shown.clear();
