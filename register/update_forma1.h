@@ -5,7 +5,7 @@
 // from the species line, offers date pickers, shows the print font of the layout record,
 // carries the print shift AX, AY and counts the characters left on the line typed in.
 // Called on the register's thread with the request in GlobalRequest; the answer is left
-// in GlobalResponse (view requests always answer 2).
+// in GlobalResponse (view requests always answer cancelled).
 
 namespace reg {
 

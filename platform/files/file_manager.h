@@ -60,7 +60,7 @@ class FileManager {
 
   // Reading into the buffer. Fetch: the first record with the buffer's value of the
   // key. Set, then Next or Previous: in key order from the start (or end), or from
-  // the buffer's key value. End of file is 5 and reports nothing.
+  // the buffer's key value. End of file is Notify and reports nothing.
   services::Level TryFetch(const KeyDesc& key);
   services::Level Fetch(const KeyDesc& key);
   void Set(const KeyDesc& key, bool fromBuffer = false);

@@ -1,22 +1,20 @@
 #pragma once
 // The protocol the update forms share (the certificate, animal, counterparty and
 // layout forms). The caller puts the request in GlobalRequest and the record in the
-// file's buffer, runs the form and reads the answer from GlobalResponse: 1 completed,
-// 2 cancelled. A form derives its ThisWindow from UpdateFormManager and, in its Init:
+// file's buffer, runs the form and reads the answer from GlobalResponse: completed or
+// cancelled. A form derives its ThisWindow from UpdateFormManager and, in its Init:
 //
 //   HistoryKey := key::CtrlH; AddHistoryFile(buffer, historyCopy<Record>());
 //   AddHistoryField(control, field number) for each entry; AddUpdateFile(Access);
 //   AddItem(?CANCEL, RequestCancelled);
 //   after opening its files: Primary := its relation manager; then
-//   SetRequestActions(its actions, ?OK), failing Init with 5 when that is not 0;
+//   SetRequestActions(its actions, ?OK), failing Init with Notify unless Benign;
 //   after opening the window: ReadOnlyInView(its entries); SetAlerts.
 //
-// Action values: InsertAction 2 answers 1 and closes after an insert; ChangeAction 2
-// closes after a change; DeleteAction 4 deletes a delete request's record at once, 2
-// asks message 11 first; CancelAction 2 asks message 10 before closing a changed
-// insert or change form, 0 never asks; 1 everywhere marks the view request.
+// The actions (InsertMode, ChangeMode, DeleteMode, CancelMode in window_manager.h) say
+// what the form does after a save, on a delete request and on closing; a view request
+// sets the View actions and CancelMode::NeverAsk.
 
-#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -54,7 +52,7 @@ class UpdateFormManager : public WindowManager {
   services::Level Init() override;
   // Discards the snapshots, then the window manager's Kill.
   services::Level Kill() override;
-  // The window manager's Run; a view request always answers 2.
+  // The window manager's Run; a view request always answers cancelled.
   ProcedureResponse Run() override;
   using WindowManager::Run;
 
@@ -77,8 +75,9 @@ class UpdateFormManager : public WindowManager {
   // View request: makes the controls of these use names read-only.
   void ReadOnlyInView(std::initializer_list<std::string_view> uses);
 
-  // Takes the snapshots; primes an insert (PrimeFields setting Response 2 makes it
-  // answer 3); carries out a delete request and answers 3, so the window never opens.
+  // Takes the snapshots; primes an insert (PrimeFields setting Response cancelled makes
+  // it answer Fatal); carries out a delete request and answers Fatal, so the window
+  // never opens.
   services::Level PrimeUpdate() override;
   // The history key becomes an alert key of every history field.
   void SetAlerts() override;
@@ -93,7 +92,7 @@ class UpdateFormManager : public WindowManager {
   // Completed: the history copies, then the insert or the change.
   services::Level TakeCompleted() override;
   // Asks before losing changes and gives an auto-numbered record of an insert back;
-  // answers 5 (the form stays open) when the user keeps the form or the give-back fails.
+  // answers Notify (the form stays open) when the user keeps the form or the give-back fails.
   services::Level TakeCloseEvent() override;
   // The view request's OK control closes the window.
   services::Level TakeAccepted() override;
