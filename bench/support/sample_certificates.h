@@ -3,10 +3,13 @@
 // filled with its usual wording, issued to a few thousand counterparties.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/records.h"
 #include "platform/core/codepage.h"
 #include "platform/core/date.h"
+#include "platform/core/utf8.h"
 
 namespace sample {
 
@@ -32,10 +35,15 @@ inline void fillCertificate(data::Forma1Record& r, int i) {
   static const std::string words = std::string(
       "животные клинически здоровы, происходят из местности благополучной по заразным болезням животных, "
       "исследованы и обработаны в установленном порядке ");
+  // Each text starts a few characters into the wording, at a character's start, and
+  // fills its field as far as the wording goes.
+  static const std::vector<std::size_t> starts = core::characterOffsets(words);
   for (std::size_t f = 0; f < layout.count; ++f) {
     const core::FieldDesc& d = layout.fields[f];
-    if (d.type == core::FieldType::kText)
-      core::textAt(&r, d).assign(words.substr((std::size_t(i) + f) % 17, d.size * 3 / 4));
+    if (d.type == core::FieldType::kText) {
+      const std::string_view rest = std::string_view(words).substr(starts[(std::size_t(i) + f) % 17]);
+      core::textAt(&r, d).assign(core::firstCharacters(rest, core::textWidth(d)));
+    }
   }
   r.NOMSV = 1000000 + i;
   r.DATAVV = core::dateFromYmd(2015 + i % 10, 1 + i % 12, 1 + i % 28);
