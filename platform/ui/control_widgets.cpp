@@ -38,9 +38,9 @@
 
 namespace ui::detail {
 
-namespace {
-
 QString utf8(const char* s) { return QString::fromUtf8(s ? s : ""); }
+
+namespace {
 
 Qt::Alignment alignmentOf(unsigned flags) {
   if (flags & flag::Right) return Qt::AlignRight | Qt::AlignVCenter;

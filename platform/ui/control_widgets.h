@@ -59,6 +59,9 @@ struct Placement {
   ControlWidget* container = nullptr;  // sheet, menu bar, menu or option of the control
 };
 
+// A text of the layout (UTF-8; nullptr reads as empty).
+QString utf8(const char* s);
+
 std::unique_ptr<ControlWidget> makeControl(const ControlLayout& design, const Placement& where, InputSink sink);
 
 // The QMenuBar of a menu bar control (nullptr for other controls).

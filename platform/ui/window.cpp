@@ -3,16 +3,23 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScreen>
-#include <stdexcept>
 
 #include "platform/ui/picture_store.h"
-#include "platform/ui/window_parts.h"
+#include "platform/ui/tips.h"
+#include "platform/ui/window_build.h"
+#include "platform/ui/window_controls.h"
+#include "platform/ui/window_events.h"
+#include "platform/ui/window_focus.h"
+#include "platform/ui/window_geometry.h"
+#include "platform/ui/window_input.h"
+#include "platform/ui/window_properties.h"
+#include "platform/ui/window_widgets.h"
 
 namespace ui {
 
-namespace detail {
+namespace {
 
+// The process's windows by number, and the application frame when one is open.
 std::map<int, Window*>& windows() {
   static std::map<int, Window*> all;
   return all;
@@ -23,83 +30,99 @@ Window*& frameWindow() {
   return frame;
 }
 
-QString utf8(const char* s) { return QString::fromUtf8(s ? s : ""); }
-QString folded(std::string_view use) {
-  return QString::fromUtf8(use.data(), qsizetype(use.size())).trimmed().toCaseFolded();
+int lastWindowNumber = 0;
+
+}  // namespace
+
+Window::Window(const WindowLayout& design)
+    : design_(design),
+      number_(++lastWindowNumber),
+      thread_(threads::currentThread().number()),
+      widgets_(std::make_unique<detail::WindowWidgets>()),
+      geometry_(std::make_unique<detail::DialogGeometry>(*widgets_, detail::windowFont(design),
+                                                         design.flags & wflag::Resizable)),
+      controls_(std::make_unique<detail::ControlTable>()),
+      properties_(std::make_unique<detail::ControlProperties>(*controls_, *geometry_)),
+      focus_(std::make_unique<detail::ControlFocus>(*controls_, *properties_, *widgets_)),
+      input_(std::make_unique<detail::InputTranslator>(*this, *controls_, *properties_, *focus_, *widgets_)),
+      events_(std::make_unique<detail::EventQueue>()) {
+  tips::install();
+  detail::WindowBuilder(*this, *widgets_, *controls_, *geometry_, *properties_, *input_).build();
+  if (design.kind == WindowKind::AppFrame) frameWindow() = this;
+  windows()[number_] = this;
 }
 
-}  // namespace detail
-
-using detail::folded;
-using detail::frameWindow;
-using detail::utf8;
-
 Window::~Window() {
-  Impl& d = *impl_;
-  detail::windows().erase(number_);
+  windows().erase(number_);
   if (frameWindow() == this) frameWindow() = nullptr;
-  d.destroying = true;
+  input_->stop();
   // The widgets go first: closing them may still emit signals (a spin box left by the
   // focus finishes its editing), which reach their control objects while those live.
   // An MDI child's widgets went with the frame when the frame was destroyed first.
-  delete d.outer();
-  for (auto& c : d.controls) c.reset();
+  delete widgets_->outer();
+  controls_->clear();
 }
 
 // ---- Controls ----
 
-Window::Control& Window::at(int control) {
-  const auto it = impl_->byNumber.find(control);
-  if (it == impl_->byNumber.end()) throw std::out_of_range("no control " + std::to_string(control));
-  return *it->second;
-}
-const Window::Control& Window::at(int control) const { return const_cast<Window*>(this)->at(control); }
-
-int Window::control(std::string_view use) const { return impl_->byUse.value(folded(use), 0); }
-bool Window::has(int control) const { return impl_->byNumber.count(control) > 0; }
+int Window::control(std::string_view use) const { return controls_->number(use); }
+bool Window::has(int control) const { return controls_->find(control) != nullptr; }
 std::vector<int> Window::controls() const {
   std::vector<int> numbers;
-  for (const auto& c : impl_->controls) numbers.push_back(c->number);
+  for (const auto& c : controls_->inOrder()) numbers.push_back(c->number);
   return numbers;
 }
-ControlKind Window::kindOf(int control) const { return at(control).design->kind; }
+ControlKind Window::kindOf(int control) const { return controls_->at(control).kind(); }
 int Window::parentOf(int control) const {
-  const Control* p = at(control).parent;
+  const detail::Control* p = controls_->at(control).parent;
   return p ? p->number : 0;
 }
-bool Window::inToolbar(int control) const { return at(control).inToolbar; }
-QWidget* Window::widget(int control) const { return at(control).widget(); }
+bool Window::inToolbar(int control) const { return controls_->at(control).inToolbar; }
+QWidget* Window::widget(int control) const { return controls_->at(control).widget(); }
+
+void Window::bind(int control, Var var) { properties_->bind(controls_->at(control), var); }
+const Var& Window::variable(int control) const { return controls_->at(control).var; }
+std::int32_t Window::get(int control, Prop property) const {
+  return properties_->get(controls_->at(control), property);
+}
+void Window::set(int control, Prop property, std::int32_t value) {
+  properties_->set(controls_->at(control), property, value);
+}
+QString Window::text(int control, Prop property) const { return properties_->text(controls_->at(control), property); }
+void Window::setText(int control, const QString& text, Prop property) {
+  properties_->setText(controls_->at(control), text, property);
+}
+Font Window::font(int control) const { return controls_->at(control).font; }
+void Window::setFont(int control, const Font& font) { properties_->setFont(controls_->at(control), font); }
+void Window::display(int control) { properties_->display(control); }
+int Window::update(int control) { return properties_->update(control); }
+
+void Window::select(int control) { focus_->select(control); }
+int Window::focus() const { return focus_->focus(); }
+bool Window::takesFocus(int control) const { return focus_->takesFocus(control); }
+
+void Window::alert(int key, int control) { input_->alert(key, control); }
+void Window::unalert(int key, int control) { input_->unalert(key, control); }
+bool Window::alerted(int key, int control) const { return input_->alerted(key, control); }
 
 // ---- The window ----
 
 void Window::open() {
-  Impl& d = *impl_;
   display();
-  QWidget* outer = d.outer();
-  // A maximized window keeps its place: moving it would take it out of that state.
-  const bool maximized = outer->windowState() & Qt::WindowMaximized;
-  if (!maximized && (design_.flags & wflag::Center)) {
-    // Centred in the frame's client area or on the screen; a window larger than that
-    // starts at its top left corner (the frame's client area then scrolls to the rest).
-    const QRect area = d.sub ? d.sub->mdiArea()->viewport()->rect() : outer->screen()->availableGeometry();
-    const QSize free = (area.size() - outer->size()).expandedTo({0, 0});
-    outer->move(area.topLeft() + QPoint(free.width() / 2, free.height() / 2));
-  } else if (!maximized) {
-    setPosition({design_.at.x, design_.at.y});
-  }
-  outer->show();
-  if (d.sub) d.sub->mdiArea()->setActiveSubWindow(d.sub);
+  geometry_->placeOnOpen(design_.flags & wflag::Center, {design_.at.x, design_.at.y});
+  widgets_->outer()->show();
+  if (widgets_->sub) widgets_->sub->mdiArea()->setActiveSubWindow(widgets_->sub);
   opened_ = true;
   post(EventKind::OpenWindow);
 }
 
-QString Window::caption() const { return impl_->top->windowTitle(); }
-void Window::setCaption(const QString& caption) { impl_->top->setWindowTitle(caption); }
+QString Window::caption() const { return widgets_->top->windowTitle(); }
+void Window::setCaption(const QString& caption) { widgets_->top->setWindowTitle(caption); }
 
 // A window without a status bar of its own shows its messages in the frame's.
 QLabel* Window::statusZone(int zone) const {
-  QLabel* label = impl_->zone(zone);
-  if (!label && frameWindow() && frameWindow() != this) label = frameWindow()->impl_->zone(zone);
+  QLabel* label = widgets_->zone(zone);
+  if (!label && frameWindow() && frameWindow() != this) label = frameWindow()->widgets_->zone(zone);
   return label;
 }
 
@@ -112,13 +135,8 @@ QString Window::status(int zone) const {
   return label ? label->text() : QString();
 }
 
-void Window::activated(bool on) {
-  post(on ? EventKind::GainFocus : EventKind::LoseFocus);
-  if (on && *design_.msg) setStatus(utf8(design_.msg));
-}
-
 void Window::setWallpaper(const QString& name, bool tiled) {
-  detail::ClientArea* client = impl_->paintedClient;
+  detail::ClientArea* client = widgets_->paintedClient;
   if (!client) return;
   client->wallpaperName = name;
   client->wallpaper = name.isEmpty() ? QPixmap() : pictures().pixmap(name);
@@ -126,39 +144,60 @@ void Window::setWallpaper(const QString& name, bool tiled) {
   client->update();
 }
 
-QString Window::wallpaper() const { return impl_->paintedClient ? impl_->paintedClient->wallpaperName : QString(); }
+QString Window::wallpaper() const {
+  return widgets_->paintedClient ? widgets_->paintedClient->wallpaperName : QString();
+}
 
-std::int32_t Window::color() const { return impl_->paintedClient ? toColorRef(impl_->paintedClient->color) : kNoColor; }
+std::int32_t Window::color() const {
+  return widgets_->paintedClient ? toColorRef(widgets_->paintedClient->color) : kNoColor;
+}
 
 void Window::setColor(std::int32_t colorref) {
-  if (!impl_->paintedClient) return;
-  impl_->paintedClient->color = toQColor(colorref);
-  impl_->paintedClient->update();
+  if (!widgets_->paintedClient) return;
+  widgets_->paintedClient->color = toQColor(colorref);
+  widgets_->paintedClient->update();
 }
 
 void Window::setTimer(int hundredths) {
-  Impl& d = *impl_;
-  if (!d.timer) {
-    d.timer = new QTimer(d.top);
-    QObject::connect(d.timer, &QTimer::timeout, d.timer, [this] { post(EventKind::Timer); });
+  QTimer*& timer = widgets_->timer;
+  if (!timer) {
+    timer = new QTimer(widgets_->top);
+    QObject::connect(timer, &QTimer::timeout, timer, [this] { post(EventKind::Timer); });
   }
   if (hundredths > 0)
-    d.timer->start(hundredths * 10);
+    timer->start(hundredths * 10);
   else
-    d.timer->stop();
+    timer->stop();
 }
+
+// ---- Geometry ----
+
+bool Window::resizable() const { return geometry_->resizable(); }
+bool Window::maximized() const { return geometry_->maximized(); }
+bool Window::minimized() const { return geometry_->minimized(); }
+void Window::setMaximized(bool on) { geometry_->setMaximized(on); }
+void Window::setMinimized(bool on) { geometry_->setMinimized(on); }
+QPoint Window::position() const { return geometry_->position(); }
+void Window::setPosition(QPoint at) { geometry_->setPosition(at); }
+QSize Window::size() const { return geometry_->size(); }
+void Window::setSize(QSize size) { geometry_->setSize(size); }
+void Window::setMinSize(QSize size) { geometry_->setMinSize(size); }
+void Window::setMaxSize(QSize size) { geometry_->setMaxSize(size); }
+const DialogUnits& Window::units() const { return geometry_->units(); }
+QSize Window::toPixels(QSize size) const { return geometry_->toPixels(size); }
+QRect Window::room() const { return geometry_->room(); }
 
 // ---- The process's windows ----
 
 Window* Window::find(int number) {
-  const auto it = detail::windows().find(number);
-  return it == detail::windows().end() ? nullptr : it->second;
+  const auto it = windows().find(number);
+  return it == windows().end() ? nullptr : it->second;
 }
 
 std::vector<Window*> Window::all() {
-  std::vector<Window*> windows;
-  for (const auto& [n, w] : detail::windows()) windows.push_back(w);
-  return windows;
+  std::vector<Window*> all;
+  for (const auto& [n, w] : windows()) all.push_back(w);
+  return all;
 }
 
 Window* Window::appFrame() { return frameWindow(); }
@@ -167,17 +206,17 @@ Window* Window::active() {
   QWidget* top = QApplication::activeWindow();
   if (!top) return nullptr;
   for (Window* w : all())
-    if (!w->impl_->sub && w->impl_->top == top) {
-      if (w->impl_->mdi)
-        if (QMdiSubWindow* s = w->impl_->mdi->activeSubWindow())
+    if (!w->widgets_->sub && w->widgets_->top == top) {
+      if (w->widgets_->mdi)
+        if (QMdiSubWindow* s = w->widgets_->mdi->activeSubWindow())
           for (Window* child : all())
-            if (child->impl_->sub == s) return child;
+            if (child->widgets_->sub == s) return child;
       return w;
     }
   return nullptr;
 }
 
-QWidget* Window::host() const { return impl_->outer(); }
-QMdiArea* Window::mdiArea() const { return impl_->mdi; }
+QWidget* Window::host() const { return widgets_->outer(); }
+QMdiArea* Window::mdiArea() const { return widgets_->mdi; }
 
 }  // namespace ui

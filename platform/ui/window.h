@@ -9,16 +9,18 @@
 // other windows: while its loop runs they take no input, and events posted to them
 // wait in their own queue until their loop runs again.
 //
-// The window is written in files by concern: window_build (widgets from the layout),
-// window_geometry (dialog units), window_input (Qt input to program events),
-// window_events (the event queue and default actions), window_properties, window_focus.
+// The window is the face of a few parts, each with its state in a file of its own:
+// its Qt widgets (window_widgets), its controls (window_controls), property access
+// (window_properties), the keyboard focus (window_focus), place and size in dialog
+// units (window_geometry), Qt input turned into events (window_input) and its share of
+// the thread's event queue (window_events). window_build makes the widgets and controls
+// from the layout; window_loop holds what the platform does in the window's event loop.
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -32,6 +34,16 @@
 class QLabel;
 class QMdiArea;
 class QWidget;
+
+namespace ui::detail {
+class ControlFocus;
+class ControlProperties;
+class ControlTable;
+class DialogGeometry;
+class EventQueue;
+class InputTranslator;
+struct WindowWidgets;
+}  // namespace ui::detail
 
 namespace ui {
 
@@ -105,8 +117,6 @@ class Window {
   int focus() const;         // the control with the focus; 0 none
   // Whether the control takes the focus from the keyboard (shown, enabled, not skipped).
   bool takesFocus(int control) const;
-  // The first control after `control` in layout order that takes the focus; 0 none.
-  int nextFocusable(int control) const;
 
   // ---- The window ----
   void open();  // shows it and posts OpenWindow
@@ -150,9 +160,6 @@ class Window {
   // The next event for this window's loop; waits for one. Events of the thread's
   // other windows are kept for their own loops; those of closed windows are dropped.
   std::unique_ptr<Event> nextEvent();
-  // The event the loop handles now (nullptr outside the loop).
-  const Event* currentEvent() const { return current_; }
-  void setCurrentEvent(const Event* event) { current_ = event; }
   // Handlers registered for this window's events of one kind (a help object's key
   // handler): when the loop takes such an event, each runs in the order of
   // registration before the loop handles the event. Returns the handler's id (never 0).
@@ -186,49 +193,20 @@ class Window {
   QMdiArea* mdiArea() const;  // the application frame's MDI area
 
  private:
-  struct Control;
-  class Impl;
-
-  // Building the widgets from the layout.
-  void buildClient();
-  void buildControl(std::size_t index);
-  void buildToolbarStrip(Control& toolbar);
-  void buildStatusBar();
-  void joinFrame();
-
-  Control& at(int control);
-  const Control& at(int control) const;
-  void userInput(Control& c, int input);
-  void applyLook(Control& c);
-  void applyVisibility();
-  void placeControl(Control& c);
-  void enterControl(Control& c);
-  void activated(bool on);  // GainFocus or LoseFocus, and the window's message when active
   QLabel* statusZone(int zone) const;
   bool closeChildren();
-  bool stepSheet(int focus, int step);
-
-  // Where the window is in a close-down asked for by the frame.
-  enum class CloseDown : std::uint8_t { None, Posted, Taken };
-  CloseDown closeDown_ = CloseDown::None;
 
   WindowLayout design_;
   int number_;
   int thread_;
   bool opened_ = false;
-  const Event* current_ = nullptr;
-  std::deque<std::unique_ptr<Event>> waiting_;  // taken by another window's loop
-  struct Handler {
-    int id;
-    EventKind kind;
-    EventHandler run;
-  };
-  std::vector<Handler> handlers_;
-  int lastHandler_ = 0;
-  std::unique_ptr<Event> handled(std::unique_ptr<Event> event);
-  std::unique_ptr<Impl> impl_;
-
-  friend class WindowEventFilter;
+  std::unique_ptr<detail::WindowWidgets> widgets_;
+  std::unique_ptr<detail::DialogGeometry> geometry_;
+  std::unique_ptr<detail::ControlTable> controls_;
+  std::unique_ptr<detail::ControlProperties> properties_;
+  std::unique_ptr<detail::ControlFocus> focus_;
+  std::unique_ptr<detail::InputTranslator> input_;
+  std::unique_ptr<detail::EventQueue> events_;
 };
 
 }  // namespace ui

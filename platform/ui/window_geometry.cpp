@@ -1,4 +1,4 @@
-#include "platform/ui/window_parts.h"
+#include "platform/ui/window_geometry.h"
 
 #include <QLayout>
 #include <QMdiArea>
@@ -6,103 +6,122 @@
 #include <QScreen>
 #include <algorithm>
 
-namespace ui {
+#include "platform/ui/window_controls.h"
+#include "platform/ui/window_widgets.h"
 
-std::pair<QSize, QSize> Window::Impl::sizesFor(QSize px) const {
+namespace ui::detail {
+
+DialogGeometry::DialogGeometry(WindowWidgets& widgets, const Font& font, bool resizable)
+    : widgets_(widgets), font_(font), units_(toQFont(font)), resizable_(resizable) {}
+
+std::pair<QSize, QSize> DialogGeometry::sizesFor(QSize px) const {
+  const WindowWidgets& d = widgets_;
   QSize extra;
-  if (paintedClient) {
-    top->layout()->invalidate();
-    extra = QSize(0, top->layout()->sizeHint().height() - paintedClient->sizeHint().height());
+  if (d.paintedClient) {
+    d.top->layout()->invalidate();
+    extra = QSize(0, d.top->layout()->sizeHint().height() - d.paintedClient->sizeHint().height());
   } else {
-    if (top->layout()) top->layout()->activate();
-    extra = top->size() - client->size();
+    if (d.top->layout()) d.top->layout()->activate();
+    extra = d.top->size() - d.client->size();
   }
   const QSize topSize = px + extra.expandedTo({0, 0});
-  if (!sub) return {topSize, topSize};
-  sub->ensurePolished();
-  const QMargins m = sub->contentsMargins();
+  if (!d.sub) return {topSize, topSize};
+  d.sub->ensurePolished();
+  const QMargins m = d.sub->contentsMargins();
   return {topSize, topSize + QSize(m.left() + m.right(), m.top() + m.bottom())};
 }
 
-bool Window::resizable() const { return design_.flags & wflag::Resizable; }
-bool Window::maximized() const { return impl_->outer()->windowState() & Qt::WindowMaximized; }
-bool Window::minimized() const { return impl_->outer()->windowState() & Qt::WindowMinimized; }
+QSize DialogGeometry::toPixels(QSize size) const {
+  return {units_.toPixelsX(size.width()), units_.toPixelsY(size.height())};
+}
 
-void Window::setMaximized(bool on) {
-  if (on && !resizable()) return;  // a window of fixed size is never maximized
-  QWidget* outer = impl_->outer();
+void DialogGeometry::placeOnOpen(bool centred, QPoint at) {
+  QWidget* outer = widgets_.outer();
+  // A maximized window keeps its place: moving it would take it out of that state.
+  if (outer->windowState() & Qt::WindowMaximized) return;
+  if (centred) {
+    // Centred in the frame's client area or on the screen; a window larger than that
+    // starts at its top left corner (the frame's client area then scrolls to the rest).
+    const QRect area =
+        widgets_.sub ? widgets_.sub->mdiArea()->viewport()->rect() : outer->screen()->availableGeometry();
+    const QSize free = (area.size() - outer->size()).expandedTo({0, 0});
+    outer->move(area.topLeft() + QPoint(free.width() / 2, free.height() / 2));
+  } else {
+    setPosition(at);
+  }
+}
+
+QPoint DialogGeometry::position() const {
+  const QPoint p = widgets_.outer()->pos();
+  return {units_.toUnitsX(p.x()), units_.toUnitsY(p.y())};
+}
+
+void DialogGeometry::setPosition(QPoint at) {
+  QPoint px(units_.toPixelsX(at.x()), units_.toPixelsY(at.y()));
+  // A child of the frame lies wholly inside the frame's client area where it fits.
+  if (QMdiSubWindow* sub = widgets_.sub) {
+    const QSize free = (sub->mdiArea()->viewport()->size() - sub->size()).expandedTo({0, 0});
+    px = {std::clamp(px.x(), 0, free.width()), std::clamp(px.y(), 0, free.height())};
+  }
+  widgets_.outer()->move(px);
+}
+
+QSize DialogGeometry::size() const {
+  const QSize s = widgets_.client->size();
+  return {units_.toUnitsX(s.width()), units_.toUnitsY(s.height())};
+}
+
+void DialogGeometry::setSize(QSize size) {
+  WindowWidgets& d = widgets_;
+  const QSize px = toPixels(size);
+  if (d.paintedClient) d.paintedClient->designed = px;
+  const auto [top, outer] = sizesFor(px);
+  d.top->resize(top);
+  if (d.sub) d.sub->resize(outer);
+  // A window of fixed size keeps it: its frame offers no resizing.
+  if (d.sub && !resizable_) d.sub->setFixedSize(d.sub->size());
+  d.client->resize(px);
+}
+
+void DialogGeometry::setMinSize(QSize size) {
+  const auto [top, outer] = size.isEmpty() ? std::pair<QSize, QSize>() : sizesFor(toPixels(size));
+  widgets_.top->setMinimumSize(top);
+  if (widgets_.sub) widgets_.sub->setMinimumSize(outer);
+}
+
+void DialogGeometry::setMaxSize(QSize size) {
+  const QSize none(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const auto [top, outer] = size.isEmpty() ? std::pair(none, none) : sizesFor(toPixels(size));
+  widgets_.top->setMaximumSize(top);
+  if (widgets_.sub) widgets_.sub->setMaximumSize(outer);
+}
+
+QRect DialogGeometry::room() const {
+  const QScreen* screen = widgets_.outer()->screen();
+  QRect px = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+  if (widgets_.sub) px.moveTopLeft({0, 0});
+  return {units_.toUnitsX(px.x()), units_.toUnitsY(px.y()), units_.toUnitsX(px.width()), units_.toUnitsY(px.height())};
+}
+
+bool DialogGeometry::maximized() const { return widgets_.outer()->windowState() & Qt::WindowMaximized; }
+bool DialogGeometry::minimized() const { return widgets_.outer()->windowState() & Qt::WindowMinimized; }
+
+void DialogGeometry::setMaximized(bool on) {
+  if (on && !resizable_) return;  // a window of fixed size is never maximized
+  QWidget* outer = widgets_.outer();
   outer->setWindowState(on ? (outer->windowState() | Qt::WindowMaximized) & ~Qt::WindowMinimized
                            : outer->windowState() & ~Qt::WindowMaximized);
 }
 
-void Window::setMinimized(bool on) {
-  QWidget* outer = impl_->outer();
+void DialogGeometry::setMinimized(bool on) {
+  QWidget* outer = widgets_.outer();
   outer->setWindowState(on ? outer->windowState() | Qt::WindowMinimized : outer->windowState() & ~Qt::WindowMinimized);
 }
 
-QPoint Window::position() const {
-  const QPoint p = impl_->outer()->pos();
-  return {units().toUnitsX(p.x()), units().toUnitsY(p.y())};
-}
-
-void Window::setPosition(QPoint at) {
-  QPoint px(units().toPixelsX(at.x()), units().toPixelsY(at.y()));
-  // A child of the frame lies wholly inside the frame's client area where it fits.
-  if (QMdiSubWindow* sub = impl_->sub) {
-    const QSize free = (sub->mdiArea()->viewport()->size() - sub->size()).expandedTo({0, 0});
-    px = {std::clamp(px.x(), 0, free.width()), std::clamp(px.y(), 0, free.height())};
-  }
-  impl_->outer()->move(px);
-}
-
-QSize Window::size() const {
-  const QSize s = impl_->client->size();
-  return {units().toUnitsX(s.width()), units().toUnitsY(s.height())};
-}
-
-QSize Window::toPixels(QSize size) const { return {units().toPixelsX(size.width()), units().toPixelsY(size.height())}; }
-
-void Window::setSize(QSize size) {
-  Impl& d = *impl_;
-  const QSize px = toPixels(size);
-  if (d.paintedClient) d.paintedClient->designed = px;
-  const auto [top, outer] = d.sizesFor(px);
-  d.top->resize(top);
-  if (d.sub) d.sub->resize(outer);
-  // A window of fixed size keeps it: its frame offers no resizing.
-  if (d.sub && !resizable()) d.sub->setFixedSize(d.sub->size());
-  d.client->resize(px);
-}
-
-void Window::setMinSize(QSize size) {
-  Impl& d = *impl_;
-  const auto [top, outer] = size.isEmpty() ? std::pair<QSize, QSize>() : d.sizesFor(toPixels(size));
-  d.top->setMinimumSize(top);
-  if (d.sub) d.sub->setMinimumSize(outer);
-}
-
-void Window::setMaxSize(QSize size) {
-  Impl& d = *impl_;
-  const QSize none(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  const auto [top, outer] = size.isEmpty() ? std::pair(none, none) : d.sizesFor(toPixels(size));
-  d.top->setMaximumSize(top);
-  if (d.sub) d.sub->setMaximumSize(outer);
-}
-
-const DialogUnits& Window::units() const { return *impl_->units; }
-
-QRect Window::room() const {
-  const QScreen* screen = impl_->outer()->screen();
-  QRect px = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
-  if (impl_->sub) px.moveTopLeft({0, 0});
-  return {units().toUnitsX(px.x()), units().toUnitsY(px.y()), units().toUnitsX(px.width()),
-          units().toUnitsY(px.height())};
-}
-
-void Window::placeControl(Control& c) {
+void DialogGeometry::place(const Control& c) const {
   QWidget* w = c.widget();
-  if (!w || c.design->kind == ControlKind::Toolbar) return;
-  QRect r = impl_->units->toPixels(c.rect);
+  if (!w || c.kind() == ControlKind::Toolbar) return;
+  QRect r = units_.toPixels(c.rect);
   if (c.rect.width <= 0 || c.rect.height <= 0) {
     const QSize hint = w->sizeHint();
     if (c.rect.width <= 0) r.setWidth(hint.width());
@@ -111,4 +130,4 @@ void Window::placeControl(Control& c) {
   w->setGeometry(r);
 }
 
-}  // namespace ui
+}  // namespace ui::detail

@@ -1,40 +1,64 @@
-#include "platform/ui/window_parts.h"
+#include "platform/ui/window_input.h"
 
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "platform/ui/keys.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_controls.h"
+#include "platform/ui/window_focus.h"
+#include "platform/ui/window_properties.h"
+#include "platform/ui/window_widgets.h"
 
-namespace ui {
+namespace ui::detail {
 
-using detail::Input;
-using detail::utf8;
-
-void Window::userInput(Control& c, int input) {
-  Impl& d = *impl_;
-  if (c.design->kind == ControlKind::Sheet) applyVisibility();
-  if (d.quiet > 0) return;
-  switch (Input(input)) {
-    case Input::Changed: post(EventKind::NewSelection, c.number, d.lastKey); break;
-    case Input::Done: post(c.w->take(c.var, c.picture) ? EventKind::Accepted : EventKind::Rejected, c.number); break;
-    case Input::Pressed: post(EventKind::Accepted, c.number); break;
+void InputTranslator::userInput(Control& c, Input input) {
+  if (c.kind() == ControlKind::Sheet) properties_.applyVisibility();
+  if (properties_.quiet()) return;
+  switch (input) {
+    case Input::Changed: window_.post(EventKind::NewSelection, c.number, lastKey_); break;
+    case Input::Done:
+      window_.post(c.w->take(c.var, c.picture) ? EventKind::Accepted : EventKind::Rejected, c.number);
+      break;
+    case Input::Pressed: window_.post(EventKind::Accepted, c.number); break;
   }
 }
 
-void Window::enterControl(Control& c) {
-  Impl& d = *impl_;
-  if (d.focused == c.number) return;
-  d.focused = c.number;
-  const char* msg = *c.design->msg ? c.design->msg : design_.msg;
-  if (*msg) setStatus(utf8(msg));
-  post(EventKind::Selected, c.number);
+void InputTranslator::activated(bool on) {
+  window_.post(on ? EventKind::GainFocus : EventKind::LoseFocus);
+  if (on && *window_.design().msg) window_.setStatus(utf8(window_.design().msg));
 }
 
-bool WindowEventFilter::eventFilter(QObject* watched, QEvent* event) {
-  Window::Impl& d = *window_.impl_;
-  if (d.destroying) return false;
-  const int control = d.byWidget.value(watched, 0);
+void InputTranslator::enterControl(Control& c) {
+  if (focused_ == c.number) return;
+  focused_ = c.number;
+  const char* msg = *c.design->msg ? c.design->msg : window_.design().msg;
+  if (*msg) window_.setStatus(utf8(msg));
+  window_.post(EventKind::Selected, c.number);
+}
+
+void InputTranslator::alert(int key, int control) {
+  if (control)
+    controls_.at(control).alerts.insert(key);
+  else
+    alerts_.insert(key);
+}
+
+void InputTranslator::unalert(int key, int control) {
+  if (control)
+    controls_.at(control).alerts.erase(key);
+  else
+    alerts_.erase(key);
+}
+
+bool InputTranslator::alerted(int key, int control) const {
+  return control ? controls_.at(control).alerts.count(key) > 0 : alerts_.count(key) > 0;
+}
+
+bool InputTranslator::eventFilter(QObject* watched, QEvent* event) {
+  if (stopped_) return false;
+  const int control = controls_.ofWidget(watched);
   switch (event->type()) {
     case QEvent::FocusIn: return focusIn(control, *static_cast<QFocusEvent*>(event));
     case QEvent::FocusOut: return focusOut(control, *static_cast<QFocusEvent*>(event));
@@ -46,100 +70,95 @@ bool WindowEventFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowDeactivate:
     case QEvent::WindowStateChange:
     case QEvent::Resize:
-    case QEvent::Move: return watched == d.outer() && outerEvent(event);
+    case QEvent::Move: return watched == widgets_.outer() && outerEvent(event);
     default: return false;
   }
 }
 
-bool WindowEventFilter::focusIn(int control, const QFocusEvent& event) {
+bool InputTranslator::focusIn(int control, const QFocusEvent& event) {
   // Coming back from a popup or from another window is no new selection.
-  if (control && event.reason() != Qt::PopupFocusReason) window_.enterControl(window_.at(control));
+  if (control && event.reason() != Qt::PopupFocusReason) enterControl(controls_.at(control));
   return false;
 }
 
-bool WindowEventFilter::focusOut(int control, const QFocusEvent& event) {
-  Window& w = window_;
-  Window::Impl& d = *w.impl_;
+bool InputTranslator::focusOut(int control, const QFocusEvent& event) {
   const auto reason = event.reason();
   if (!control || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
-  if (d.focused == control) d.focused = 0;
-  Window::Control& c = w.at(control);
-  if (c.w->modified() && d.quiet == 0) w.userInput(c, int(Input::Done));
+  if (focused_ == control) focused_ = 0;
+  Control& c = controls_.at(control);
+  if (c.w->modified() && !properties_.quiet()) userInput(c, Input::Done);
   return false;
 }
 
-bool WindowEventFilter::alertKey(int control, int code) {
-  if (control && window_.alerted(code, control)) {
+bool InputTranslator::alertKey(int control, int code) {
+  if (control && alerted(code, control)) {
     window_.post(EventKind::AlertKey, control, code);
     return true;
   }
-  if (window_.alerted(code)) {
+  if (alerted(code, 0)) {
     window_.post(EventKind::AlertKey, 0, code);
     return true;
   }
   return false;
 }
 
-bool WindowEventFilter::keyPress(int control, const QKeyEvent& event) {
-  Window& w = window_;
-  Window::Impl& d = *w.impl_;
+bool InputTranslator::keyPress(int control, const QKeyEvent& event) {
   const int code = key::fromKeyEvent(event);
-  d.lastKey = code;
+  lastKey_ = code;
   if (!code) return false;
-  const int focus = control ? control : w.focus();
+  const int focus = control ? control : focus_.focus();
   if (alertKey(focus, code)) return true;
-  if ((code == key::CtrlPageDown || code == key::CtrlPageUp) && w.stepSheet(focus, code == key::CtrlPageDown ? 1 : -1))
+  if ((code == key::CtrlPageDown || code == key::CtrlPageUp) &&
+      focus_.stepSheet(focus, code == key::CtrlPageDown ? 1 : -1))
     return true;
-  if (code == key::Enter && d.defaultButton && focus != d.defaultButton &&
-      (!focus || w.kindOf(focus) != ControlKind::TextBox)) {
-    if (focus && w.at(focus).w->modified()) w.userInput(w.at(focus), int(Input::Done));
-    w.post(EventKind::Accepted, d.defaultButton);
+  if (code == key::Enter && defaultButton_ && focus != defaultButton_ &&
+      (!focus || controls_.at(focus).kind() != ControlKind::TextBox)) {
+    if (focus && controls_.at(focus).w->modified()) userInput(controls_.at(focus), Input::Done);
+    window_.post(EventKind::Accepted, defaultButton_);
     return true;
   }
   return false;
 }
 
-bool WindowEventFilter::mousePress(int control, const QMouseEvent& event) {
+bool InputTranslator::mousePress(int control, const QMouseEvent& event) {
   const int code = key::fromMouseEvent(event);
-  window_.impl_->lastKey = code;
+  lastKey_ = code;
   return code && alertKey(control, code);
 }
 
-bool WindowEventFilter::outerEvent(QEvent* event) {
-  Window& w = window_;
-  Window::Impl& d = *w.impl_;
+bool InputTranslator::outerEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::Close:
       event->ignore();
-      w.post(EventKind::CloseWindow);
+      window_.post(EventKind::CloseWindow);
       return true;
-    case QEvent::WindowActivate:
-    case QEvent::WindowDeactivate: {
-      if (d.sub) return false;
-      const bool on = event->type() == QEvent::WindowActivate;
-      if (d.active == on) return false;
-      d.active = on;
-      w.activated(on);
-      // The frame's active MDI child gains and loses the focus with the frame.
-      if (d.mdi)
-        if (QMdiSubWindow* s = d.mdi->activeSubWindow())
-          for (Window* child : Window::all())
-            if (child->impl_->sub == s) child->post(on ? EventKind::GainFocus : EventKind::LoseFocus);
-      return false;
-    }
+    case QEvent::WindowActivate: return activation(true);
+    case QEvent::WindowDeactivate: return activation(false);
     case QEvent::WindowStateChange:
       // A window of fixed size is never maximized, whatever asked for it.
-      if (!w.resizable() && (d.outer()->windowState() & Qt::WindowMaximized))
-        QMetaObject::invokeMethod(d.outer(), &QWidget::showNormal, Qt::QueuedConnection);
+      if (!window_.resizable() && window_.maximized())
+        QMetaObject::invokeMethod(widgets_.outer(), &QWidget::showNormal, Qt::QueuedConnection);
       return false;
     case QEvent::Resize:
-      if (w.opened_) w.post(EventKind::Sized);
+      if (window_.isOpen()) window_.post(EventKind::Sized);
       return false;
     case QEvent::Move:
-      if (w.opened_) w.post(EventKind::Moved);
+      if (window_.isOpen()) window_.post(EventKind::Moved);
       return false;
     default: return false;
   }
 }
 
-}  // namespace ui
+bool InputTranslator::activation(bool on) {
+  if (widgets_.sub || active_ == on) return false;
+  active_ = on;
+  activated(on);
+  // The frame's active MDI child gains and loses the focus with the frame.
+  if (widgets_.mdi)
+    if (QMdiSubWindow* s = widgets_.mdi->activeSubWindow())
+      for (Window* child : Window::all())
+        if (child->host() == s) child->post(on ? EventKind::GainFocus : EventKind::LoseFocus);
+  return false;
+}
+
+}  // namespace ui::detail

@@ -56,10 +56,8 @@ services::Level WindowManager::Ask() {
   for (;;) {
     const std::unique_ptr<Event> e = window_.nextEvent();
     event_ = e.get();
-    window_.setCurrentEvent(e.get());
     const services::Level result = TakeEvent();
     const bool ends = result == Fatal || (result != Notify && window_.takeDefault(*e));
-    window_.setCurrentEvent(nullptr);
     event_ = nullptr;
     if (ends) break;
   }

@@ -1,7 +1,13 @@
-#include "platform/ui/window_parts.h"
+#include "platform/ui/window_properties.h"
 
 #include <QAction>
 #include <QPalette>
+#include <QWidget>
+#include <map>
+#include <utility>
+
+#include "platform/ui/window_controls.h"
+#include "platform/ui/window_geometry.h"
 
 namespace ui {
 
@@ -33,15 +39,20 @@ int typeOf(ControlKind kind, int drop) {
   return 0;
 }
 
-void Window::bind(int control, Var var) {
-  Control& c = at(control);
-  c.var = var;
-  display(control);
-}
-const Var& Window::variable(int control) const { return at(control).var; }
+namespace detail {
 
-std::int32_t Window::get(int control, Prop property) const {
-  const Control& c = at(control);
+class ControlProperties::QuietScope {
+ public:
+  explicit QuietScope(ControlProperties& properties) : properties_(properties) { ++properties_.quiet_; }
+  ~QuietScope() { --properties_.quiet_; }
+  QuietScope(const QuietScope&) = delete;
+  QuietScope& operator=(const QuietScope&) = delete;
+
+ private:
+  ControlProperties& properties_;
+};
+
+std::int32_t ControlProperties::get(const Control& c, Prop property) const {
   switch (property) {
     case Prop::Color: return c.color;
     case Prop::FontStyle: return c.font.style;
@@ -52,7 +63,7 @@ std::int32_t Window::get(int control, Prop property) const {
     case Prop::Req: return c.req;
     case Prop::ReadOnly: return c.readOnly;
     case Prop::Skip: return c.skip;
-    case Prop::Type: return typeOf(c.design->kind, c.drop);
+    case Prop::Type: return typeOf(c.kind(), c.drop);
     case Prop::Drop: return c.drop;
     case Prop::Selected: return c.w->choice();
     case Prop::RangeLow: return std::int32_t(c.design->rangeLow);
@@ -67,34 +78,15 @@ std::int32_t Window::get(int control, Prop property) const {
   return 0;
 }
 
-void Window::set(int control, Prop property, std::int32_t value) {
-  Control& c = at(control);
-  ++impl_->quiet;
+void ControlProperties::set(Control& c, Prop property, std::int32_t value) {
+  const QuietScope quiet(*this);
   switch (property) {
-    case Prop::Color:
-      c.color = value;
-      applyLook(c);
-      break;
-    case Prop::FontStyle:
-      c.font.style = value;
-      applyLook(c);
-      break;
-    case Prop::FontColor:
-      c.font.color = value;
-      applyLook(c);
-      break;
-    case Prop::FontSize:
-      c.font.size = value;
-      applyLook(c);
-      break;
-    case Prop::Hide:
-      c.hidden = value != 0;
-      applyVisibility();
-      break;
-    case Prop::Disable:
-      c.disabled = value != 0;
-      applyVisibility();
-      break;
+    case Prop::Color: c.color = value; break;
+    case Prop::FontStyle: c.font.style = value; break;
+    case Prop::FontColor: c.font.color = value; break;
+    case Prop::FontSize: c.font.size = value; break;
+    case Prop::Hide: c.hidden = value != 0; break;
+    case Prop::Disable: c.disabled = value != 0; break;
     case Prop::Req: c.req = value != 0; break;
     case Prop::ReadOnly:
       c.readOnly = value != 0;
@@ -106,68 +98,65 @@ void Window::set(int control, Prop property, std::int32_t value) {
         c.widget()->setFocusPolicy(c.skip ? Qt::ClickFocus : c.focusPolicy);
       break;
     case Prop::Drop: c.drop = value; break;
-    case Prop::Selected:
-      c.w->setChoice(value);
-      applyVisibility();
-      break;
-    case Prop::RangeLow: c.w->setRange(value, get(control, Prop::RangeHigh)); break;
-    case Prop::RangeHigh: c.w->setRange(get(control, Prop::RangeLow), value); break;
-    case Prop::XPos:
-      c.rect.x = value;
-      placeControl(c);
-      break;
-    case Prop::YPos:
-      c.rect.y = value;
-      placeControl(c);
-      break;
-    case Prop::Width:
-      c.rect.width = value;
-      placeControl(c);
-      break;
-    case Prop::Height:
-      c.rect.height = value;
-      placeControl(c);
-      break;
+    case Prop::Selected: c.w->setChoice(value); break;
+    case Prop::RangeLow: c.w->setRange(value, get(c, Prop::RangeHigh)); break;
+    case Prop::RangeHigh: c.w->setRange(get(c, Prop::RangeLow), value); break;
+    case Prop::XPos: c.rect.x = value; break;
+    case Prop::YPos: c.rect.y = value; break;
+    case Prop::Width: c.rect.width = value; break;
+    case Prop::Height: c.rect.height = value; break;
     case Prop::Type:
     case Prop::Text:
     case Prop::Tip: break;
   }
-  --impl_->quiet;
+  switch (property) {  // what the new value changes on the screen
+    case Prop::Color:
+    case Prop::FontStyle:
+    case Prop::FontColor:
+    case Prop::FontSize: applyLook(c); break;
+    case Prop::Hide:
+    case Prop::Disable:
+    case Prop::Selected: applyVisibility(); break;
+    case Prop::XPos:
+    case Prop::YPos:
+    case Prop::Width:
+    case Prop::Height: geometry_.place(c); break;
+    default: break;
+  }
 }
 
-QString Window::text(int control, Prop property) const {
-  const Control& c = at(control);
+QString ControlProperties::text(const Control& c, Prop property) const {
   return property == Prop::Tip ? c.tip : c.w->text();
 }
 
-void Window::setText(int control, const QString& text, Prop property) {
-  Control& c = at(control);
-  ++impl_->quiet;
+void ControlProperties::setText(Control& c, const QString& text, Prop property) {
+  const QuietScope quiet(*this);
   if (property == Prop::Tip) {
     c.tip = text;
     c.w->setTip(text);
   } else {
     c.w->setText(text);
   }
-  --impl_->quiet;
 }
 
-Font Window::font(int control) const { return at(control).font; }
-void Window::setFont(int control, const Font& font) {
-  Control& c = at(control);
+void ControlProperties::setFont(Control& c, const Font& font) {
   c.font = font;
   applyLook(c);
 }
 
-void Window::display(int control) {
-  ++impl_->quiet;
-  for (auto& c : impl_->controls)
-    if (control == 0 || c->number == control) c->w->show(c->var, c->picture);
-  --impl_->quiet;
+void ControlProperties::bind(Control& c, Var var) {
+  c.var = var;
+  display(c.number);
 }
 
-int Window::update(int control) {
-  for (auto& c : impl_->controls) {
+void ControlProperties::display(int control) {
+  const QuietScope quiet(*this);
+  for (const auto& c : controls_.inOrder())
+    if (control == 0 || c->number == control) c->w->show(c->var, c->picture);
+}
+
+int ControlProperties::update(int control) {
+  for (const auto& c : controls_.inOrder()) {
     if (control != 0 && c->number != control) continue;
     if (!c->w->modified()) continue;
     if (!c->w->take(c->var, c->picture)) return c->number;
@@ -175,9 +164,9 @@ int Window::update(int control) {
   return 0;
 }
 
-void Window::applyLook(Control& c) {
+void ControlProperties::applyLook(Control& c) const {
   const QFont font = toQFont(c.font);
-  if (QAction* action = detail::actionOf(c.w.get())) action->setFont(font);
+  if (QAction* action = actionOf(c.w.get())) action->setFont(font);
   QWidget* w = c.widget();
   if (!w) {
     c.w->setBackground(toQColor(c.color));
@@ -196,39 +185,25 @@ void Window::applyLook(Control& c) {
   w->setAutoFillBackground(fill);
 }
 
-void Window::applyVisibility() {
+void ControlProperties::applyVisibility() const {
   std::map<const Control*, std::pair<bool, bool>> state;  // visible, enabled
-  for (auto& c : impl_->controls) {
+  for (const auto& c : controls_.inOrder()) {
     bool visible = !c->hidden, enabled = !c->disabled;
     if (const Control* p = c->parent) {
       visible = visible && state[p].first;
       enabled = enabled && state[p].second;
-      if (p->design->kind == ControlKind::Tab) {
+      if (p->kind() == ControlKind::Tab) {
         const Control* sheet = p->parent;
-        visible = visible && sheet && sheet->w->choice() == detail::tabIndexOf(p->w.get()) + 1;
+        visible = visible && sheet && sheet->w->choice() == tabIndexOf(p->w.get()) + 1;
       }
     }
     state[c.get()] = {visible, enabled};
     // A tab's own button shows while the tab is not hidden; its controls follow the choice.
-    c->w->setVisible(c->design->kind == ControlKind::Tab ? !c->hidden : visible);
+    c->w->setVisible(c->kind() == ControlKind::Tab ? !c->hidden : visible);
     c->w->setEnabled(enabled);
   }
 }
 
-void Window::alert(int key, int control) {
-  if (control)
-    at(control).alerts.insert(key);
-  else
-    impl_->alerts.insert(key);
-}
-void Window::unalert(int key, int control) {
-  if (control)
-    at(control).alerts.erase(key);
-  else
-    impl_->alerts.erase(key);
-}
-bool Window::alerted(int key, int control) const {
-  return control ? at(control).alerts.count(key) > 0 : impl_->alerts.count(key) > 0;
-}
+}  // namespace detail
 
 }  // namespace ui
