@@ -80,6 +80,24 @@ std::int32_t ControlProperties::get(const Control& c, Prop property) const {
 
 void ControlProperties::set(Control& c, Prop property, std::int32_t value) {
   const QuietScope quiet(*this);
+  assign(c, property, value);
+  switch (property) {  // what the new value changes beyond the control's own state
+    case Prop::Color:
+    case Prop::FontStyle:
+    case Prop::FontColor:
+    case Prop::FontSize: applyLook(c); break;
+    case Prop::Hide:
+    case Prop::Disable:
+    case Prop::Selected: applyVisibility(); break;
+    case Prop::XPos:
+    case Prop::YPos:
+    case Prop::Width:
+    case Prop::Height: geometry_.place(c); break;
+    default: break;
+  }
+}
+
+void ControlProperties::assign(Control& c, Prop property, std::int32_t value) {
   switch (property) {
     case Prop::Color: c.color = value; break;
     case Prop::FontStyle: c.font.style = value; break;
@@ -108,20 +126,6 @@ void ControlProperties::set(Control& c, Prop property, std::int32_t value) {
     case Prop::Type:
     case Prop::Text:
     case Prop::Tip: break;
-  }
-  switch (property) {  // what the new value changes on the screen
-    case Prop::Color:
-    case Prop::FontStyle:
-    case Prop::FontColor:
-    case Prop::FontSize: applyLook(c); break;
-    case Prop::Hide:
-    case Prop::Disable:
-    case Prop::Selected: applyVisibility(); break;
-    case Prop::XPos:
-    case Prop::YPos:
-    case Prop::Width:
-    case Prop::Height: geometry_.place(c); break;
-    default: break;
   }
 }
 

@@ -40,6 +40,8 @@ class ControlProperties {
 
  private:
   class QuietScope;
+  // Stores the value in the control and, for what its widget shows by itself, there.
+  void assign(Control& c, Prop property, std::int32_t value);
 
   ControlTable& controls_;
   const DialogGeometry& geometry_;
