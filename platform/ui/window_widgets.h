@@ -50,7 +50,7 @@ struct WindowWidgets {
   std::vector<QLabel*> zones;  // status-bar zones
   QTimer* timer = nullptr;
 
-  // The widget the window manager frames: the MDI child's frame, else the top widget.
+  // The outermost widget: the MDI child's frame, else the top widget.
   QWidget* outer() const { return sub ? static_cast<QWidget*>(sub.data()) : top.data(); }
   QLabel* zone(int n) const {
     if (n >= 1 && n <= int(zones.size())) return zones[std::size_t(n - 1)];
