@@ -61,8 +61,10 @@ frame=""
 find_frame() { frame=$(xdotool search --name "^Таможенный союз. Telvarin$" | head -n1); [ -n "$frame" ]; }
 await 60 find_frame || fail "the frame did not show on $DISPLAY; windows: $(xdotool search --name . getwindowname %@ 2>&1 | head -n 5 | tr "\n" ";")"
 active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ]; }
-activate() { xdotool windowactivate "$frame" 2>/dev/null; active; }
-await 20 activate || fail "the frame did not become the active window"
+# The window found first may be replaced while the program starts under load: look again
+# on every try.
+activate() { find_frame && xdotool windowactivate "$frame" 2>/dev/null; active; }
+await 40 activate || fail "the frame did not become the active window"
 sleep 1
 alive
 
