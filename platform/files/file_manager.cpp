@@ -162,14 +162,19 @@ services::Level FileManager::openExisting() {
   if (FileError e = file_->checkHealth(health))
     return readOnly_ && lockedOut(e) ? Benign : failOpen(MessageId::FileNotOpened, std::move(e));
   switch (health) {
-    case RecordFile::Health::Sound: return Benign;
+    case RecordFile::Health::Sound: break;
     case RecordFile::Health::Empty:
       if (FileError e = file_->createTable()) return failOpen(MessageId::FileNotCreated, std::move(e));
       return Benign;
     case RecordFile::Health::Foreign:
       return failOpen(MessageId::FileNotOpened, FileError::of(InvalidRecordDeclaration));
-    case RecordFile::Health::KeysDamaged: return repairKeys();
+    case RecordFile::Health::KeysDamaged:
+      if (const auto repaired = repairKeys(); repaired != Benign) return repaired;
+      break;
   }
+  // A file made before the list indexes gets them once, when it can be written. They
+  // only speed up reading: without them the lists read the rows themselves.
+  if (!readOnly_) static_cast<void>(file_->addListIndexes());
   return Benign;
 }
 

@@ -135,10 +135,11 @@ FileError RecordFile::createFile(bool& created) {
   std::error_code ignored;
   fs::remove(building, ignored);
   fs::remove(building + "-journal", ignored);
-  RecordSql sql(layout_, keyFields_, desc_.keys);
+  RecordSql sql(layout_, keyFields_, desc_.keys, desc_.storedFirst);
   sql.setSchema("main");
   std::string script = "BEGIN;" + sql.createTable() + ";";
   for (std::size_t k = 0; k < keyCount(); ++k) script += sql.createIndex(k) + ";";
+  for (std::size_t i = 0; i < sql.listIndexCount(); ++i) script += sql.createListIndex(i) + ";";
   script += "COMMIT;";
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(building.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -161,6 +162,22 @@ FileError RecordFile::createTable() {
   if (FileError e = connection_.exec(sql_.createTable())) return e;
   for (std::size_t k = 0; k < keyCount(); ++k)
     if (FileError e = connection_.exec(sql_.createIndex(k))) return e;
+  for (std::size_t i = 0; i < sql_.listIndexCount(); ++i)
+    if (FileError e = connection_.exec(sql_.createListIndex(i))) return e;
+  return t.commit();
+}
+
+FileError RecordFile::addListIndexes() {
+  std::set<std::string> indexes;
+  if (FileError e = columnValues(connection_, "PRAGMA \"" + schema_ + "\".index_list(records)", 1, indexes)) return e;
+  std::vector<std::size_t> missing;
+  for (std::size_t i = 0; i < sql_.listIndexCount(); ++i)
+    if (!indexes.count(sql_.listIndexName(i))) missing.push_back(i);
+  if (missing.empty()) return {};
+  Transaction t(connection_);
+  if (FileError e = t.start(false)) return e;
+  for (const std::size_t i : missing)
+    if (FileError e = connection_.exec(sql_.createListIndex(i))) return e;
   return t.commit();
 }
 

@@ -63,6 +63,8 @@ class RecordFile {
   FileError createTable();
   // Computes every key column anew and recreates the key indexes.
   FileError rebuildKeys();
+  // Adds the list indexes that a file made before them lacks (record_sql.h).
+  FileError addListIndexes();
 
   // Where the record last read or added is: its rowid and its version.
   struct Position {

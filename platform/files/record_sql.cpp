@@ -50,6 +50,20 @@ std::string RecordSql::createIndex(std::size_t key) const {
          ") WHERE " + keyColumn(key) + " IS NOT NULL";
 }
 
+std::string RecordSql::listIndexName(std::size_t index) const {
+  return index < keys_.size() ? std::string(keys_[index]->name) + "_list" : "_list";
+}
+
+std::string RecordSql::createListIndex(std::size_t index) const {
+  const bool keyed = index < keys_.size();
+  std::string s = "CREATE INDEX IF NOT EXISTS " + schema_ + "." + quote(listIndexName(index).c_str()) + " ON records(";
+  if (keyed) s += keyColumn(index) + ",";
+  s += "_id,_ver";
+  for (const char* name : storedFirst_) s += "," + quote(name);
+  s += ")";
+  return keyed ? s + " WHERE " + keyColumn(index) + " IS NOT NULL" : s;
+}
+
 std::string RecordSql::dropIndex(std::size_t key) const {
   return "DROP INDEX IF EXISTS " + schema_ + "." + quote(keys_[key]->name);
 }

@@ -4,6 +4,12 @@
 // each key with a partial index that leaves out empty key values.
 //
 // Selected rows always have the columns: rowid, version, key value, then the fields.
+//
+// A file whose lists' fields are declared (stored first) also has list indexes: one
+// per key and one over every record, each holding the position, the version and the
+// lists' fields after its key. A list is then read from its index alone, a small
+// fraction of the pages of the long rows. They sit beside the key indexes, which stay
+// as they were.
 
 #include <span>
 #include <string>
@@ -29,6 +35,11 @@ class RecordSql {
   std::string addKeyColumn(std::size_t key) const;
   std::string keyColumn(std::size_t key) const;
   std::string indexName(std::size_t key) const { return keys_[key]->name; }
+  // The list indexes: one per key (numbered as the keys), then the one over every
+  // record; none when the file declares no lists' fields.
+  std::size_t listIndexCount() const { return storedFirst_.empty() ? 0 : keys_.size() + 1; }
+  std::string listIndexName(std::size_t index) const;
+  std::string createListIndex(std::size_t index) const;
 
   // Parameters: the fields, then the key values.
   std::string insert() const;

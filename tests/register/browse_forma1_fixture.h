@@ -96,17 +96,17 @@ inline void addAnimal(int certificate, const char* invent, const char* name) {
   ASSERT_EQ(Access_ANIM->Insert(), services::Benign);
 }
 
-// The pages of a file that counting its records reads: every page of the table
-// (minus a few of the key indexes), read here with SQLite alone.
+// The pages that counting a file's records reads, with SQLite alone on a connection
+// of its own: the pages of the file's smallest index over every record (or of its
+// table), as many as a query over every record reads at least.
 inline std::int64_t filePages(const char* path) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(path, &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &s, nullptr);
-  const std::int64_t pages = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
-  sqlite3_finalize(s);
+  sqlite3_exec(db, "SELECT count(*) FROM records", nullptr, nullptr, nullptr);
+  int misses = 0, highest = 0;
+  sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_MISS, &misses, &highest, 0);
   sqlite3_close(db);
-  return pages;
+  return misses;
 }
 
 // Another station's change to a certificate's description, with SQLite alone.

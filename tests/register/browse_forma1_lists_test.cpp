@@ -208,7 +208,8 @@ TEST_F(RegisterListsTest, NoListEventReadsTheWholeCertificateFile) {
 
 // A second search over every certificate orders the rows the list holds in the same
 // order as a search that reads them; it reads the file again only after another
-// station changed it.
+// station changed it. A read of every row reads at least the pages of a count; the
+// highlighted certificate and its animals take a few pages more on any move.
 TEST_F(RegisterListsTest, ASearchAgainReadsTheFileOnlyWhenItChanged) {
   withRegister(
       [] {
@@ -221,7 +222,7 @@ TEST_F(RegisterListsTest, ASearchAgainReadsTheFileOnlyWhenItChanged) {
         EXPECT_EQ(r.numbers().front(), "1003");
         std::int64_t before = r.pagesRead();
         r.search(QStringLiteral("свиньи Прежний"));
-        EXPECT_LT(r.pagesRead() - before, whole / 4) << "the rows held are ordered again";
+        EXPECT_LT(r.pagesRead() - before, whole / 2) << "the rows held are ordered again";
         const Strings reordered = r.numbers();
         EXPECT_EQ(reordered.front(), "1004");
         // The same search from a list of one counterparty's certificates reads them all.
@@ -229,13 +230,13 @@ TEST_F(RegisterListsTest, ASearchAgainReadsTheFileOnlyWhenItChanged) {
         r.chooseTab(1);
         before = r.pagesRead();
         r.search(QStringLiteral("свиньи Прежний"));
-        EXPECT_GT(r.pagesRead() - before, whole / 4);
+        EXPECT_GT(r.pagesRead() - before, whole / 2);
         EXPECT_EQ(r.numbers(), reordered);
 
         describeElsewhere(1002, "свиньи");
         before = r.pagesRead();
         r.search(QStringLiteral("свиньи Борисов"));
-        EXPECT_GT(r.pagesRead() - before, whole / 4) << "changed since: read again";
+        EXPECT_GT(r.pagesRead() - before, whole / 2) << "changed since: read again";
         EXPECT_EQ(r.numbers().front(), "1002");
         EXPECT_EQ(r.column("?BROWSE:1", 2).front(), "свиньи");
       });

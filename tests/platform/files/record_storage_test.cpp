@@ -1,5 +1,8 @@
 // Records as rows and the order of keys.
+#include <sqlite3.h>
+
 #include "files_fixture.h"
+#include "platform/files/fault_injection.h"
 
 namespace filetest {
 namespace {
@@ -155,6 +158,97 @@ TEST_F(RecordStorage, ListedFieldsAreStoredFirstInANewFileAndAnOlderFileStillWor
   ASSERT_FALSE(made.add());
   EXPECT_EQ(columnsOf("LISTED.DAT"), "_id,_ver,DAY,NAME,NUM,PRICE,key_K1,key_K2");
   EXPECT_EQ(tableRows("LISTED.DAT", "NUM, NAME"), (std::vector<std::string>{"7|новый"}));
+}
+
+// What SQLite answers of a query, one line per row.
+std::vector<std::string> answer(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  std::vector<std::string> lines;
+  EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr), SQLITE_OK) << sql;
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    std::string line;
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+      line += (c ? "|" : "") + std::string(text ? text : "");
+    }
+    lines.push_back(line);
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return lines;
+}
+
+std::vector<std::string> indexesOf(const std::string& path) {
+  return answer(path, "SELECT name FROM sqlite_master WHERE type='index' ORDER BY name");
+}
+
+// The lists' reads (in a key's order, within a key value, every record) come from an
+// index alone, in their order, without reading a row or sorting.
+void expectListsReadFromIndexes(const std::string& path) {
+  const char* const reads[][2] = {
+      {"key_K1,DAY,NAME FROM records WHERE key_K1 IS NOT NULL ORDER BY key_K1,rowid", "K1_list"},
+      {"key_K2,DAY,NAME FROM records WHERE key_K2 IS NOT NULL AND key_K2=x'41' ORDER BY key_K2,rowid", "K2_list"},
+      {"DAY,NAME FROM records ORDER BY rowid", "_list"}};
+  for (const auto& [read, index] : reads) {
+    const std::vector<std::string> plan = answer(path, std::string("EXPLAIN QUERY PLAN SELECT rowid,_ver,") + read);
+    ASSERT_EQ(plan.size(), 1u) << read;  // no sorting step
+    EXPECT_NE(plan.front().find(std::string("COVERING INDEX ") + index), std::string::npos) << plan.front();
+  }
+}
+
+const char* const kListed[] = {"DAY", "NAME"};
+
+// A file whose lists' fields are declared gets an index per key and one over every
+// record that hold those fields, so that a list never reads the long rows; the key
+// indexes stay as they were, so the file opens in a program that knows only them.
+TEST_F(RecordStorage, ANewFileReadsItsListsFromIndexesBesideItsKeyIndexes) {
+  const files::FileDesc listed{"LISTED", &Item::layout, ITEMS.keys, kListed};
+  files::Connection c;
+  Item item{};
+  files::RecordFile made(c, listed, &item);
+  bool created = false;
+  ASSERT_FALSE(made.createFile(created));
+  ASSERT_TRUE(created);
+  EXPECT_EQ(columnsOf("LISTED.DAT"), "_id,_ver,DAY,NAME,NUM,PRICE,key_K1,key_K2");
+  EXPECT_EQ(indexesOf("LISTED.DAT"), (std::vector<std::string>{"K1", "K1_list", "K2", "K2_list", "_list"}));
+  expectListsReadFromIndexes("LISTED.DAT");
+  ASSERT_FALSE(made.attach(files::Connection::Mode::ReadWrite));
+  item.NUM = 4;
+  item.NAME = "ёлка";
+  ASSERT_FALSE(made.add());
+  EXPECT_EQ(answer("LISTED.DAT", "SELECT NAME FROM records INDEXED BY K2_list WHERE key_K2 IS NOT NULL"),
+            (std::vector<std::string>{"ёлка"}));
+}
+
+// A file made before the list indexes is given them when opened for writing, and
+// keeps its rows and orders; opened for reading only, it is left as it is.
+TEST_F(RecordStorage, AnOlderFileGetsItsListIndexesWhenOpenedForWriting) {
+  {
+    Station before;
+    before.addItem(2, "б");
+    before.addItem(1, "а");
+  }
+  EXPECT_EQ(indexesOf("ITEMS.DAT"), (std::vector<std::string>{"K1", "K2"}));
+  const files::FileDesc listed{"ITEMS", &Item::layout, ITEMS.keys, kListed};
+  for (const bool readOnly : {true, false}) {
+    files::FaultInjection::instance().refusedOpens = readOnly ? 2 : 0;
+    files::Connection c;
+    Item item{};
+    services::ErrorClass errors;
+    files::RecordFile file(c, listed, &item);
+    files::FileManager manager;
+    manager.Init(file, errors);
+    manager.AddKey(ITM_K1, "itm:k1", true);
+    manager.AddKey(ITM_K2, "itm:k2");
+    ASSERT_EQ(manager.Open(), services::Benign);
+    ASSERT_EQ(manager.UseFile(), services::Benign);
+    EXPECT_EQ(indexesOf("ITEMS.DAT").size(), readOnly ? 2u : 5u);
+  }
+  expectListsReadFromIndexes("ITEMS.DAT");
+  EXPECT_EQ(answer("ITEMS.DAT", "SELECT NAME FROM records INDEXED BY K1_list WHERE key_K1 IS NOT NULL ORDER BY key_K1"),
+            (std::vector<std::string>{"а", "б"}));
 }
 
 // A decimal of 17 digits with places would come back from a real with its last digits
