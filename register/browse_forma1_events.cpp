@@ -89,7 +89,8 @@ void CertificateBrowse::Fetch(ui::Fill fill) {
 
 void CertificateBrowse::SetQueueRecord(std::size_t row) {
   BrowseClass::SetQueueRecord(row);
-  const int column = Q().columnOf("FRM:NOMSV");
+  if (numberColumn_ < 0) numberColumn_ = Q().columnOf("FRM:NOMSV");
+  const int column = numberColumn_;
   ui::CellLook look = Q().look(row, column);
   look.style = kNumberStyle;
   Q().setLook(row, column, look);

@@ -36,6 +36,7 @@ class CertificateBrowse final : public ui::BrowseClass {
 
  private:
   BrowseForma1Window& owner_;
+  int numberColumn_ = -1;  // the queue column of FRM:NOMSV, found once
 };
 
 class BrowseForma1Window final : public ui::WindowManager {

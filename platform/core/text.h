@@ -4,6 +4,7 @@
 // such text (four bytes a character), padded with blanks.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -15,13 +16,23 @@
 namespace core {
 
 // The part of a blank-padded text before its trailing blanks. A field has room for
-// four bytes a character and is mostly blanks: they are passed eight at a time.
+// four bytes a character and is mostly blanks: they are passed sixteen at a time, and
+// the last byte that is not a blank is found within its eight bytes at once.
 inline std::string_view trimRight(std::string_view s) {
   constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
   std::size_t n = s.size();
+  for (std::uint64_t low, high; n >= 16; n -= 16) {
+    std::memcpy(&low, s.data() + n - 16, 8);
+    std::memcpy(&high, s.data() + n - 8, 8);
+    if (((low ^ kEightBlanks) | (high ^ kEightBlanks)) != 0) break;
+  }
   for (std::uint64_t word; n >= 8; n -= 8) {
     std::memcpy(&word, s.data() + n - 8, 8);
-    if (word != kEightBlanks) break;
+    if (const std::uint64_t differs = word ^ kEightBlanks; differs != 0) {
+      if constexpr (std::endian::native == std::endian::little)
+        return s.substr(0, n - 8 + std::size_t(63 - std::countl_zero(differs)) / 8 + 1);
+      break;
+    }
   }
   while (n > 0 && s[n - 1] == ' ') --n;
   return s.substr(0, n);

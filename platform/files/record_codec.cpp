@@ -41,18 +41,26 @@ void bindRecord(sqlite3_stmt* stmt, int first, const void* record, const core::R
   }
 }
 
+std::string_view textColumn(sqlite3_stmt* stmt, int column, const FieldDesc& f) {
+  const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  if (!s) return {};
+  return core::firstCharacters({s, std::size_t(sqlite3_column_bytes(stmt, column))}, core::textWidth(f));
+}
+
+std::int64_t scaledColumn(sqlite3_stmt* stmt, int column, const FieldDesc& f) {
+  if (f.type == FieldType::kDecimal && f.places > 0)
+    return std::llround(sqlite3_column_double(stmt, column) * scale(f.places));
+  return sqlite3_column_int64(stmt, column);
+}
+
 void readRecord(sqlite3_stmt* stmt, int first, void* record, const core::RecordLayout& layout) {
   for (std::size_t i = 0; i < layout.count; ++i) {
     const FieldDesc& f = layout.fields[i];
     const int column = first + int(i);
-    if (f.type == FieldType::kText) {
-      const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-      core::textAt(record, f).assign(s ? std::string_view(s, std::size_t(sqlite3_column_bytes(stmt, column))) : "");
-    } else if (f.type == FieldType::kDecimal && f.places > 0) {
-      core::setScaled(record, f, std::llround(sqlite3_column_double(stmt, column) * scale(f.places)));
-    } else {
-      core::setScaled(record, f, sqlite3_column_int64(stmt, column));
-    }
+    if (f.type == FieldType::kText)
+      core::textAt(record, f).assign(textColumn(stmt, column, f));
+    else
+      core::setScaled(record, f, scaledColumn(stmt, column, f));
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/core/field.h"
 
@@ -21,6 +22,10 @@ bool storedExactly(const core::FieldDesc& f);
 void bindRecord(sqlite3_stmt* stmt, int first, const void* record, const core::RecordLayout& layout);
 // Reads the fields, in order, from the columns from `first` on.
 void readRecord(sqlite3_stmt* stmt, int first, void* record, const core::RecordLayout& layout);
+// A field's value in a selected column: a text cut to the field's width, a number as
+// a value times 10^places.
+std::string_view textColumn(sqlite3_stmt* stmt, int column, const core::FieldDesc& f);
+std::int64_t scaledColumn(sqlite3_stmt* stmt, int column, const core::FieldDesc& f);
 
 // The value of a record in a key: the number, or the case-folded text as bytes whose
 // plain order is the key's order; null for a zero number or a blank text, which the

@@ -12,11 +12,6 @@ namespace {
 
 bool isText(const core::FieldDesc& f) { return f.type == core::FieldType::kText; }
 
-// Rows are stored in blocks of this size; a record, and so a row, is smaller.
-constexpr std::size_t kBlock = std::size_t(1) << 20;
-// A stored text: its length in two bytes, then its bytes.
-using TextLength = std::uint16_t;
-
 // A queue field's name compared with a column's ("FRM:NOMSV" or "nomsv").
 bool sameName(std::string_view column, std::string_view name) {
   auto bare = [](std::string_view s) {
@@ -30,7 +25,11 @@ bool sameName(std::string_view column, std::string_view name) {
 }  // namespace
 
 RowQueue::RowQueue(std::span<const ListColumn> columns)
-    : columns_(columns), fields_(columns.size()), bound_(columns.size(), nullptr), pictures_(columns.size()) {
+    : columns_(columns),
+      fields_(columns.size()),
+      bound_(columns.size(), nullptr),
+      pictures_(columns.size()),
+      texts_(columns.size()) {
   for (std::size_t i = 0; i < columns.size(); ++i) {
     fields_[i] = {columns[i].field, core::FieldType::kText, 0, 0, 0};
     pictures_[i] = core::Picture::parse(columns[i].picture ? columns[i].picture : "");
@@ -52,8 +51,7 @@ void RowQueue::bind(int column, const core::FieldDesc& recordField) {
 
 void RowQueue::Free() {
   rows_ = {};
-  blocks_.clear();
-  blockUsed_ = 0;
+  packed_.clear();
   looks_ = {};
   positions_ = {};
   order_ = {};
@@ -90,32 +88,18 @@ std::size_t RowQueue::add(std::int64_t position) {
 }
 
 void RowQueue::fromRecord(std::size_t row, const void* record) {
+  using core::PackedRows;
   std::size_t size = 0;
   for (std::size_t i = 0; i < fields_.size(); ++i)
-    if (const core::FieldDesc* r = bound_[i])
-      size += isText(*r) ? sizeof(TextLength) + core::textOf(record, *r).size() : sizeof(std::int64_t);
-  if (blocks_.empty() || blockUsed_ + size > kBlock) {
-    blocks_.push_back(std::make_unique<char[]>(kBlock));
-    blockUsed_ = 0;
-  }
-  char* to = blocks_.back().get() + blockUsed_;
-  blockUsed_ += size;
-  rows_[slot(row)] = to;
-  for (std::size_t i = 0; i < fields_.size(); ++i) {
-    const core::FieldDesc* r = bound_[i];
-    if (!r) continue;
-    if (isText(*r)) {
-      const std::string_view t = core::textOf(record, *r);
-      const auto length = TextLength(t.size());
-      std::memcpy(to, &length, sizeof length);
-      if (length) std::memcpy(to + sizeof length, t.data(), length);
-      to += sizeof length + length;
-    } else {
-      const std::int64_t v = core::scaledOf(record, *r);
-      std::memcpy(to, &v, sizeof v);
-      to += sizeof v;
+    if (const core::FieldDesc* r = bound_[i]) {
+      if (isText(*r)) texts_[i] = core::textOf(record, *r);
+      size += isText(*r) ? PackedRows::textSize(texts_[i]) : PackedRows::kNumberSize;
     }
-  }
+  char* to = packed_.allocate(size);
+  rows_[slot(row)] = to;
+  for (std::size_t i = 0; i < fields_.size(); ++i)
+    if (const core::FieldDesc* r = bound_[i])
+      to = isText(*r) ? PackedRows::putText(to, texts_[i]) : PackedRows::putNumber(to, core::scaledOf(record, *r));
 }
 
 const char* RowQueue::cellIn(std::size_t slot, int column) const {
@@ -124,13 +108,10 @@ const char* RowQueue::cellIn(std::size_t slot, int column) const {
   for (int i = 0; i < column; ++i) {
     const core::FieldDesc* r = bound_[std::size_t(i)];
     if (!r) continue;
-    if (isText(*r)) {
-      TextLength length;
-      std::memcpy(&length, at, sizeof length);
-      at += sizeof length + length;
-    } else {
-      at += sizeof(std::int64_t);
-    }
+    if (isText(*r))
+      core::PackedRows::takeText(at);
+    else
+      core::PackedRows::takeNumber(at);
   }
   return at;
 }
@@ -138,17 +119,13 @@ const char* RowQueue::cellIn(std::size_t slot, int column) const {
 std::string_view RowQueue::textIn(std::size_t slot, int column) const {
   const char* at = cellIn(slot, column);
   if (!at || !bound_[std::size_t(column)]) return {};
-  TextLength length;
-  std::memcpy(&length, at, sizeof length);
-  return {at + sizeof length, length};
+  return core::PackedRows::takeText(at);
 }
 
 std::int64_t RowQueue::scaledIn(std::size_t slot, int column) const {
   const char* at = cellIn(slot, column);
   if (!at || !bound_[std::size_t(column)]) return 0;
-  std::int64_t v;
-  std::memcpy(&v, at, sizeof v);
-  return v;
+  return core::PackedRows::takeNumber(at);
 }
 
 void RowQueue::toRecord(std::size_t row, void* record) const {

@@ -5,9 +5,8 @@
 // background, selected text, selected background; -1 the list's own) and a style
 // number, and the record's position by which the browse fetches it again.
 //
-// Rows live in large blocks (no allocation per row), each row's fields one after
-// another, texts without their trailing blanks, so a list of many rows takes little
-// more memory than its texts; a re-sort permutes an index, so every row keeps its
+// Rows are packed (core::PackedRows), each row's fields one after another, so a list
+// of many rows takes little more memory than its texts; a re-sort permutes an index, so every row keeps its
 // colours and styles. A cell's look is held as an index into the queue's few distinct
 // looks. Rows are numbered from 0 in display order.
 
@@ -23,6 +22,7 @@
 #include <vector>
 
 #include "platform/core/field.h"
+#include "platform/core/packed_rows.h"
 #include "platform/core/picture.h"
 #include "platform/ui/list_format.h"
 
@@ -106,8 +106,8 @@ class RowQueue {
   std::vector<std::optional<core::Picture>> pictures_;
   // The stored rows: per slot its start in one of the blocks.
   std::vector<const char*> rows_;
-  std::vector<std::unique_ptr<char[]>> blocks_;
-  std::size_t blockUsed_ = 0;
+  core::PackedRows packed_;
+  std::vector<std::string_view> texts_;  // of the row being stored, per column
   std::vector<std::uint32_t> looks_;  // per cell, an index into the palette
   std::vector<CellLook> palette_{CellLook{}};
   std::map<CellLook, std::uint32_t> paletteIndex_{{CellLook{}, 0}};

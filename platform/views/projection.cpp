@@ -1,27 +1,22 @@
 #include "platform/views/projection.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "platform/files/record_codec.h"
 
 namespace views {
 
+namespace {
+
+bool isText(const core::FieldDesc& f) { return f.type == core::FieldType::kText; }
+
+}  // namespace
+
 Projection::Projection(const core::RecordLayout& layout, const std::vector<bool>& wanted) : layout_(layout) {
   const bool all = std::none_of(wanted.begin(), wanted.end(), [](bool w) { return w; });
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < layout.count; ++i) {
-    if (!all && !wanted[i]) continue;
-    const core::FieldDesc& f = layout.fields[i];
-    fields_.push_back(&f);
-    core::FieldDesc packed = f;
-    packed.offset = std::uint16_t(at);
-    imageFields_.push_back(packed);
-    if (!runs_.empty() && runs_.back().recordOffset + runs_.back().size == f.offset)
-      runs_.back().size += f.size;
-    else
-      runs_.push_back({f.offset, at, f.size});
-    at += f.size;
-  }
-  image_ = {layout.prefix, at, imageFields_.data(), imageFields_.size()};
+  for (std::size_t i = 0; i < layout.count; ++i)
+    if (all || wanted[i]) fields_.push_back(&layout.fields[i]);
+  texts_.resize(fields_.size());
 }
 
 std::vector<std::string> Projection::columns() const {
@@ -30,8 +25,44 @@ std::vector<std::string> Projection::columns() const {
   return names;
 }
 
-void Projection::toRecord(const char* image, void* record) const {
-  for (const Run& r : runs_) std::memcpy(static_cast<char*>(record) + r.recordOffset, image + r.imageOffset, r.size);
+const char* Projection::pack(sqlite3_stmt* stmt, int first) {
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    const core::FieldDesc& f = *fields_[i];
+    if (isText(f)) {
+      texts_[i] = files::textColumn(stmt, first + int(i), f);
+      size += core::PackedRows::textSize(texts_[i]);
+    } else {
+      size += core::PackedRows::kNumberSize;
+    }
+  }
+  char* row = packed_.allocate(size);
+  bytes_ += size;
+  char* to = row;
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    const core::FieldDesc& f = *fields_[i];
+    to = isText(f) ? core::PackedRows::putText(to, texts_[i])
+                   : core::PackedRows::putNumber(to, files::scaledColumn(stmt, first + int(i), f));
+  }
+  return row;
+}
+
+void Projection::add(sqlite3_stmt* stmt, int first) { rows_.push_back(pack(stmt, first)); }
+
+void Projection::replace(std::size_t row, sqlite3_stmt* stmt, int first) { rows_[row] = pack(stmt, first); }
+
+void Projection::toRecord(std::size_t row, void* record) const {
+  const char* at = rows_[row];
+  for (const core::FieldDesc* f : fields_) {
+    if (isText(*f)) {
+      const std::string_view t = core::PackedRows::takeText(at);
+      char* to = static_cast<char*>(record) + f->offset;
+      if (!t.empty()) std::memcpy(to, t.data(), t.size());  // cut to the field's width when read
+      std::memset(to + t.size(), ' ', f->size - t.size());
+    } else {
+      core::setScaled(record, *f, core::PackedRows::takeNumber(at));
+    }
+  }
 }
 
 }  // namespace views

@@ -1,13 +1,17 @@
 #pragma once
-// The fields of a record that a view reads: decoded from the database into a compact
-// image that holds only them, and copied from that image into the record buffer,
-// where every other field keeps its value.
+// The fields of a record that a view reads, and the rows it read: each row those
+// fields decoded from the database and held compactly (core::PackedRows), copied into
+// the record buffer on delivery, where every other field keeps its value.
+
+#include <sqlite3.h>
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/field.h"
+#include "platform/core/packed_rows.h"
 
 namespace views {
 
@@ -19,26 +23,30 @@ class Projection {
   Projection& operator=(const Projection&) = delete;
 
   bool wholeRecord() const { return fields_.size() == layout_.count; }
-  // The fields read, placed one after another as in the image: what the database
-  // columns are decoded by.
-  const core::RecordLayout& imageLayout() const { return image_; }
-  std::size_t imageSize() const { return image_.size; }
-  // The quoted column names of the fields read, in image order.
+  // The quoted column names of the fields read, in the order they are selected.
   std::vector<std::string> columns() const;
-  // Copies the fields read from an image into the record.
-  void toRecord(const char* image, void* record) const;
+
+  // The rows read, numbered from 0 in the order added.
+  std::size_t rows() const { return rows_.size(); }
+  // Adds the row of the fields' columns of a selected row, from `first` on.
+  void add(sqlite3_stmt* stmt, int first);
+  // Row `row` takes the fields of a selected row instead.
+  void replace(std::size_t row, sqlite3_stmt* stmt, int first);
+  void dropLast() { rows_.pop_back(); }
+  // Copies a row's fields into the record.
+  void toRecord(std::size_t row, void* record) const;
+  // The memory the rows take, in bytes.
+  std::size_t bytes() const { return bytes_; }
 
  private:
-  struct Run {  // adjacent fields, copied at once
-    std::size_t recordOffset;
-    std::size_t imageOffset;
-    std::size_t size;
-  };
+  const char* pack(sqlite3_stmt* stmt, int first);
+
   const core::RecordLayout& layout_;
   std::vector<const core::FieldDesc*> fields_;
-  std::vector<core::FieldDesc> imageFields_;
-  core::RecordLayout image_{};
-  std::vector<Run> runs_;
+  std::vector<const char*> rows_;
+  core::PackedRows packed_;
+  std::vector<std::string_view> texts_;  // of the row being packed, per field
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace views

@@ -47,7 +47,7 @@ void View::setJoin(files::RecordFile& related, const files::KeyDesc& relatedKey,
 void View::setFields(std::vector<const core::FieldDesc*> fields) { fields_ = std::move(fields); }
 
 void View::close() {
-  const bool large = plan_ && plan_->images.size() > kLargeRead;
+  const bool large = plan_ && plan_->projection && plan_->projection->bytes() > kLargeRead;
   plan_.reset();
   delivered_ = {};
   // The allocator keeps freed memory for reuse; a large read's goes back to the system.
@@ -160,7 +160,7 @@ void View::planQuery(std::size_t key, const std::vector<FieldTerm>& fieldOrder, 
 
 void View::deliver(std::size_t row) {
   Plan& p = *plan_;
-  p.projection->toRecord(p.images.data() + row * p.projection->imageSize(), file_.buffer());
+  p.projection->toRecord(row, file_.buffer());
   delivered_ = p.positions[row];
   // A record read in part must not be written back over the whole one: the file
   // keeps a position only for a whole record.

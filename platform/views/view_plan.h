@@ -46,10 +46,9 @@ struct View::Plan {
   bool checksRows() const { return rangeCheckedField || filter || !computed.empty(); }
   bool hasKey = false;
 
-  // The rows read: positions, images of the fields read, and for computed terms the
-  // key groups, term values and the order of delivery.
+  // The rows read: positions (their fields are in the projection), and for computed
+  // terms the key groups, term values and the order of delivery.
   std::vector<files::RecordFile::Position> positions;
-  std::vector<char> images;
   std::vector<std::size_t> groupStarts;
   ColumnValue lastGroup;
   std::vector<TermValue> termValues;

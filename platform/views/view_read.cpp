@@ -96,15 +96,10 @@ files::FileError View::scan() {
   if (const int rc = s.prepare(c.handle(), p.query.select()); rc != SQLITE_OK) return c.error(rc);
   files::StatementUse use(s);
   if (p.rangeKeyField && !p.rangeValue.null) files::bindKey(*use, 1, p.rangeValue, *p.rangeKeyField);
-  const std::size_t size = p.projection->imageSize();
   int rc;
   while ((rc = sqlite3_step(*use)) == SQLITE_ROW) {
     const std::size_t n = p.count();
-    p.images.resize((n + 1) * size);
-    if (!accept(*use, n)) {
-      p.images.resize(n * size);
-      continue;
-    }
+    if (!accept(*use, n)) continue;
     p.positions.push_back({sqlite3_column_int64(*use, 0), sqlite3_column_int64(*use, 1)});
     if (p.computed.empty()) continue;
     // Rows of one key value are sorted among themselves; the key's own order stays.
@@ -118,14 +113,21 @@ files::FileError View::scan() {
   return rc == SQLITE_DONE ? files::FileError{} : c.error(rc);
 }
 
-// Decodes a selected row into image `at`; true when the range and filter take it.
+// Takes a selected row's fields as row `at` (a row added when `at` is the count);
+// true when the range and filter take it, otherwise an added row goes again.
 bool View::accept(sqlite3_stmt* stmt, std::size_t at) {
   Plan& p = *plan_;
-  char* image = p.images.data() + at * p.projection->imageSize();
-  files::readRecord(stmt, p.query.firstFieldColumn(), image, p.projection->imageLayout());
+  Projection& rows = *p.projection;
+  const bool adding = at == rows.rows();
+  if (adding)
+    rows.add(stmt, p.query.firstFieldColumn());
+  else
+    rows.replace(at, stmt, p.query.firstFieldColumn());
   if (!p.checksRows()) return true;
-  p.projection->toRecord(image, file_.buffer());
-  return passes();
+  rows.toRecord(at, file_.buffer());
+  if (passes()) return true;
+  if (adding) rows.dropLast();
+  return false;
 }
 
 bool View::passes() {

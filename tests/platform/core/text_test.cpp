@@ -37,6 +37,19 @@ TEST(Text, AssignmentCutsToTheWidthAndPadsWithBlanks) {
   }
 }
 
+// Trailing blanks go at every length and wherever the last other byte stands, in
+// the sixteen- and eight-byte steps and the bytes after them; blanks inside stay.
+TEST(Text, TrimRightDropsOnlyTheTrailingBlanks) {
+  for (std::size_t kept = 0; kept <= 40; ++kept)
+    for (std::size_t blanks = 0; blanks <= 40; ++blanks) {
+      std::string text(kept, ' ');
+      for (std::size_t i = 0; i < kept; i += 3) text[i] = char('a' + i % 26);
+      if (kept) text[kept - 1] = '\xD0';  // a byte of a character, not a blank
+      const std::string whole = text + std::string(blanks, ' ');
+      EXPECT_EQ(core::trimRight(whole), text) << kept << " kept, " << blanks << " blanks";
+    }
+}
+
 TEST(Text, AssignmentBetweenWidthsAndFromItself) {
   core::Text<84> wide("Counterparty with a long name");
   core::Text<6> narrow;
