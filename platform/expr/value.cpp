@@ -81,7 +81,10 @@ std::string toText(const Value& v) {
 
 int compare(const Value& a, const Value& b) {
   if (a.isText() && b.isText()) return core::compareBlankPadded(a.textView(), b.textView());
-  const double x = a.toNumber(), y = b.toNumber();
+  return compareNumbers(a.toNumber(), b.toNumber());
+}
+
+int compareNumbers(double x, double y) {
   if (x == y) return 0;
   const double scale = std::fmax(std::fabs(x), std::fabs(y));
   if (std::fabs(x - y) <= scale * 1e-12) return 0;

@@ -61,5 +61,7 @@ std::string toText(const Value& v);
 // arithmetic compares as on paper. Two texts compare byte by byte with trailing blanks
 // ignored.
 int compare(const Value& a, const Value& b);
+// Numbers as compare() orders them: equal within a relative 1e-12.
+int compareNumbers(double x, double y);
 
 }  // namespace expr

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include <QChar>
 
@@ -48,20 +49,47 @@ const ByteTables& tables() {
   return t;
 }
 
-// Text as the matcher reads it: one byte per character, the Windows-1251 byte where
-// there is one, kOtherLetter for any other letter or digit, a blank for the rest.
+// What the matcher reads for a character: its Windows-1251 byte where it has one,
+// kOtherLetter for any other letter or digit, a blank for the rest.
+char symbolOf(char32_t c) {
+  const char b = core::cp1251Of(c);
+  return b != core::kUnmappable ? b : QChar::isLetterOrNumber(c) ? char(kOtherLetter) : ' ';
+}
+
+// The symbols of every two-byte character (U+0080 … U+07FF: Cyrillic and most other
+// alphabets), looked up instead of worked out.
+const std::array<char, 0x800>& twoByteSymbols() {
+  static const std::array<char, 0x800> table = [] {
+    std::array<char, 0x800> t{};
+    for (char32_t c = 0x80; c < 0x800; ++c) t[c] = symbolOf(c);
+    return t;
+  }();
+  return table;
+}
+
+// Text as the matcher reads it, one symbol per character, into `out`.
+void symbolsOf(std::string_view utf8, std::string& out) {
+  const std::array<char, 0x800>& twoByte = twoByteSymbols();
+  out.resize(utf8.size());  // never more symbols than bytes
+  char* to = out.data();
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      *to++ = utf8[i++];
+    } else if (lead >= 0xC2 && lead <= 0xDF && i + 1 < utf8.size() &&
+               (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
+      *to++ = twoByte[((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu)];
+      i += 2;
+    } else {
+      *to++ = symbolOf(core::decodeUtf8(utf8, i));
+    }
+  }
+  out.resize(std::size_t(to - out.data()));
+}
+
 std::string symbolsOf(std::string_view utf8) {
   std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-      out += utf8[i++];
-      continue;
-    }
-    const char32_t c = core::decodeUtf8(utf8, i);
-    const char b = core::cp1251Of(c);
-    out += b != core::kUnmappable ? b : QChar::isLetterOrNumber(c) ? char(kOtherLetter) : ' ';
-  }
+  symbolsOf(utf8, out);
   return out;
 }
 
@@ -128,10 +156,7 @@ struct Column {
     const std::uint64_t xh = (((eq & plus) + plus) ^ plus) | eq;
     std::uint64_t ph = minus | ~(xh | plus);
     std::uint64_t mh = plus & xh;
-    if (ph & last)
-      ++score;
-    else if (mh & last)
-      --score;
+    score += int((ph & last) != 0) - int((mh & last) != 0);  // never both
     ph = (ph << 1) | topStep;
     mh <<= 1;
     plus = mh | ~(xv | ph);
@@ -141,15 +166,45 @@ struct Column {
 
 std::uint64_t lastBit(const Word& w) { return std::uint64_t(1) << (w.length - 1); }
 
-// The fewest errors with which the word occurs anywhere in the text.
-int substringErrors(const Word& w, std::string_view text) {
-  Column col(w.length);
-  int best = w.length;
-  for (const char c : text) {
-    col.advance(w.positions[byteOf(c)], lastBit(w), 0);
-    if (col.score < best && (best = col.score) == 0) break;
+// The fewest errors with which each of N words occurs anywhere in the text, in one
+// pass: the words' columns do not depend on one another, so the processor advances
+// them side by side.
+template <std::size_t N>
+void substringErrors(const Word* const* words, std::string_view text, int* best) {
+  std::array<Column, N> columns = [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<Column, N>{Column(words[I]->length)...};
+  }(std::make_index_sequence<N>());
+  std::array<std::uint64_t, N> last;
+  for (std::size_t w = 0; w < N; ++w) {
+    last[w] = lastBit(*words[w]);
+    best[w] = words[w]->length;
   }
-  return best;
+  for (const char c : text) {
+    int left = 0;  // the pass ends once every word occurs exactly
+    for (std::size_t w = 0; w < N; ++w) {
+      columns[w].advance(words[w]->positions[byteOf(c)], last[w], 0);
+      best[w] = std::min(best[w], columns[w].score);
+      left += best[w];
+    }
+    if (left == 0) break;
+  }
+}
+
+// The fewest errors of every query word anywhere in the text, up to four words a pass.
+void substringErrors(const std::vector<Word>& words, std::string_view text, std::vector<int>& errors) {
+  errors.resize(words.size());
+  std::array<const Word*, 4> group{};
+  for (std::size_t first = 0; first < words.size(); first += group.size()) {
+    const std::size_t n = std::min(group.size(), words.size() - first);
+    for (std::size_t w = 0; w < n; ++w) group[w] = &words[first + w];
+    int* best = errors.data() + first;
+    switch (n) {
+      case 1: substringErrors<1>(group.data(), text, best); break;
+      case 2: substringErrors<2>(group.data(), text, best); break;
+      case 3: substringErrors<3>(group.data(), text, best); break;
+      default: substringErrors<4>(group.data(), text, best); break;
+    }
+  }
 }
 
 // The fewest errors between the word and a whole word of the text.
@@ -222,14 +277,20 @@ const FuzzyClass::Prepared& FuzzyClass::preparedLocked(std::string_view query) {
 
 int FuzzyClass::matchLocked(std::string_view query, std::string_view utf8) {
   const Prepared& q = preparedLocked(query);
-  const std::string text = symbolsOf(utf8);
   if (q.words.empty()) return 0;
+  symbolsOf(utf8, text_);
+  if (wordOnly_) {
+    errors_.clear();
+    for (const Word& w : q.words) errors_.push_back(wholeWordErrors(w, text_));
+  } else {
+    substringErrors(q.words, text_, errors_);
+  }
   int counted = 0;
   bool exact = true;
-  for (const Word& w : q.words) {
-    const int errors = wordOnly_ ? wholeWordErrors(w, text) : substringErrors(w, text);
-    exact = exact && errors == 0;
-    if (errors <= w.allowed) counted += w.length - errors;
+  for (std::size_t i = 0; i < q.words.size(); ++i) {
+    const Word& w = q.words[i];
+    exact = exact && errors_[i] == 0;
+    if (errors_[i] <= w.allowed) counted += w.length - errors_[i];
   }
   return exact ? 100 : counted * 100 / q.letters;
 }

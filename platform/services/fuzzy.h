@@ -12,6 +12,7 @@
 // scores 100 against "Иванов И.И.", the misspelt "ивонов" 83, and "петров" 0.
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,9 @@ class FuzzyClass {
   // Queries prepared lately, the latest first: several lists sorting by different
   // queries at once take turns without preparing their query again.
   std::vector<std::unique_ptr<Prepared>> recent_;
+  // Room kept between matches: the text's symbols and each query word's errors.
+  std::string text_;
+  std::vector<int> errors_;
 };
 
 // The score of `text` against `query` by the active matcher; 0 when none is active.

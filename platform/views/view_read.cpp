@@ -54,6 +54,19 @@ void appendTermValues(std::vector<expr::OrderTerm>& terms, std::vector<TermValue
 void sortByTerms(std::vector<std::uint32_t>::iterator first, std::vector<std::uint32_t>::iterator last,
                  const std::vector<expr::OrderTerm>& terms, const std::vector<TermValue>& values) {
   const std::size_t n = terms.size();
+  // One number per row (a score): sorted as plain numbers beside their rows.
+  if (n == 1 && std::none_of(first, last, [&](std::uint32_t row) { return values[row].text; })) {
+    std::vector<std::pair<double, std::uint32_t>> keyed;
+    keyed.reserve(std::size_t(last - first));
+    for (auto it = first; it != last; ++it) keyed.emplace_back(values[*it].number, *it);
+    const bool descending = terms.front().descending;
+    std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
+      const int c = expr::compareNumbers(a.first, b.first);
+      return descending ? c > 0 : c < 0;
+    });
+    for (const auto& [key, row] : keyed) *first++ = row;
+    return;
+  }
   std::stable_sort(first, last, [&](std::uint32_t a, std::uint32_t b) {
     for (std::size_t t = 0; t < n; ++t) {
       const int c = expr::compare(values[a * n + t].value(), values[b * n + t].value());

@@ -67,6 +67,17 @@ TEST_F(FuzzyTest, SortingByScorePutsTheSoughtCertificatesFirst) {
   EXPECT_EQ(score("1203", kCertificates[2]), 100);
 }
 
+// Many query words are looked for several at a time: each word still counts its own
+// errors, wherever it stands in the query.
+TEST_F(FuzzyTest, EveryWordOfALongQueryCountsItsOwnErrors) {
+  const char* text = "ООО Агрофирма Иванов Выдано Ветврач Сидоров";
+  EXPECT_EQ(score("иванов выдано ветврач сидоров агрофирма ооо", text), 100);
+  // 35 letters: "щщщ" is not found, "ивонов" with one error counts 5 of its 6.
+  for (const char* query : {"иванов выдано щщщ ветврач сидоров ивонов", "ивонов сидоров ветврач щщщ выдано иванов",
+                            "щщщ иванов ивонов выдано ветврач сидоров"})
+    EXPECT_EQ(score(query, text), 31 * 100 / 35) << query;
+}
+
 TEST_F(FuzzyTest, CaseIsIgnoredInCyrillicAndLatin) {
   EXPECT_EQ(score("ИВАНОВ", "иванов"), 100);
   EXPECT_EQ(score("иВаНоВ", "ИВАНОВ"), 100);
