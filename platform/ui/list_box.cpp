@@ -333,7 +333,9 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event) {
       return false;
     }
     case QEvent::Resize:
-      if (watched == view_) placeFixed();
+      // The list's rows area shrinks without the list when a scroll bar appears: the
+      // overlay takes the new height, so that both end their rows at the same line.
+      if (watched == view_ || watched == view_->viewport()) placeFixed();
       return false;
     default: return false;
   }

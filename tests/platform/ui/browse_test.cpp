@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "platform/core/qt_text.h"
@@ -108,6 +109,32 @@ TEST_F(BrowseTest, InsertPrimesTheRangeFieldAndTheDefaultsAndHighlightsTheNewRec
     EXPECT_EQ(s.certList.CurrentRow(), 1);
     EXPECT_EQ(int(d.cert.NUM.toInt()), 25);
   });
+}
+
+// The fixed number column is a view of its own laid over the list. After End, in a
+// list loaded wholly or page by page, it shows the list's rows at the list's heights,
+// so the highlighted number stands in its own row and not in another.
+TEST_F(BrowseTest, TheFixedColumnShowsTheListsRowsAfterEnd) {
+  for (const bool wholly : {true, false}) {
+    onMainThread([wholly] {
+      Data d;
+      d.addParty(1, "альфа");
+      for (int n = 1; n <= 300; ++n) d.addCert(n, "альфа");
+      Screen s(d, wholly);
+      s.certList.SetSort(2, true);
+      s.manager.pump();
+      key(s, "?CERTS", Qt::Key_End);
+      QCoreApplication::processEvents();
+      QTableView* list = s.view("?CERTS");
+      auto* fixed = list->findChild<QTableView*>(QString(), Qt::FindDirectChildrenOnly);
+      ASSERT_NE(fixed, nullptr);
+      const QModelIndex current = list->currentIndex();
+      EXPECT_EQ(s.column(s.certList, 0).at(std::size_t(current.row())), "300") << wholly;
+      EXPECT_EQ(fixed->verticalScrollBar()->value(), list->verticalScrollBar()->value()) << wholly;
+      EXPECT_EQ(fixed->visualRect(current).top(), list->visualRect(current).top()) << wholly;
+      EXPECT_EQ(fixed->rowAt(list->visualRect(current).center().y()), current.row()) << wholly;
+    });
+  }
 }
 
 TEST_F(BrowseTest, ChangeDeleteAndPrintAreEnabledOnlyWhileTheListHasRows) {
