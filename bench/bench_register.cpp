@@ -1,8 +1,8 @@
 // The certificate register over 5 000, 50 000 and 200 000 certificates (2 000
 // counterparties, animals on every tenth certificate) in real data files, driven as
 // the user drives it: opening it, switching to the tab of every certificate, one Down
-// arrow in that list, a free-text search over all certificates, and a saved query
-// chosen on the list's pop-up menu. Each time ("ms") runs from the user's input to the
+// arrow in that list, a free-text search over all certificates (again, and first from
+// tab 1), and a saved query chosen on the list's pop-up menu. Each time ("ms") runs from the user's input to the
 // certificate list painted with the result. Each is set beside a plain SQLite read of
 // the same rows and columns in the same order ("plain_ms", "x_plain"); "rss_mb" is the
 // process's memory with every certificate loaded in the list.
@@ -260,6 +260,25 @@ void BM_Register_FuzzySearch(benchmark::State& state) {
   });
 }
 
+// "Найти" from tab 1, which holds one counterparty's certificates: every certificate
+// read and ordered (cleared and back to tab 1 untimed).
+void BM_Register_FirstSearch(benchmark::State& state) {
+  onSample(state, [&] {
+    Session session;
+    const auto search = [&] { session.typeSearch(QStringLiteral("Калининский овцы")); };
+    search();
+    timeEach(
+        state, session, [&] { session.press("?FUZZYGO"); }, [] { return plainRead("ORDER BY rowid"); },
+        [&] {
+          session.press("?FUZZYCLEAR");
+          session.settle();
+          search();
+        });
+    session.press("?FUZZYCLEAR");
+    session.settle();
+  });
+}
+
 // A saved query chosen on the pop-up menu of tab 2: the filter applied and the list
 // refilled.
 void BM_Register_QueryRefill(benchmark::State& state) {
@@ -279,6 +298,7 @@ BENCHMARK(BM_Register_Open)->Apply(sizes);
 BENCHMARK(BM_Register_SwitchTabs)->Apply(sizes);
 BENCHMARK(BM_Register_DownArrow)->Apply(sizes);
 BENCHMARK(BM_Register_FuzzySearch)->Apply(sizes);
+BENCHMARK(BM_Register_FirstSearch)->Apply(sizes);
 BENCHMARK(BM_Register_QueryRefill)->Apply(sizes);
 
 }  // namespace
