@@ -20,8 +20,10 @@ class PackedRows {
   static constexpr std::size_t kNumberSize = sizeof(std::int64_t);
   static std::size_t textSize(std::string_view t) { return sizeof(TextLength) + t.size(); }
 
-  // Room for a row of `bytes` bytes (at most a block).
+  // Room for a row of `bytes` bytes.
   char* allocate(std::size_t bytes);
+  // Takes back the room of the row allocated last, of `bytes` bytes.
+  void giveBack(std::size_t bytes) { used_ -= bytes; }
   void clear();
 
   static char* putText(char* to, std::string_view t) {

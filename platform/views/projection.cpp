@@ -38,6 +38,7 @@ const char* Projection::pack(sqlite3_stmt* stmt, int first) {
   }
   char* row = packed_.allocate(size);
   bytes_ += size;
+  lastSize_ = size;
   char* to = row;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     const core::FieldDesc& f = *fields_[i];
@@ -48,6 +49,12 @@ const char* Projection::pack(sqlite3_stmt* stmt, int first) {
 }
 
 void Projection::add(sqlite3_stmt* stmt, int first) { rows_.push_back(pack(stmt, first)); }
+
+void Projection::dropLast() {
+  rows_.pop_back();
+  packed_.giveBack(lastSize_);
+  bytes_ -= lastSize_;
+}
 
 void Projection::replace(std::size_t row, sqlite3_stmt* stmt, int first) { rows_[row] = pack(stmt, first); }
 

@@ -32,7 +32,8 @@ class Projection {
   void add(sqlite3_stmt* stmt, int first);
   // Row `row` takes the fields of a selected row instead.
   void replace(std::size_t row, sqlite3_stmt* stmt, int first);
-  void dropLast() { rows_.pop_back(); }
+  // Drops the row added last, with its room.
+  void dropLast();
   // Copies a row's fields into the record.
   void toRecord(std::size_t row, void* record) const;
   // The memory the rows take, in bytes.
@@ -47,6 +48,7 @@ class Projection {
   core::PackedRows packed_;
   std::vector<std::string_view> texts_;  // of the row being packed, per field
   std::size_t bytes_ = 0;
+  std::size_t lastSize_ = 0;  // of the row packed last
 };
 
 }  // namespace views
