@@ -1,8 +1,8 @@
 // The certificate register over 5 000, 50 000 and 200 000 certificates (2 000
 // counterparties, animals on every tenth certificate) in real data files, driven as
 // the user drives it: opening it, switching to the tab of every certificate, one Down
-// arrow in that list, a free-text search over all certificates (again, and first from
-// tab 1), and a saved query chosen on the list's pop-up menu. Each time ("ms") runs from the user's input to the
+// arrow in that list, a free-text search over all certificates (first from tab 1, and
+// again), and a saved query chosen on the list's pop-up menu. Each time ("ms") runs from the user's input to the
 // certificate list painted with the result. Each is set beside a plain SQLite read of
 // the same rows and columns in the same order ("plain_ms", "x_plain"); "rss_mb" is the
 // process's memory with every certificate loaded in the list.
@@ -248,11 +248,13 @@ void BM_Register_DownArrow(benchmark::State& state) {
   });
 }
 
-// "Найти" over all certificates, best match first.
+// "Найти" again over all certificates, best match first: the list holds every
+// certificate from the first search (untimed; BM_Register_FirstSearch times it).
 void BM_Register_FuzzySearch(benchmark::State& state) {
   onSample(state, [&] {
     Session session;
     session.typeSearch(QStringLiteral("Калининский овцы"));
+    session.timed([&] { session.press("?FUZZYGO"); });
     timeEach(
         state, session, [&] { session.press("?FUZZYGO"); }, [] { return plainRead("ORDER BY rowid"); });
     session.press("?FUZZYCLEAR");
