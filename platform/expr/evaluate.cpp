@@ -124,4 +124,25 @@ Value Program::evaluate(std::uint32_t index) {
   return {};
 }
 
+std::optional<std::uint32_t> Program::scoreNode() const {
+  const Node& r = nodes[root];
+  if (r.op == Op::kFuzzyMatch) return root;
+  if ((r.op != Op::kAdd && r.op != Op::kSubtract) || r.count != 2) return std::nullopt;
+  const std::uint32_t a = operands[r.first], b = operands[r.first + 1];
+  if (nodes[a].op == Op::kNumber && nodes[b].op == Op::kFuzzyMatch) return b;
+  if (nodes[a].op == Op::kFuzzyMatch && nodes[b].op == Op::kNumber) return a;
+  return std::nullopt;
+}
+
+double Program::scoreValue(int score) const {
+  const Node& r = nodes[root];
+  if (r.op == Op::kFuzzyMatch) return Value::number(score).toNumber();
+  const auto side = [&](std::uint32_t i) {
+    const Node& n = nodes[operands[r.first + i]];
+    return n.op == Op::kNumber ? Value::number(n.number).toNumber() : Value::number(score).toNumber();
+  };
+  const double a = side(0);
+  return arithmetic(r.op, a, side(1));
+}
+
 }  // namespace expr::detail

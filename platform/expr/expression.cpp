@@ -27,4 +27,16 @@ Expression Expression::compile(std::string_view text, const Context& context) {
 
 Value Expression::evaluate() { return program_ ? program_->evaluate(program_->root) : Value(); }
 
+bool Expression::isScore() const { return program_ && program_->scoreNode(); }
+
+std::pair<std::string_view, std::string_view> Expression::scoreTexts(NumberChars& queryRoom,
+                                                                     NumberChars& subjectRoom) {
+  const detail::Node& n = program_->nodes[*program_->scoreNode()];
+  const Value query = program_->evaluate(program_->operands[n.first]);
+  const Value subject = program_->evaluate(program_->operands[n.first + 1]);
+  return {textOf(query, queryRoom), textOf(subject, subjectRoom)};
+}
+
+double Expression::scoreValue(int score) const { return program_->scoreValue(score); }
+
 }  // namespace expr

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/expr/context.h"
 #include "platform/expr/value.h"
@@ -57,6 +58,15 @@ class Expression {
   // evaluation. One evaluation at a time per expression.
   Value evaluate();
   bool isTrue() { return evaluate().isTrue(); }
+
+  // A score is `FuzzyMatch(query, subject)` alone or with a number added or subtracted
+  // on either side ("200-FuzzyMatch(FuzzyQuery12, FRM:nomsv&' '&FRM:f2)"): many records'
+  // subjects can then be scored at once. scoreTexts() gives the query and the subject
+  // for the current buffers (valid until the next evaluation; numbers formatted into
+  // the rooms), scoreValue() what evaluate() gives when FuzzyMatch gives `score`.
+  bool isScore() const;
+  std::pair<std::string_view, std::string_view> scoreTexts(NumberChars& queryRoom, NumberChars& subjectRoom);
+  double scoreValue(int score) const;
 
  private:
   std::unique_ptr<detail::Program> program_;

@@ -3,6 +3,7 @@
 // resolved to field descriptions and addresses. Internal to the expression language.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,12 @@ struct Program {
   // Evaluates the tree under `node`. Texts of the result live in the nodes, so nodes
   // must not be added while a result is in use.
   Value evaluate(std::uint32_t node);
+
+  // The FuzzyMatch node of `FuzzyMatch(q, t)` alone or with a number added or
+  // subtracted on either side ("200-FuzzyMatch(q, t)"); nullopt for any other tree.
+  std::optional<std::uint32_t> scoreNode() const;
+  // What the tree gives when that FuzzyMatch gives `score`, as evaluate() works it out.
+  double scoreValue(int score) const;
 };
 
 }  // namespace expr::detail

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include <QChar>
@@ -220,6 +222,33 @@ int wholeWordErrors(const Word& w, std::string_view text) {
   return best;
 }
 
+// The score of a text against a prepared query. Reads nothing but its arguments and
+// writes only the rooms given, so several threads may score at once with rooms of
+// their own.
+int scoreOf(const FuzzyClass::Prepared& q, bool wordOnly, std::string_view utf8, std::string& text,
+            std::vector<int>& errors) {
+  if (q.words.empty()) return 0;
+  symbolsOf(utf8, text);
+  if (wordOnly) {
+    errors.clear();
+    for (const Word& w : q.words) errors.push_back(wholeWordErrors(w, text));
+  } else {
+    substringErrors(q.words, text, errors);
+  }
+  int counted = 0;
+  bool exact = true;
+  for (std::size_t i = 0; i < q.words.size(); ++i) {
+    const Word& w = q.words[i];
+    exact = exact && errors[i] == 0;
+    if (errors[i] <= w.allowed) counted += w.length - errors[i];
+  }
+  return exact ? 100 : counted * 100 / q.letters;
+}
+
+// Fewer texts than this per thread are scored on fewer threads: starting a thread
+// costs about as much as scoring that many.
+constexpr std::size_t kTextsPerThread = 256;
+
 }  // namespace
 
 FuzzyClass::FuzzyClass() = default;
@@ -276,28 +305,47 @@ const FuzzyClass::Prepared& FuzzyClass::preparedLocked(std::string_view query) {
 }
 
 int FuzzyClass::matchLocked(std::string_view query, std::string_view utf8) {
-  const Prepared& q = preparedLocked(query);
-  if (q.words.empty()) return 0;
-  symbolsOf(utf8, text_);
-  if (wordOnly_) {
-    errors_.clear();
-    for (const Word& w : q.words) errors_.push_back(wholeWordErrors(w, text_));
-  } else {
-    substringErrors(q.words, text_, errors_);
-  }
-  int counted = 0;
-  bool exact = true;
-  for (std::size_t i = 0; i < q.words.size(); ++i) {
-    const Word& w = q.words[i];
-    exact = exact && errors_[i] == 0;
-    if (errors_[i] <= w.allowed) counted += w.length - errors_[i];
-  }
-  return exact ? 100 : counted * 100 / q.letters;
+  return scoreOf(preparedLocked(query), wordOnly_, utf8, text_, errors_);
 }
 
 int FuzzyMatch(std::string_view query, std::string_view text) {
   const std::lock_guard lock(gLock);
   return gActive ? gActive->matchLocked(query, text) : 0;
+}
+
+void FuzzyMatchEach(std::string_view query, std::span<const std::string_view> texts, std::span<int> scores) {
+  const std::lock_guard lock(gLock);  // the prepared query and options stay as they are
+  if (!gActive) {
+    std::fill(scores.begin(), scores.end(), 0);
+    return;
+  }
+  const FuzzyClass::Prepared& q = gActive->preparedLocked(query);
+  const bool wordOnly = gActive->wordOnly_;
+  tables();  // the shared tables are built before the workers read them
+  twoByteSymbols();
+  const auto scoreRange = [&](std::size_t from, std::size_t to) {
+    std::string text;
+    std::vector<int> errors;
+    for (std::size_t i = from; i < to; ++i) scores[i] = scoreOf(q, wordOnly, texts[i], text, errors);
+  };
+  const std::size_t n = std::min(texts.size(), scores.size());
+  const std::size_t threads =
+      std::clamp<std::size_t>(n / kTextsPerThread, 1, std::max(1u, std::thread::hardware_concurrency()));
+  // Each worker scores its own stretch from the end and writes only its own scores;
+  // this thread scores the first stretch, and what a worker that failed to start left.
+  std::vector<std::thread> workers;
+  workers.reserve(threads - 1);
+  std::size_t own = n;
+  for (std::size_t t = threads - 1; t > 0; --t) {
+    try {
+      workers.emplace_back(scoreRange, n * t / threads, own);
+    } catch (const std::system_error&) {
+      break;
+    }
+    own = n * t / threads;
+  }
+  scoreRange(0, own);
+  for (std::thread& w : workers) w.join();
 }
 
 }  // namespace services

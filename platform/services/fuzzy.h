@@ -12,6 +12,7 @@
 // scores 100 against "Иванов И.И.", the misspelt "ивонов" 83, and "петров" 0.
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,13 @@ class FuzzyClass {
 
  private:
   friend int FuzzyMatch(std::string_view query, std::string_view text);
+
+// The scores of many texts against one query, each what FuzzyMatch gives it:
+// scores[i] for texts[i]. The texts are scored on several processor threads at once;
+// those only read the texts and the prepared query, write their own scores, and are
+// joined before this returns.
+void FuzzyMatchEach(std::string_view query, std::span<const std::string_view> texts, std::span<int> scores);
+  friend void FuzzyMatchEach(std::string_view query, std::span<const std::string_view> texts, std::span<int> scores);
   int matchLocked(std::string_view query, std::string_view utf8);
   const Prepared& preparedLocked(std::string_view query);
 
@@ -63,5 +71,11 @@ class FuzzyClass {
 // The score of `text` against `query` by the active matcher; 0 when none is active.
 // Safe to call from any thread and from interleaved searches.
 int FuzzyMatch(std::string_view query, std::string_view text);
+
+// The scores of many texts against one query, each what FuzzyMatch gives it:
+// scores[i] for texts[i]. The texts are scored on several processor threads at once;
+// those only read the texts and the prepared query, write their own scores, and are
+// joined before this returns.
+void FuzzyMatchEach(std::string_view query, std::span<const std::string_view> texts, std::span<int> scores);
 
 }  // namespace services

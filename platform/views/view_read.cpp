@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/files/record_codec.h"
+#include "platform/views/term_values.h"
 #include "platform/views/text_order.h"
 #include "platform/views/view_plan.h"
 
@@ -40,14 +41,6 @@ class BuffersKept {
   };
   std::vector<Kept> kept_;
 };
-
-// The values of the terms for the record in the buffers.
-void appendTermValues(std::vector<expr::OrderTerm>& terms, std::vector<TermValue>& values) {
-  for (expr::OrderTerm& t : terms) {
-    const expr::Value v = t.expression.evaluate();
-    values.push_back(v.isText() ? TermValue{true, 0, std::string(v.textView())} : TermValue{false, v.toNumber(), {}});
-  }
-}
 
 // Sorts rows (indexes into `values`, a row's term values one after another) by the
 // terms; rows that compare equal keep their order.
@@ -109,6 +102,7 @@ files::FileError View::scan() {
   if (const int rc = s.prepare(c.handle(), p.query.select()); rc != SQLITE_OK) return c.error(rc);
   files::StatementUse use(s);
   if (p.rangeKeyField && !p.rangeValue.null) files::bindKey(*use, 1, p.rangeValue, *p.rangeKeyField);
+  TermValues terms(p.computed, p.termValues);
   int rc;
   while ((rc = sqlite3_step(*use)) == SQLITE_ROW) {
     const std::size_t n = p.count();
@@ -121,8 +115,9 @@ files::FileError View::scan() {
       if (n == 0 || k.integer != p.lastGroup.integer || k.bytes != p.lastGroup.bytes) p.groupStarts.push_back(n);
       p.lastGroup = std::move(k);
     }
-    appendTermValues(p.computed, p.termValues);
+    terms.append();
   }
+  terms.finish();
   return rc == SQLITE_DONE ? files::FileError{} : c.error(rc);
 }
 
@@ -219,10 +214,12 @@ std::optional<std::vector<std::uint32_t>> View::sortHeldRows(std::span<const std
   values.reserve(rowids.size() * order.terms.size());
   {
     const BuffersKept kept{&file_};
+    TermValues terms(order.terms, values);
     for (std::size_t row = 0; row < rowids.size(); ++row) {
       load(row);
-      appendTermValues(order.terms, values);
+      terms.append();
     }
+    terms.finish();
   }
   sortByTerms(sequence.begin(), sequence.end(), order.terms, values);
   return sequence;

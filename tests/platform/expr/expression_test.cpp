@@ -221,6 +221,42 @@ TEST_F(ExpressionTest, BoundNamesComeBeforeFieldsAndRebindingReplaces) {
   EXPECT_EQ(expr::toText(compiled("nform").evaluate()), "bound again");
 }
 
+// A bare score, with a number added or subtracted on either side, is recognised; its
+// texts and value are those evaluate() works with. Any other shape is not.
+TEST_F(ExpressionTest, ScoresAreRecognisedAndValuedAsEvaluated) {
+  const struct {
+    const char* text;
+    bool score;
+  } cases[] = {
+      {"FuzzyMatch(Query, TST:name)", true},
+      {"200-FuzzyMatch(Query,TST:name&' '&TST:note)", true},
+      {"FuzzyMatch('ивонов', TST:name) + 0.5", true},
+      {"0.5 + FuzzyMatch(TST:num, TST:num & TST:name)", true},
+      {"FuzzyMatch(Query, TST:name) - 300", true},
+      {"200-FuzzyMatch(Query,TST:name)+1", false},
+      {"FuzzyMatch(Query, TST:name) * 2", false},
+      {"-FuzzyMatch(Query, TST:name)", false},
+      {"TST:num - FuzzyMatch(Query, TST:name)", false},
+      {"FuzzyMatch(Query, TST:name) - FuzzyMatch(Query, TST:note)", false},
+      {"UPPER(TST:name)", false},
+      {"200-TST:num", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Expression e = compiled(c.text);
+    ASSERT_EQ(e.isScore(), c.score);
+    if (!c.score) continue;
+    for (const char* name : {"Иванов Пётр", "Ивонов", "1234 Петров", ""}) {
+      rec.NAME = name;
+      expr::NumberChars queryRoom, subjectRoom;
+      const auto [q, subject] = e.scoreTexts(queryRoom, subjectRoom);
+      const int score = services::FuzzyMatch(std::string(q), std::string(subject));
+      EXPECT_EQ(e.scoreValue(score), e.evaluate().toNumber()) << name;
+    }
+  }
+  EXPECT_FALSE(Expression::compile("FuzzyMatch(", context).isScore());
+}
+
 TEST_F(ExpressionTest, TextsAsConditions) {
   EXPECT_TRUE(compiled("TST:name").isTrue());
   EXPECT_FALSE(compiled("'   '").isTrue());

@@ -124,6 +124,31 @@ TEST_F(FuzzyTest, InitResetsOptionsAndKillStopsMatching) {
 // Two registers sorting by different queries at once: their calls interleave one by
 // one, batch by batch and across more queries than are kept prepared, and each still
 // gets its own scores.
+// Many texts scored at once, on several threads, score as one by one, under every
+// option; without an active matcher all score 0.
+TEST_F(FuzzyTest, ScoringManyAtOnceGivesTheScoresOneByOne) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 3000; ++i)
+    texts.push_back(std::string(kCertificates[i % 5]) + " " + std::to_string(i) + (i % 7 ? " ქართლი" : " Қазақ"));
+  const std::vector<std::string_view> views(texts.begin(), texts.end());
+  const char* const queries[] = {"", "иванов", "ИВОНОВ сидоров 1203", "Қазақ", "ქართლი", "x"};
+  for (const int noCase : {1, 0})
+    for (const int wordOnly : {0, 1}) {
+      matcher.SetOption(FuzzyClass::NoCase, noCase);
+      matcher.SetOption(FuzzyClass::WordOnly, wordOnly);
+      for (const char* q : queries) {
+        std::vector<int> scores(views.size(), -1);
+        services::FuzzyMatchEach(q, views, scores);
+        for (std::size_t i = 0; i < views.size(); ++i)
+          ASSERT_EQ(scores[i], FuzzyMatch(q, views[i])) << q << " " << i << " " << noCase << wordOnly;
+      }
+    }
+  matcher.Kill();
+  std::vector<int> scores(views.size(), -1);
+  services::FuzzyMatchEach("иванов", views, scores);
+  EXPECT_EQ(std::count(scores.begin(), scores.end(), 0), long(scores.size()));
+}
+
 TEST_F(FuzzyTest, InterleavedQueriesKeepTheirOwnScores) {
   std::vector<std::string> queries;
   for (const char* q : {"иванов", "ивонов", "сидоров", "петровское", "куры", "1204", "агрофирма", "лошади кузнецов",

@@ -123,5 +123,55 @@ TEST_F(ViewOrder, FuzzyOrderPutsTheBestMatchFirstAndKeepsEqualScoresInOrder) {
   matcher.Kill();
 }
 
+// Five thousand certificates, more than one chunk of rows scored together on several
+// threads: the fuzzy order is the order of the scores worked out one by one here,
+// equal scores in record order, for every query and matcher option, and the same as
+// an order whose term is no bare score and is evaluated row by row.
+TEST_F(ViewOrder, FuzzyOrderScoredInChunksIsTheOrderOfTheScoresOneByOne) {
+  Station s;
+  const char* const words[] = {"Иванов", "ивонов", "ПЕТРОВ", "Калининский", "овцы",  "Овцы",  "КРС", "Ivanov",
+                               "ivanoff", "Қазақ",  "ქართლი", "Ёлкин",       "елкин", "1203", "",    "а-б"};
+  const char* const notes[] = {"Выдано", "образец", "", "Испорчено"};
+  std::vector<std::string> subjects;
+  files::Transaction adding(s.connection);
+  ASSERT_FALSE(adding.start());
+  for (int i = 0; i < 5000; ++i) {
+    const std::string big = std::string(words[i % 16]) + " " + words[(i / 16 + i * 7) % 16] + " " + words[i / 256 % 16];
+    const std::string note = notes[i / 3 % 4];
+    subjects.push_back(big + " " + note);
+    s.addCert(i % 9, "r" + std::to_string(i), 0, note, big);
+  }
+  ASSERT_FALSE(adding.commit());
+  services::FuzzyClass matcher;
+  matcher.Init();
+  core::Text<40> query;
+  s.context.bind("FuzzyQuery12", core::describeField<core::Text<40>>("Q", 0), &query);
+  const char* const queries[] = {"",       "   ",          "иванов",   "ИВАНОВ", "Калининский овцы", "ивонов петров кот",
+                                 "Қазақ", "ქართლი 1203", "IvAnOv", "ёлкин",  "- , ."};
+  for (const int noCase : {1, 0})
+    for (const int wordOnly : {0, 1}) {
+      matcher.SetOption(services::FuzzyClass::NoCase, noCase);
+      matcher.SetOption(services::FuzzyClass::WordOnly, wordOnly);
+      for (const char* q : queries) {
+        query = q;
+        SCOPED_TRACE(std::string(q) + " NoCase " + std::to_string(noCase) + " WordOnly " + std::to_string(wordOnly));
+        std::vector<int> rows(subjects.size());
+        std::iota(rows.begin(), rows.end(), 0);
+        std::vector<int> scores;
+        for (const std::string& subject : subjects) scores.push_back(services::FuzzyMatch(q, subject));
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return scores[a] > scores[b]; });
+        std::vector<std::string> expected;
+        for (const int r : rows) expected.push_back("r" + std::to_string(r));
+        views::View scored(s.certs, s.context);
+        scored.setOrder("200-FuzzyMatch(FuzzyQuery12,CRT:big&' '&CRT:note)");
+        EXPECT_EQ(s.names(scored), expected);
+        views::View evaluated(s.certs, s.context);
+        evaluated.setOrder("(200-FuzzyMatch(FuzzyQuery12,CRT:big&' '&CRT:note))*1");
+        EXPECT_EQ(s.names(evaluated), expected);
+      }
+    }
+  matcher.Kill();
+}
+
 }  // namespace
 }  // namespace viewtest
