@@ -5,7 +5,8 @@
 // again), and a saved query chosen on the list's pop-up menu. Each time ("ms") runs from the user's input to the
 // certificate list painted with the result. Each is set beside a plain SQLite read of
 // the same rows and columns in the same order ("plain_ms", "x_plain"); "rss_mb" is the
-// process's memory with every certificate loaded in the list.
+// process's memory with every certificate loaded in the list (after the searches, for
+// the search).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -257,6 +258,7 @@ void BM_Register_FuzzySearch(benchmark::State& state) {
     session.timed([&] { session.press("?FUZZYGO"); });
     timeEach(
         state, session, [&] { session.press("?FUZZYGO"); }, [] { return plainRead("ORDER BY rowid"); });
+    state.counters["rss_mb"] = bench::residentMegabytes();
     session.press("?FUZZYCLEAR");
     session.settle();
   });
