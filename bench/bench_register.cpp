@@ -5,8 +5,8 @@
 // again), and a saved query chosen on the list's pop-up menu. Each time ("ms") runs from the user's input to the
 // certificate list painted with the result. Each is set beside a plain SQLite read of
 // the same rows and columns in the same order ("plain_ms", "x_plain"); "rss_mb" is the
-// process's memory with every certificate loaded in the list (after the searches, for
-// the search).
+// process's largest memory right after the input, before the plain read runs in the
+// same process.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <functional>
+#include <algorithm>
 #include <memory>
 
 #include "bench/support/painted.h"
@@ -208,17 +209,19 @@ void BM_Register_Open(benchmark::State& state) {
 // runs untimed after each.
 void timeEach(benchmark::State& state, const Session& session, const std::function<void()>& input,
               const std::function<double()>& plain, const std::function<void()>& after = {}) {
-  double ms = 0, plainMs = 0;
+  double ms = 0, plainMs = 0, resident = 0;
   for (auto _ : state) {
     const double t = session.timed(input);
     state.SetIterationTime(t / 1000);
     ms += t;
     state.PauseTiming();
+    resident = std::max(resident, bench::residentMegabytes());
     plainMs += plain();
     if (after) after();
     state.ResumeTiming();
   }
   report(state, ms, plainMs, session.rows());
+  state.counters["rss_mb"] = resident;
 }
 
 double plainInNumberOrder() { return plainRead("WHERE key_K1 IS NOT NULL ORDER BY key_K1, rowid"); }
@@ -227,14 +230,9 @@ double plainInNumberOrder() { return plainRead("WHERE key_K1 IS NOT NULL ORDER B
 void BM_Register_SwitchTabs(benchmark::State& state) {
   onSample(state, [&] {
     Session session;
-    double resident = 0;
     timeEach(
         state, session, [&] { session.chooseTab(2); }, plainInNumberOrder,
-        [&] {
-          resident = bench::residentMegabytes();
-          session.timed([&] { session.chooseTab(1); });
-        });
-    state.counters["rss_mb"] = resident;
+        [&] { session.timed([&] { session.chooseTab(1); }); });
   });
 }
 
@@ -258,7 +256,6 @@ void BM_Register_FuzzySearch(benchmark::State& state) {
     session.timed([&] { session.press("?FUZZYGO"); });
     timeEach(
         state, session, [&] { session.press("?FUZZYGO"); }, [] { return plainRead("ORDER BY rowid"); });
-    state.counters["rss_mb"] = bench::residentMegabytes();
     session.press("?FUZZYCLEAR");
     session.settle();
   });
