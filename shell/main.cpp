@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "platform/core/heap.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/message_box.h"
 #include "printing/browse_nastr.h"
@@ -14,6 +15,7 @@
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
+  core::returnLargeBlocksWhenFreed();
   QApplication app(argc, argv);
   // The name the settings folder is kept under (~/.config/Kestrow).
   QApplication::setApplicationName(QStringLiteral("Kestrow"));

@@ -14,6 +14,7 @@
 
 #include "bench/support/sample_certificates.h"
 #include "data/files.h"
+#include "platform/core/heap.h"
 #include "platform/files/record_file.h"
 #include "platform/services/error_class.h"
 #include "platform/services/ini_class.h"
@@ -100,6 +101,8 @@ double residentMegabytes() {
 }  // namespace bench
 
 int main(int argc, char** argv) {
+  // The heap behaves as in the program, so the memory figures are the program's.
+  core::returnLargeBlocksWhenFreed();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   // A failure must show, not end the run silently.

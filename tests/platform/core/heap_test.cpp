@@ -1,0 +1,43 @@
+// A large temporary freed after another of its size has come and gone goes back to
+// the system: the program's size stays what it holds.
+#include "platform/core/heap.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A block of `megabytes` written through, so that all of it is resident.
+std::unique_ptr<char[]> touchedBlock(std::size_t megabytes) {
+  auto block = std::make_unique<char[]>(megabytes << 20);
+  // Every page written through a volatile pointer: the compiler may not drop it.
+  volatile char* bytes = block.get();
+  for (std::size_t i = 0; i < megabytes << 20; i += 4096) bytes[i] = 1;
+  return block;
+}
+
+TEST(Heap, ALargeTemporaryFreedTheSecondTimeGoesBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+  GTEST_SKIP() << "the sanitizer's or another C library's allocator keeps its own heap";
+#else
+  core::returnLargeBlocksWhenFreed();
+  touchedBlock(8).reset();  // the first one: the C library would raise its limit here
+  auto second = touchedBlock(8);
+  const double holding = residentMegabytes();
+  second.reset();
+  EXPECT_GT(holding - residentMegabytes(), 7.0) << "the freed 8 MB stayed in the process";
+#endif
+}
+
+}  // namespace
