@@ -27,17 +27,22 @@ std::unique_ptr<char[]> touchedBlock(std::size_t megabytes) {
   return block;
 }
 
-TEST(Heap, ALargeTemporaryFreedTheSecondTimeGoesBackToTheSystem) {
+// The sanitizer's allocator, or another C library's, keeps a heap of its own.
+constexpr bool kOtherHeap =
 #if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
-  GTEST_SKIP() << "the sanitizer's or another C library's allocator keeps its own heap";
+    true;
 #else
+    false;
+#endif
+
+TEST(Heap, ALargeTemporaryFreedTheSecondTimeGoesBackToTheSystem) {
+  if (kOtherHeap) GTEST_SKIP() << "the allocator is not the C library's";
   core::returnLargeBlocksWhenFreed();
   touchedBlock(8).reset();  // the first one: the C library would raise its limit here
   auto second = touchedBlock(8);
   const double holding = residentMegabytes();
   second.reset();
   EXPECT_GT(holding - residentMegabytes(), 7.0) << "the freed 8 MB stayed in the process";
-#endif
 }
 
 }  // namespace
