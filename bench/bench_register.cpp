@@ -18,8 +18,8 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableView>
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "bench/support/painted.h"
@@ -121,6 +121,11 @@ class Session {
     settle();
   }
   void press(const char* use) const { w_->post(ui::EventKind::Accepted, w_->control(use)); }
+  // "Очистить": the list back in its order before the search, untimed.
+  void clearSearch() const {
+    press("?FUZZYCLEAR");
+    settle();
+  }
   void chooseSavedQuery(const QString& name) const {
     QTableView* view = ui::ListBox::find(*w_, w_->control("?BROWSE:1"))->view();
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -256,8 +261,7 @@ void BM_Register_FuzzySearch(benchmark::State& state) {
     session.timed([&] { session.press("?FUZZYGO"); });
     timeEach(
         state, session, [&] { session.press("?FUZZYGO"); }, [] { return plainRead("ORDER BY rowid"); });
-    session.press("?FUZZYCLEAR");
-    session.settle();
+    session.clearSearch();
   });
 }
 
@@ -271,12 +275,10 @@ void BM_Register_FirstSearch(benchmark::State& state) {
     timeEach(
         state, session, [&] { session.press("?FUZZYGO"); }, [] { return plainRead("ORDER BY rowid"); },
         [&] {
-          session.press("?FUZZYCLEAR");
-          session.settle();
+          session.clearSearch();
           search();
         });
-    session.press("?FUZZYCLEAR");
-    session.settle();
+    session.clearSearch();
   });
 }
 
