@@ -2,8 +2,8 @@
 // counterparties, animals on every tenth certificate) in real data files, driven as
 // the user drives it: opening it, switching to the tab of every certificate, one Down
 // arrow in that list, a free-text search over all certificates (first from tab 1, and
-// again), and a saved query chosen on the list's pop-up menu. Each time ("ms") runs from the user's input to the
-// certificate list painted with the result. Each is set beside a plain SQLite read of
+// again), and a saved query chosen on the list's pop-up menu. Each time ("ms") runs
+// from the user's input to the certificate list painted with the result. Each is set beside a plain SQLite read of
 // the same rows and columns in the same order ("plain_ms", "x_plain"); "rss_mb" is the
 // process's largest memory right after the input, before the plain read runs in the
 // same process.
