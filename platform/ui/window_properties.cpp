@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/ui/window_controls.h"
 #include "platform/ui/window_geometry.h"
@@ -153,18 +154,27 @@ void ControlProperties::bind(Control& c, Var var) {
   display(c.number);
 }
 
+// One control is found by its number, not by a pass over all of them: a form may show
+// its controls one by one after each key.
+std::vector<Control*> ControlProperties::addressed(int control) const {
+  if (control != 0) {
+    Control* c = controls_.find(control);
+    return c ? std::vector<Control*>{c} : std::vector<Control*>{};
+  }
+  std::vector<Control*> all;
+  all.reserve(controls_.inOrder().size());
+  for (const auto& c : controls_.inOrder()) all.push_back(c.get());
+  return all;
+}
+
 void ControlProperties::display(int control) {
   const QuietScope quiet(*this);
-  for (const auto& c : controls_.inOrder())
-    if (control == 0 || c->number == control) c->w->show(c->var, c->picture);
+  for (Control* c : addressed(control)) c->w->show(c->var, c->picture);
 }
 
 int ControlProperties::update(int control) {
-  for (const auto& c : controls_.inOrder()) {
-    if (control != 0 && c->number != control) continue;
-    if (!c->w->modified()) continue;
-    if (!c->w->take(c->var, c->picture)) return c->number;
-  }
+  for (Control* c : addressed(control))
+    if (c->w->modified() && !c->w->take(c->var, c->picture)) return c->number;
   return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "platform/ui/window.h"
 
@@ -42,6 +43,7 @@ class ControlProperties {
   class QuietScope;
   // Stores the value in the control and, for what its widget shows by itself, there.
   void assign(Control& c, Prop property, std::int32_t value);
+  std::vector<Control*> addressed(int control) const;  // the control; 0: every control in layout order
 
   ControlTable& controls_;
   const DialogGeometry& geometry_;
