@@ -33,7 +33,8 @@ PageView::PageView(const Document& document, QWidget* parent) : QAbstractScrollA
 int PageView::pageCount() const { return int(document_.pages.size()); }
 
 QSizeF PageView::pageSize(double zoom) const {
-  return {document_.paperWidth * logicalDpiX() / 25.4 * zoom, document_.paperHeight * logicalDpiY() / 25.4 * zoom};
+  const QSizeF scale = pixelsPerMm(*this) * zoom;
+  return {document_.paperWidth * scale.width(), document_.paperHeight * scale.height()};
 }
 
 double PageView::pageTop(int index) const { return kGap + index * (pageSize(zoom_).height() + kGap); }

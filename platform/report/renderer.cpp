@@ -25,10 +25,11 @@ int alignment(Align a) {
 
 }  // namespace
 
+QSizeF pixelsPerMm(const QPaintDevice& device) { return {device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4}; }
+
 void paintPage(QPainter& painter, const Page& page) {
-  const QPaintDevice* device = painter.device();
-  const double sx = device->logicalDpiX() / 25.4;
-  const double sy = device->logicalDpiY() / 25.4;
+  const QSizeF scale = pixelsPerMm(*painter.device());
+  const double sx = scale.width(), sy = scale.height();
   painter.save();
   for (const PlacedBox& b : page.boxes) {
     const QRectF r(b.box.x * sx, b.box.y * sy, b.box.width * sx, b.box.height * sy);

@@ -5,12 +5,17 @@
 // the device's origin is the paper's corner (a printer in full-page mode without
 // margins). Every text is one line, never cut: a text wider than its box runs on.
 
+class QPaintDevice;
 class QPainter;
+class QSizeF;
 
 namespace report {
 
 struct Page;
 
 void paintPage(QPainter& painter, const Page& page);
+
+// The pixels of `device` in a millimetre: across (width) and down (height).
+QSizeF pixelsPerMm(const QPaintDevice& device);
 
 }  // namespace report
