@@ -39,6 +39,11 @@ QSizeF PageView::pageSize(double zoom) const {
 
 double PageView::pageTop(int index) const { return kGap + index * (pageSize(zoom_).height() + kGap); }
 
+int PageView::pageAt(double y) const {
+  const int index = int((y - kGap) / (pageSize(zoom_).height() + kGap));
+  return std::clamp(index, 0, std::max(0, pageCount() - 1));
+}
+
 double PageView::pageLeft() const {
   const double width = pageSize(zoom_).width(), room = viewport()->width();
   return width + 2 * kGap <= room ? (room - width) / 2 : kGap - horizontalScrollBar()->value();
@@ -49,7 +54,7 @@ int PageView::pageInView() const {
   const double height = pageSize(zoom_).height();
   int best = 0;
   double bestShown = 0;
-  for (int i = std::max(0, int((top - kGap) / (height + kGap))); i < pageCount() && pageTop(i) < bottom; ++i) {
+  for (int i = pageAt(top); i < pageCount() && pageTop(i) < bottom; ++i) {
     const double shown = std::min(bottom, pageTop(i) + height) - std::max(top, pageTop(i));
     if (shown > bestShown) {
       best = i;
@@ -76,7 +81,7 @@ void PageView::applyZoom(double zoom) {
   const QSize room = viewport()->size();
   const QSizeF before = pageSize(zoom_);
   const double middle = verticalScrollBar()->value() + room.height() / 2.0;
-  const int page = std::clamp(int((middle - kGap) / (before.height() + kGap)), 0, std::max(0, pageCount() - 1));
+  const int page = pageAt(middle);
   const double across = (room.width() / 2.0 - pageLeft()) / before.width();
   const double down = (middle - pageTop(page)) / before.height();
   zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
@@ -141,8 +146,7 @@ void PageView::paintEvent(QPaintEvent* event) {
   const QSizeF size = pageSize(zoom_);
   const double left = pageLeft(), scrolled = verticalScrollBar()->value();
   const QRect dirty = event->rect();
-  const int first = std::max(0, int((scrolled + dirty.top() - kGap) / (size.height() + kGap)));
-  for (int i = first; i < pageCount(); ++i) {
+  for (int i = pageAt(scrolled + dirty.top()); i < pageCount(); ++i) {
     const QRectF paper(QPointF(left, pageTop(i) - scrolled), size);
     if (paper.top() > dirty.bottom()) break;
     painter.fillRect(paper.translated(kShadow, kShadow), palette().color(QPalette::Shadow));

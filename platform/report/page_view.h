@@ -42,6 +42,7 @@ class PageView final : public QAbstractScrollArea {
 
   QSizeF pageSize(double zoom) const;  // pixels
   double pageTop(int index) const;     // from the content's top, pixels
+  int pageAt(double y) const;          // the index of the page at `y` from the content's top, or the nearest
   double pageLeft() const;             // from the view's left edge, pixels
   int pageInView() const;              // from 1, as currentPage() tells it
   void applyZoom(double zoom);
