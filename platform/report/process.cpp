@@ -10,7 +10,13 @@ namespace report {
 
 namespace {
 constexpr int kBadExpression = 801;
+
+// Opens `file` at its first use: 0, or the code of the error that kept it shut.
+int useFile(files::FileManager& file) {
+  if (file.UseFile() == services::Benign) return 0;
+  return file.GetError() ? file.GetError() : files::FileNotOpen;
 }
+}  // namespace
 
 ProcessClass::ProcessClass() = default;
 ProcessClass::~ProcessClass() = default;
@@ -97,8 +103,7 @@ void ProcessClass::SetJoin(files::RelationManager& related, const files::KeyDesc
 int ProcessClass::Reset() {
   firstRead_.reset();
   if (!view_) return files::FileNotOpen;
-  if (primary_->Me->UseFile() != services::Benign)
-    return primary_->Me->GetError() ? primary_->Me->GetError() : files::FileNotOpen;
+  if (const int e = useFile(*primary_->Me)) return e;
   view_->setKey(key_);
   view_->setOrder(order_);
   view_->clearRange();
@@ -107,8 +112,7 @@ int ProcessClass::Reset() {
   view_->setFields(fields_);
   if (join_) {
     // The related file opens at its first use; the join is its first use.
-    files::FileManager& related = *join_->related->Me;
-    if (related.UseFile() != services::Benign) return related.GetError() ? related.GetError() : files::FileNotOpen;
+    if (const int e = useFile(*join_->related->Me)) return e;
     view_->setJoin(join_->related->Me->File(), *join_->key, join_->link);
   }
   const auto open = [this]() -> int {
