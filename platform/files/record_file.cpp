@@ -103,6 +103,9 @@ FileError RecordFile::checkHealth(Health& health) {
   health = Health::Sound;
   // A key is sound when its column and its partial index on that column are there.
   if (FileError e = columnValues(connection_, "PRAGMA " + schema + ".index_list(records)", 1, indexes)) return e;
+  missingListIndexes_.clear();
+  for (std::size_t i = 0; i < sql_.listIndexCount(); ++i)
+    if (!indexes.count(sql_.listIndexName(i))) missingListIndexes_.push_back(i);
   for (std::size_t k = 0; k < keyCount() && health == Health::Sound; ++k) {
     std::set<std::string> indexed;
     if (!columns.count(sql_.keyColumn(k)) || !indexes.count(sql_.indexName(k))) {
@@ -168,17 +171,14 @@ FileError RecordFile::createTable() {
 }
 
 FileError RecordFile::addListIndexes() {
-  std::set<std::string> indexes;
-  if (FileError e = columnValues(connection_, "PRAGMA \"" + schema_ + "\".index_list(records)", 1, indexes)) return e;
-  std::vector<std::size_t> missing;
-  for (std::size_t i = 0; i < sql_.listIndexCount(); ++i)
-    if (!indexes.count(sql_.listIndexName(i))) missing.push_back(i);
-  if (missing.empty()) return {};
+  if (missingListIndexes_.empty()) return {};
   Transaction t(connection_);
   if (FileError e = t.start(false)) return e;
-  for (const std::size_t i : missing)
+  for (const std::size_t i : missingListIndexes_)
     if (FileError e = connection_.exec(sql_.createListIndex(i))) return e;
-  return t.commit();
+  if (FileError e = t.commit()) return e;
+  missingListIndexes_.clear();
+  return {};
 }
 
 FileError RecordFile::rebuildKeys() {

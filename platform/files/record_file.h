@@ -63,7 +63,8 @@ class RecordFile {
   FileError createTable();
   // Computes every key column anew and recreates the key indexes.
   FileError rebuildKeys();
-  // Adds the list indexes that a file made before them lacks (record_sql.h).
+  // Adds the list indexes (record_sql.h) that checkHealth() found missing: a file
+  // made before them lacks them.
   FileError addListIndexes();
 
   // Where the record last read or added is: its rowid and its version.
@@ -147,6 +148,7 @@ class RecordFile {
   std::vector<const core::FieldDesc*> keyFields_;
   RecordSql sql_;
   std::string schema_;
+  std::vector<std::size_t> missingListIndexes_;  // as checkHealth() found them
   bool open_ = false;
   std::unique_ptr<Statement[]> statements_;
   Position position_;
