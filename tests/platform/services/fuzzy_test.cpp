@@ -121,9 +121,6 @@ TEST_F(FuzzyTest, InitResetsOptionsAndKillStopsMatching) {
   EXPECT_EQ(score("иванов", "иванов"), 0);  // a destroyed matcher is no longer used
 }
 
-// Two registers sorting by different queries at once: their calls interleave one by
-// one, batch by batch and across more queries than are kept prepared, and each still
-// gets its own scores.
 // Many texts scored at once, on several threads, score as one by one, under every
 // option; without an active matcher all score 0.
 TEST_F(FuzzyTest, ScoringManyAtOnceGivesTheScoresOneByOne) {
@@ -149,6 +146,9 @@ TEST_F(FuzzyTest, ScoringManyAtOnceGivesTheScoresOneByOne) {
   EXPECT_EQ(std::count(scores.begin(), scores.end(), 0), long(scores.size()));
 }
 
+// Two registers sorting by different queries at once: their calls interleave one by
+// one, batch by batch and across more queries than are kept prepared, and each still
+// gets its own scores.
 TEST_F(FuzzyTest, InterleavedQueriesKeepTheirOwnScores) {
   std::vector<std::string> queries;
   for (const char* q : {"иванов", "ивонов", "сидоров", "петровское", "куры", "1204", "агрофирма", "лошади кузнецов",
