@@ -4,13 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <latch>
 #include <mutex>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include <QChar>
+#include <QThreadPool>
 
 #include "platform/core/casefold.h"
 #include "platform/core/codepage.h"
@@ -245,8 +245,8 @@ int scoreOf(const FuzzyClass::Prepared& q, bool wordOnly, std::string_view utf8,
   return exact ? 100 : counted * 100 / q.letters;
 }
 
-// Fewer texts than this per thread are scored on fewer threads: starting a thread
-// costs about as much as scoring that many.
+// Fewer texts than this per thread are scored on fewer threads: handing a stretch to
+// another thread costs about as much as scoring that many.
 constexpr std::size_t kTextsPerThread = 256;
 
 }  // namespace
@@ -329,23 +329,20 @@ void FuzzyMatchEach(std::string_view query, std::span<const std::string_view> te
     for (std::size_t i = from; i < to; ++i) scores[i] = scoreOf(q, wordOnly, texts[i], text, errors);
   };
   const std::size_t n = std::min(texts.size(), scores.size());
+  // The shared pool keeps its threads between calls: a view scores chunk after chunk.
+  QThreadPool& pool = *QThreadPool::globalInstance();
   const std::size_t threads =
-      std::clamp<std::size_t>(n / kTextsPerThread, 1, std::max(1u, std::thread::hardware_concurrency()));
-  // Each worker scores its own stretch from the end and writes only its own scores;
-  // this thread scores the first stretch, and what a worker that failed to start left.
-  std::vector<std::thread> workers;
-  workers.reserve(threads - 1);
-  std::size_t own = n;
-  for (std::size_t t = threads - 1; t > 0; --t) {
-    try {
-      workers.emplace_back(scoreRange, n * t / threads, own);
-    } catch (const std::system_error&) {
-      break;
-    }
-    own = n * t / threads;
-  }
-  scoreRange(0, own);
-  for (std::thread& w : workers) w.join();
+      std::clamp<std::size_t>(n / kTextsPerThread, 1, std::size_t(std::max(1, pool.maxThreadCount())));
+  // Each worker scores its own stretch and writes only its own scores; this thread
+  // scores the first stretch and waits for the others.
+  std::latch done(std::ptrdiff_t(threads - 1));
+  for (std::size_t t = 1; t < threads; ++t)
+    pool.start([&, from = n * t / threads, to = n * (t + 1) / threads] {
+      scoreRange(from, to);
+      done.count_down();
+    });
+  scoreRange(0, n / threads);
+  done.wait();
 }
 
 }  // namespace services

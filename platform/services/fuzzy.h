@@ -69,7 +69,7 @@ int FuzzyMatch(std::string_view query, std::string_view text);
 // The scores of many texts against one query, each what FuzzyMatch gives it:
 // scores[i] for texts[i]. The texts are scored on several processor threads at once;
 // those only read the texts and the prepared query, write their own scores, and are
-// joined before this returns.
+// done before this returns.
 void FuzzyMatchEach(std::string_view query, std::span<const std::string_view> texts, std::span<int> scores);
 
 }  // namespace services
