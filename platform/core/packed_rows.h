@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/field.h"
 
 namespace core {
 
@@ -50,6 +53,10 @@ class PackedRows {
     at += sizeof v;
     return v;
   }
+  // Copies a row of the values of `fields` (a null field: none in the row) into the
+  // record, each text padded with blanks to its field's width. A text is never wider
+  // than its field: it was read from one.
+  static void toRecord(const char* row, std::span<const FieldDesc* const> fields, void* record);
 
  private:
   static constexpr std::size_t kBlock = std::size_t(1) << 20;
@@ -65,6 +72,20 @@ inline char* PackedRows::allocate(std::size_t bytes) {
   char* at = blocks_.back().get() + used_;
   used_ += bytes;
   return at;
+}
+
+inline void PackedRows::toRecord(const char* at, std::span<const FieldDesc* const> fields, void* record) {
+  for (const FieldDesc* f : fields) {
+    if (!f) continue;
+    if (f->type != FieldType::kText) {
+      setScaled(record, *f, takeNumber(at));
+      continue;
+    }
+    const std::string_view t = takeText(at);
+    char* to = static_cast<char*>(record) + f->offset;
+    if (!t.empty()) std::memcpy(to, t.data(), t.size());
+    std::memset(to + t.size(), ' ', f->size - t.size());
+  }
 }
 
 inline void PackedRows::clear() {

@@ -16,12 +16,14 @@
 // (value.h). Division by zero gives 0. AND, OR, NOT and comparisons give 1 or 0.
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/expr/context.h"
+#include "platform/expr/score_subject.h"
 #include "platform/expr/value.h"
 
 namespace expr {
@@ -60,12 +62,18 @@ class Expression {
   bool isTrue() { return evaluate().isTrue(); }
 
   // A score is `FuzzyMatch(query, subject)` alone or with a number added or subtracted
-  // on either side ("200-FuzzyMatch(FuzzyQuery12, FRM:nomsv&' '&FRM:f2)"): many records'
-  // subjects can then be scored at once. scoreTexts() gives the query and the subject
-  // for the current buffers (valid until the next evaluation; numbers formatted into
-  // the rooms), scoreValue() what evaluate() gives when FuzzyMatch gives `score`.
-  bool isScore() const;
-  std::pair<std::string_view, std::string_view> scoreTexts(NumberChars& queryRoom, NumberChars& subjectRoom);
+  // on either side ("200-FuzzyMatch(FuzzyQuery12, FRM:nomsv&' '&FRM:f2)"). Many records
+  // can then be scored at once: splitScore() gives the query, worked out now, and the
+  // subject over an image of the `size` bytes at `record` (score_subject.h), when the
+  // query reads none of `rowBuffers` (the buffers filled record by record) and the
+  // subject reads only literals and fields at `record`; nothing otherwise.
+  // scoreValue() is what evaluate() gives when FuzzyMatch gives `score`.
+  struct SplitScore {
+    std::string query;
+    ScoreSubject subject;
+  };
+  std::optional<SplitScore> splitScore(const void* record, std::size_t size,
+                                       std::initializer_list<const void*> rowBuffers);
   double scoreValue(int score) const;
 
  private:

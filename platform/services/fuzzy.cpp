@@ -4,13 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <latch>
 #include <mutex>
 #include <string>
 #include <utility>
 
 #include <QChar>
-#include <QThreadPool>
 
 #include "platform/core/casefold.h"
 #include "platform/core/codepage.h"
@@ -175,7 +173,8 @@ template <std::size_t N>
 void substringErrors(const Word* const* words, std::string_view text, int* best) {
   std::array<Column, N> columns = [&]<std::size_t... I>(std::index_sequence<I...>) {
     return std::array<Column, N>{Column(words[I]->length)...};
-  }(std::make_index_sequence<N>());
+  }
+  (std::make_index_sequence<N>());
   std::array<std::uint64_t, N> last;
   for (std::size_t w = 0; w < N; ++w) {
     last[w] = lastBit(*words[w]);
@@ -245,10 +244,6 @@ int scoreOf(const FuzzyClass::Prepared& q, bool wordOnly, std::string_view utf8,
   return exact ? 100 : counted * 100 / q.letters;
 }
 
-// Fewer texts than this per thread are scored on fewer threads: handing a stretch to
-// another thread costs about as much as scoring that many.
-constexpr std::size_t kTextsPerThread = 256;
-
 }  // namespace
 
 FuzzyClass::FuzzyClass() = default;
@@ -284,13 +279,13 @@ int FuzzyClass::Match(std::string_view query, std::string_view text) {
   return matchLocked(query, text);
 }
 
-const FuzzyClass::Prepared& FuzzyClass::preparedLocked(std::string_view query) {
+const std::shared_ptr<const FuzzyClass::Prepared>& FuzzyClass::preparedLocked(std::string_view query) {
   const auto found = std::find_if(recent_.begin(), recent_.end(), [&](const auto& p) { return p->query == query; });
   if (found != recent_.end()) {
     std::rotate(recent_.begin(), found, found + 1);
-    return *recent_.front();
+    return recent_.front();
   }
-  auto p = std::make_unique<Prepared>();
+  auto p = std::make_shared<Prepared>();
   p->query = query;
   const std::string symbols = symbolsOf(query);
   forEachWord(symbols, [&](std::string_view word) {
@@ -301,11 +296,11 @@ const FuzzyClass::Prepared& FuzzyClass::preparedLocked(std::string_view query) {
   });
   if (recent_.size() == kRecentQueries) recent_.pop_back();
   recent_.insert(recent_.begin(), std::move(p));
-  return *recent_.front();
+  return recent_.front();
 }
 
 int FuzzyClass::matchLocked(std::string_view query, std::string_view utf8) {
-  return scoreOf(preparedLocked(query), wordOnly_, utf8, text_, errors_);
+  return scoreOf(*preparedLocked(query), wordOnly_, utf8, text_, errors_);
 }
 
 int FuzzyMatch(std::string_view query, std::string_view text) {
@@ -313,36 +308,15 @@ int FuzzyMatch(std::string_view query, std::string_view text) {
   return gActive ? gActive->matchLocked(query, text) : 0;
 }
 
-void FuzzyMatchEach(std::string_view query, std::span<const std::string_view> texts, std::span<int> scores) {
-  const std::lock_guard lock(gLock);  // the prepared query and options stay as they are
-  if (!gActive) {
-    std::fill(scores.begin(), scores.end(), 0);
-    return;
-  }
-  const FuzzyClass::Prepared& q = gActive->preparedLocked(query);
-  const bool wordOnly = gActive->wordOnly_;
-  tables();  // the shared tables are built before the workers read them
-  twoByteSymbols();
-  const auto scoreRange = [&](std::size_t from, std::size_t to) {
-    std::string text;
-    std::vector<int> errors;
-    for (std::size_t i = from; i < to; ++i) scores[i] = scoreOf(q, wordOnly, texts[i], text, errors);
-  };
-  const std::size_t n = std::min(texts.size(), scores.size());
-  // The shared pool keeps its threads between calls: a view scores chunk after chunk.
-  QThreadPool& pool = *QThreadPool::globalInstance();
-  const std::size_t threads =
-      std::clamp<std::size_t>(n / kTextsPerThread, 1, std::size_t(std::max(1, pool.maxThreadCount())));
-  // Each worker scores its own stretch and writes only its own scores; this thread
-  // scores the first stretch and waits for the others.
-  std::latch done(std::ptrdiff_t(threads - 1));
-  for (std::size_t t = 1; t < threads; ++t)
-    pool.start([&, from = n * t / threads, to = n * (t + 1) / threads] {
-      scoreRange(from, to);
-      done.count_down();
-    });
-  scoreRange(0, n / threads);
-  done.wait();
+FuzzyScorer::FuzzyScorer(std::string_view query) {
+  const std::lock_guard lock(gLock);
+  if (!gActive) return;
+  query_ = gActive->preparedLocked(query);
+  wordOnly_ = gActive->wordOnly_;
+}
+
+int FuzzyScorer::score(std::string_view text, Rooms& rooms) const {
+  return query_ ? scoreOf(*query_, wordOnly_, text, rooms.symbols, rooms.errors) : 0;
 }
 
 }  // namespace services

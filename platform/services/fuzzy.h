@@ -12,7 +12,6 @@
 // scores 100 against "Иванов И.И.", the misspelt "ивонов" 83, and "петров" 0.
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,15 +47,15 @@ class FuzzyClass {
 
  private:
   friend int FuzzyMatch(std::string_view query, std::string_view text);
-  friend void FuzzyMatchEach(std::string_view query, std::span<const std::string_view> texts, std::span<int> scores);
+  friend class FuzzyScorer;
   int matchLocked(std::string_view query, std::string_view utf8);
-  const Prepared& preparedLocked(std::string_view query);
+  const std::shared_ptr<const Prepared>& preparedLocked(std::string_view query);
 
   bool noCase_ = false;
   bool wordOnly_ = false;
   // Queries prepared lately, the latest first: several lists sorting by different
   // queries at once take turns without preparing their query again.
-  std::vector<std::unique_ptr<Prepared>> recent_;
+  std::vector<std::shared_ptr<const Prepared>> recent_;
   // Room kept between matches: the text's symbols and each query word's errors.
   std::string text_;
   std::vector<int> errors_;
@@ -66,10 +65,24 @@ class FuzzyClass {
 // Safe to call from any thread and from interleaved searches.
 int FuzzyMatch(std::string_view query, std::string_view text);
 
-// The scores of many texts against one query, each what FuzzyMatch gives it:
-// scores[i] for texts[i]. The texts are scored on several processor threads at once;
-// those only read the texts and the prepared query, write their own scores, and are
-// done before this returns.
-void FuzzyMatchEach(std::string_view query, std::span<const std::string_view> texts, std::span<int> scores);
+// One query of the active matcher, prepared with its options, for scoring many texts
+// on several threads at once: it is only read once made, so each thread scores with
+// rooms of its own. A text scores what FuzzyMatch gave it when the scorer was made;
+// every text scores 0 when no matcher was active.
+class FuzzyScorer {
+ public:
+  explicit FuzzyScorer(std::string_view query);
+
+  // Room a thread keeps between texts: the text's symbols and each query word's errors.
+  struct Rooms {
+    std::string symbols;
+    std::vector<int> errors;
+  };
+  int score(std::string_view text, Rooms& rooms) const;
+
+ private:
+  std::shared_ptr<const FuzzyClass::Prepared> query_;
+  bool wordOnly_ = false;
+};
 
 }  // namespace services

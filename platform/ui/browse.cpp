@@ -147,8 +147,9 @@ void BrowseClass::setUpView(const Order& order) {
   else
     view_->clearRange();
   view_->setFilter(order.filter);
-  std::vector<const core::FieldDesc*> wanted;
-  for (const FieldPair& p : fields_) wanted.push_back(p.record);
+  std::vector<const core::FieldDesc*> wanted;  // in column order: the view's images then serve the queue
+  for (const core::FieldDesc* f : queue_->recordFields())
+    if (f) wanted.push_back(f);
   view_->setFields(std::move(wanted));
 }
 
@@ -169,15 +170,33 @@ void BrowseClass::openView() {
   }
 }
 
+// The queue shows the view's own row images, without a copy, when they hold the
+// queue's fields first, in its column order.
+void BrowseClass::shareViewImages() {
+  sharesImages_ = false;
+  if (!opened_) return;
+  const views::View::Images images = view_->images();
+  std::size_t n = 0;
+  for (const core::FieldDesc* f : queue_->recordFields()) {
+    if (!f) continue;
+    if (n == images.fields.size() || images.fields[n] != f) return;
+    ++n;
+  }
+  queue_->keep(images.store);
+  sharesImages_ = true;
+}
+
 // The rows loaded serve a new order or filter that shows them (or some of them) in
 // another order when the view can order them without reading the file again.
 bool BrowseClass::reorderLoaded() {
   if (!opened_ || !loadedAll_ || sortedLoaded_) return false;
-  void* record = relation_->Me->File().buffer();
   std::vector<std::int64_t> rowids(queue_->Records());
-  for (std::size_t row = 0; row < rowids.size(); ++row) rowids[row] = queue_->position(row);
+  for (std::size_t row = 0; row < rowids.size(); ++row) {
+    if (!queue_->image(row)) return false;  // a row an override left unfilled
+    rowids[row] = queue_->position(row);
+  }
   const std::optional<std::vector<std::uint32_t>> rows =
-      view_->orderHeldRows(rowids, [&](std::size_t row) { queue_->toRecord(row, record); });
+      view_->orderHeldRows({rowids, queue_->recordFields(), [this](std::size_t row) { return queue_->image(row); }});
   if (!rows) return false;
   queue_->reorder(*rows);
   return true;
@@ -193,6 +212,7 @@ void BrowseClass::refill(std::optional<std::int64_t> keep, long fallbackRow) {
   if (!reordered) {
     queue_->Free();
     loadedAll_ = !opened_;
+    shareViewImages();
   }
   for (Order& o : orders_)
     if (o.locator) o.locator->Reset();
@@ -225,7 +245,12 @@ void BrowseClass::Fetch(Fill fill) {
   }
 }
 
-void BrowseClass::SetQueueRecord(std::size_t row) { queue_->fromRecord(row, relation_->Me->File().buffer()); }
+void BrowseClass::SetQueueRecord(std::size_t row) {
+  if (sharesImages_)
+    queue_->share(row, view_->deliveredImage());
+  else
+    queue_->fromRecord(row, relation_->Me->File().buffer());
+}
 
 // Reads further rows of a list loaded page by page and shows them; reading moves the
 // record buffer, which then goes back to the highlighted row.

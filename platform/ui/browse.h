@@ -27,6 +27,8 @@
 //   TakeFieldEvent sees the list's NewSelection. A move of the highlight resets the
 //   window (Reset(false)), so lists ranged on this one refill.
 // - Fetch(fill) and SetQueueRecord(row) are virtual: overrides colour rows (look()).
+//   The base SetQueueRecord fills the row with the fields of the record the view
+//   delivered last, as read; the record buffer holds them too.
 // - Buttons: an accepted insert/change/delete button calls the window's Update, then
 //   Ask(request): insert primes the record (file's PrimeRecord, then the range field
 //   from the related record), then window.Run(AskProcedure, request); the list is
@@ -159,6 +161,7 @@ class BrowseClass : public WindowComponent {
   std::optional<std::string> rangeValue(const Order& order) const;
   void setUpView(const Order& order);
   void openView();
+  void shareViewImages();
   bool reorderLoaded();
   void refill(std::optional<std::int64_t> keep, long fallbackRow);
   void fetchMore(Fill fill);
@@ -186,6 +189,7 @@ class BrowseClass : public WindowComponent {
   bool opened_ = false;        // the view is open for the current order
   bool loadedAll_ = false;     // every row of the view is in the queue
   bool sortedLoaded_ = false;  // the rows loaded were re-ordered since (SortLoaded)
+  bool sharesImages_ = false;  // the queue shows the view's own row images
   std::optional<std::string> appliedRange_;
   int handler_ = 0;
   long located_ = -1;       // the row a locator moved to last

@@ -52,6 +52,7 @@ void RowQueue::bind(int column, const core::FieldDesc& recordField) {
 void RowQueue::Free() {
   rows_ = {};
   packed_.clear();
+  kept_ = {};
   looks_ = {};
   positions_ = {};
   order_ = {};
@@ -102,6 +103,8 @@ void RowQueue::fromRecord(std::size_t row, const void* record) {
       to = isText(*r) ? PackedRows::putText(to, texts_[i]) : PackedRows::putNumber(to, core::scaledOf(record, *r));
 }
 
+void RowQueue::keep(std::shared_ptr<const core::PackedRows> store) { kept_.push_back(std::move(store)); }
+
 const char* RowQueue::cellIn(std::size_t slot, int column) const {
   const char* at = rows_[slot];
   if (!at) return nullptr;
@@ -129,13 +132,12 @@ std::int64_t RowQueue::scaledIn(std::size_t slot, int column) const {
 }
 
 void RowQueue::toRecord(std::size_t row, void* record) const {
-  for (std::size_t i = 0; i < fields_.size(); ++i)
-    if (const core::FieldDesc* r = bound_[i]) {
-      if (isText(*r))
-        core::textAt(record, *r).assign(textAt(row, int(i)));
-      else
-        core::setScaled(record, *r, scaledAt(row, int(i)));
-    }
+  if (const char* at = image(row)) {
+    core::PackedRows::toRecord(at, bound_, record);
+    return;
+  }
+  for (const core::FieldDesc* r : bound_)  // a row not filled holds empty values
+    if (r) isText(*r) ? core::textAt(record, *r).assign({}) : core::setScaled(record, *r, 0);
 }
 
 std::string RowQueue::text(std::size_t row, int column) const {

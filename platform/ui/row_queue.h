@@ -67,6 +67,11 @@ class RowQueue {
   std::size_t add(std::int64_t position);
   // Copies the bound fields of `record` into a row.
   void fromRecord(std::size_t row, const void* record);
+  // Keeps another's store of row images until Free(), for rows that share its images.
+  void keep(std::shared_ptr<const core::PackedRows> store);
+  // A row shows an image of a kept store, without a copy: the image holds the values
+  // of the bound fields first, in column order (any others after them go unread).
+  void share(std::size_t row, const char* image) { rows_[slot(row)] = image; }
 
   // A cell's value: a text without its trailing blanks, a number times 10^places.
   std::string_view textAt(std::size_t row, int column) const { return textIn(slot(row), column); }
@@ -76,6 +81,10 @@ class RowQueue {
   void setLook(std::size_t row, int column, const CellLook& look);
   // Copies a row's bound fields into `record`.
   void toRecord(std::size_t row, void* record) const;
+  // A row as stored: a packed image (core::PackedRows) of the bound fields, per column
+  // its record field or null for a column not bound; null for a row not filled.
+  const char* image(std::size_t row) const { return rows_[slot(row)]; }
+  std::span<const core::FieldDesc* const> recordFields() const { return bound_; }
   // A cell as its picture shows it (UTF-8).
   std::string text(std::size_t row, int column) const;
   // The row showing this record position; -1 when none.
@@ -107,8 +116,9 @@ class RowQueue {
   // The stored rows: per slot its start in one of the blocks.
   std::vector<const char*> rows_;
   core::PackedRows packed_;
-  std::vector<std::string_view> texts_;  // of the row being stored, per column
-  std::vector<std::uint32_t> looks_;  // per cell, an index into the palette
+  std::vector<std::shared_ptr<const core::PackedRows>> kept_;  // of rows shared
+  std::vector<std::string_view> texts_;                        // of the row being stored, per column
+  std::vector<std::uint32_t> looks_;                           // per cell, an index into the palette
   std::vector<CellLook> palette_{CellLook{}};
   std::map<CellLook, std::uint32_t> paletteIndex_{{CellLook{}, 0}};
   std::uint32_t recent_[4] = {};  // the looks set last, tried before the index

@@ -12,10 +12,19 @@ bool isText(const core::FieldDesc& f) { return f.type == core::FieldType::kText;
 
 }  // namespace
 
-Projection::Projection(const core::RecordLayout& layout, const std::vector<bool>& wanted) : layout_(layout) {
+Projection::Projection(const core::RecordLayout& layout, std::span<const core::FieldDesc* const> first,
+                       const std::vector<bool>& wanted)
+    : layout_(layout) {
   const bool all = std::none_of(wanted.begin(), wanted.end(), [](bool w) { return w; });
+  std::vector<bool> taken(layout.count, false);
+  for (const core::FieldDesc* f : first)
+    for (std::size_t i = 0; i < layout.count; ++i)
+      if (layout.fields[i].offset == f->offset && layout.fields[i].size == f->size && !taken[i]) {
+        fields_.push_back(&layout.fields[i]);
+        taken[i] = true;
+      }
   for (std::size_t i = 0; i < layout.count; ++i)
-    if (all || wanted[i]) fields_.push_back(&layout.fields[i]);
+    if ((all || wanted[i]) && !taken[i]) fields_.push_back(&layout.fields[i]);
   texts_.resize(fields_.size());
 }
 
@@ -36,7 +45,7 @@ const char* Projection::pack(sqlite3_stmt* stmt, int first) {
       size += core::PackedRows::kNumberSize;
     }
   }
-  char* row = packed_.allocate(size);
+  char* row = packed_->allocate(size);
   bytes_ += size;
   lastSize_ = size;
   char* to = row;
@@ -52,24 +61,14 @@ void Projection::add(sqlite3_stmt* stmt, int first) { rows_.push_back(pack(stmt,
 
 void Projection::dropLast() {
   rows_.pop_back();
-  packed_.giveBack(lastSize_);
+  packed_->giveBack(lastSize_);
   bytes_ -= lastSize_;
 }
 
 void Projection::replace(std::size_t row, sqlite3_stmt* stmt, int first) { rows_[row] = pack(stmt, first); }
 
 void Projection::toRecord(std::size_t row, void* record) const {
-  const char* at = rows_[row];
-  for (const core::FieldDesc* f : fields_) {
-    if (isText(*f)) {
-      const std::string_view t = core::PackedRows::takeText(at);
-      char* to = static_cast<char*>(record) + f->offset;
-      if (!t.empty()) std::memcpy(to, t.data(), t.size());  // cut to the field's width when read
-      std::memset(to + t.size(), ' ', f->size - t.size());
-    } else {
-      core::setScaled(record, *f, core::PackedRows::takeNumber(at));
-    }
-  }
+  core::PackedRows::toRecord(rows_[row], fields_, record);
 }
 
 }  // namespace views

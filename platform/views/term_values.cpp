@@ -1,62 +1,104 @@
 #include "platform/views/term_values.h"
 
-#include <span>
-#include <string_view>
+#include <QThreadPool>
 
-#include "platform/services/fuzzy.h"
+#include "platform/core/packed_rows.h"
 
 namespace views {
 
 namespace {
 
-// Rows scored at once: enough to keep every processor busy, few enough that the
-// subjects held meanwhile take little memory.
-constexpr std::size_t kChunkRows = 4096;
+// Rows scored by one task: enough that handing it over costs little beside the work,
+// few enough that the last one ends soon after the read.
+constexpr std::size_t kChunkRows = 1024;
 
 }  // namespace
 
-TermValues::TermValues(std::vector<expr::OrderTerm>& terms, std::vector<TermValue>& values)
-    : terms_(terms), values_(values), waiting_(terms.size()) {}
+struct TermValues::Chunk {
+  std::size_t term = 0;
+  std::vector<const char*> images;
+  std::vector<std::size_t> places;  // of its scores in the values
+  std::optional<expr::ScoreSubject> subject;
+  std::vector<int> scores;
+  const services::FuzzyScorer* scorer = nullptr;
+  std::latch done{1};
+};
 
-void TermValues::append() {
+TermValues::TermValues(std::vector<expr::OrderTerm>& terms, std::vector<TermValue>& values,
+                       std::span<const core::FieldDesc* const> fields, const core::RecordLayout& layout,
+                       const void* record, const void* joined)
+    : terms_(terms), values_(values), fields_(fields), splits_(terms.size()) {
+  for (std::size_t t = 0; t < terms.size(); ++t) {
+    std::optional<expr::Expression::SplitScore> split =
+        terms[t].expression.splitScore(record, layout.size, {record, joined});
+    if (split)
+      splits_[t].emplace(Split{services::FuzzyScorer(split->query), std::move(split->subject), nullptr});
+    else
+      readsBuffers_ = true;
+  }
+}
+
+TermValues::~TermValues() { waitForChunks(); }
+
+void TermValues::waitForChunks() {
+  for (const std::unique_ptr<Chunk>& c : sent_) c->done.wait();
+}
+
+void TermValues::append(const char* image) {
   for (std::size_t t = 0; t < terms_.size(); ++t) {
-    expr::OrderTerm& term = terms_[t];
-    if (!term.expression.isScore()) {
-      const expr::Value v = term.expression.evaluate();
-      values_.push_back(v.isText() ? TermValue{true, 0, std::string(v.textView())} : TermValue{false, v.toNumber(), {}});
+    if (!splits_[t]) {
+      const expr::Value v = terms_[t].expression.evaluate();
+      values_.push_back(v.isText() ? TermValue{true, 0, std::string(v.textView())}
+                                   : TermValue{false, v.toNumber(), {}});
       continue;
     }
-    expr::NumberChars queryRoom, subjectRoom;
-    const auto [query, subject] = term.expression.scoreTexts(queryRoom, subjectRoom);
-    Waiting& w = waiting_[t];
-    if (!w.slots.empty() && query != w.query) score(term, w);
-    if (w.slots.empty()) w.query = query;
-    w.slots.push_back(values_.size());
-    w.subjects.append(subject);
-    w.subjectEnds.push_back(w.subjects.size());
+    std::unique_ptr<Chunk>& c = splits_[t]->filling;
+    if (!c) {
+      c = std::make_unique<Chunk>();
+      c->term = t;
+      c->images.reserve(kChunkRows);
+      c->places.reserve(kChunkRows);
+    }
+    c->images.push_back(image);
+    c->places.push_back(values_.size());
     values_.push_back(TermValue{false, 0, {}});  // the score comes with its chunk
-    if (w.slots.size() == kChunkRows) score(term, w);
+    if (c->images.size() == kChunkRows) send(t);
+  }
+}
+
+void TermValues::send(std::size_t term) {
+  Split& split = *splits_[term];
+  std::unique_ptr<Chunk> c = std::move(split.filling);
+  c->subject.emplace(split.subject);
+  c->scorer = &split.scorer;
+  Chunk* chunk = c.get();
+  sent_.push_back(std::move(c));
+  QThreadPool::globalInstance()->start([this, chunk] {
+    score(*chunk);
+    chunk->done.count_down();
+  });
+}
+
+// On a pool thread: each row's fields into the chunk's image, its subject, its score.
+void TermValues::score(Chunk& c) const {
+  c.scores.resize(c.images.size());
+  services::FuzzyScorer::Rooms rooms;
+  expr::NumberChars number;
+  for (std::size_t i = 0; i < c.images.size(); ++i) {
+    core::PackedRows::toRecord(c.images[i], fields_, c.subject->record());
+    c.scores[i] = c.scorer->score(c.subject->evaluate(number), rooms);
   }
 }
 
 void TermValues::finish() {
   for (std::size_t t = 0; t < terms_.size(); ++t)
-    if (!waiting_[t].slots.empty()) score(terms_[t], waiting_[t]);
-}
-
-void TermValues::score(const expr::OrderTerm& term, Waiting& w) {
-  std::vector<std::string_view> subjects(w.slots.size());
-  std::size_t from = 0;
-  for (std::size_t i = 0; i < subjects.size(); ++i) {
-    subjects[i] = std::string_view(w.subjects).substr(from, w.subjectEnds[i] - from);
-    from = w.subjectEnds[i];
+    if (splits_[t] && splits_[t]->filling) send(t);
+  waitForChunks();
+  for (const std::unique_ptr<Chunk>& c : sent_) {
+    const expr::Expression& e = terms_[c->term].expression;
+    for (std::size_t i = 0; i < c->places.size(); ++i) values_[c->places[i]].number = e.scoreValue(c->scores[i]);
   }
-  std::vector<int> scores(subjects.size());
-  services::FuzzyMatchEach(w.query, subjects, scores);
-  for (std::size_t i = 0; i < scores.size(); ++i) values_[w.slots[i]].number = term.expression.scoreValue(scores[i]);
-  w.slots.clear();
-  w.subjects.clear();
-  w.subjectEnds.clear();
+  sent_.clear();
 }
 
 }  // namespace views

@@ -72,7 +72,7 @@ OpenResult View::open() {
   const std::optional<std::vector<FieldTerm>> fieldOrder = compile(result);
   std::vector<bool> wanted = fieldsWanted();
   planQuery(key, fieldOrder ? *fieldOrder : std::vector<FieldTerm>{}, !result.expression, wanted);
-  p.projection = std::make_unique<Projection>(file_.layout(), wanted);
+  p.projection = std::make_unique<Projection>(file_.layout(), fields_, wanted);
   p.query.fields = p.projection->columns();
   p.query.table = '"' + file_.schema() + "\".records";
   result.file = readAll();
@@ -156,6 +156,15 @@ void View::planQuery(std::size_t key, const std::vector<FieldTerm>& fieldOrder, 
     p.textOrder |= text;
   }
   p.query.order.push_back({"rowid", false, false});
+}
+
+View::Images View::images() const {
+  if (!plan_) return {};
+  return {plan_->projection->fields(), plan_->projection->store()};
+}
+
+const char* View::deliveredImage() const {
+  return plan_ && plan_->cursor >= 0 ? plan_->projection->image(plan_->sequence[std::size_t(plan_->cursor)]) : nullptr;
 }
 
 void View::deliver(std::size_t row) {

@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/packed_rows.h"
 #include "platform/expr/context.h"
 #include "platform/expr/expression.h"
 #include "platform/files/record_file.h"
@@ -82,10 +83,29 @@ class View {
   std::size_t rows() const;
   // The position of the record delivered last.
   files::RecordFile::Position position() const { return delivered_; }
+  // The rows as the open view holds them: packed images (core::PackedRows) of
+  // `fields` (while the view is open), the consumer's fields first in the order it
+  // named them; an image stays where it is while `store` is kept, after the view
+  // closes too.
+  struct Images {
+    std::span<const core::FieldDesc* const> fields;
+    std::shared_ptr<const core::PackedRows> store;
+  };
+  Images images() const;
+  // The image of the record delivered last; null when none.
+  const char* deliveredImage() const;
   // The whole record at a position into the buffer (with its joined record), as a list
   // does for its highlighted row.
   files::FileError fetch(std::int64_t rowid);
 
+  // Rows a consumer holds: their record positions, and their fields as packed images
+  // (core::PackedRows) of `fields` (a null field: one the images leave out), row i's
+  // image given by image(i).
+  struct HeldRows {
+    std::span<const std::int64_t> rowids;
+    std::span<const core::FieldDesc* const> fields;
+    std::function<const char*(std::size_t)> image;
+  };
   // Orders rows that a consumer holds, which are every row the last open read (or the
   // last call gave) in the order delivered, as open() would with the current settings,
   // without reading the file again, while the file is unchanged since that read, by
@@ -94,12 +114,10 @@ class View {
   //   held are every record too; or
   // - keep the key and an order by fields of the rows held, and add a filter (or keep
   //   theirs when it reads the record alone).
-  // The order and filter read only fields the consumer holds. `rowids` are the rows'
-  // record positions; `load(i)` puts row i's fields into the record buffer. Gives the
-  // row numbers in the new order (rows filtered out left out); nothing when open()
-  // must read instead.
-  std::optional<std::vector<std::uint32_t>> orderHeldRows(std::span<const std::int64_t> rowids,
-                                                          const std::function<void(std::size_t)>& load);
+  // The order and filter read only fields the consumer holds. Gives the row numbers
+  // in the new order (rows filtered out left out); nothing when open() must read
+  // instead.
+  std::optional<std::vector<std::uint32_t>> orderHeldRows(const HeldRows& held);
 
  private:
   // Field descriptions are copied: a linked variable may be described on the spot.
@@ -135,17 +153,15 @@ class View {
   files::FileError step(int direction);
   files::FileError readAll();
   files::FileError scan();
-  bool accept(sqlite3_stmt* stmt, std::size_t at);
+  bool accept(sqlite3_stmt* stmt, std::size_t at, bool fillBuffers);
   bool passes();
   void sortByComputedTerms();
   files::FileError readAgain(std::size_t row, bool& kept);
   bool takesEveryRecord() const;
   bool holdsWhatItReads(std::string_view text) const;
   bool unchangedSinceRead();
-  std::optional<std::vector<std::uint32_t>> sortHeldRows(std::span<const std::int64_t> rowids,
-                                                         const std::function<void(std::size_t)>& load);
-  std::optional<std::vector<std::uint32_t>> filterHeldRows(std::size_t count,
-                                                           const std::function<void(std::size_t)>& load);
+  std::optional<std::vector<std::uint32_t>> sortHeldRows(const HeldRows& held);
+  std::optional<std::vector<std::uint32_t>> filterHeldRows(const HeldRows& held);
   void deliver(std::size_t row);
   void joinRelated();
 

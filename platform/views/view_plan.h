@@ -43,7 +43,7 @@ struct View::Plan {
   std::optional<expr::Expression> filter;
   std::vector<expr::OrderTerm> computed;  // every appended term, when one is an expression
   bool joinFirst = false;                 // the filter or a term reads the joined record
-  bool checksRows() const { return rangeCheckedField || filter || !computed.empty(); }
+  bool checksRows() const { return rangeCheckedField || filter; }
   bool hasKey = false;
 
   // The rows read: positions (their fields are in the projection), and for computed

@@ -3,6 +3,7 @@
 // memory.
 #include <algorithm>
 
+#include "platform/core/packed_rows.h"
 #include "platform/files/record_codec.h"
 #include "platform/views/term_values.h"
 #include "platform/views/text_order.h"
@@ -102,11 +103,14 @@ files::FileError View::scan() {
   if (const int rc = s.prepare(c.handle(), p.query.select()); rc != SQLITE_OK) return c.error(rc);
   files::StatementUse use(s);
   if (p.rangeKeyField && !p.rangeValue.null) files::bindKey(*use, 1, p.rangeValue, *p.rangeKeyField);
-  TermValues terms(p.computed, p.termValues);
+  const Projection& rows = *p.projection;
+  TermValues terms(p.computed, p.termValues, rows.fields(), file_.layout(), file_.buffer(),
+                   join_ ? join_->file->buffer() : nullptr);
+  const bool fillBuffers = p.checksRows() || terms.readsBuffers();
   int rc;
   while ((rc = sqlite3_step(*use)) == SQLITE_ROW) {
     const std::size_t n = p.count();
-    if (!accept(*use, n)) continue;
+    if (!accept(*use, n, fillBuffers)) continue;
     p.positions.push_back({sqlite3_column_int64(*use, 0), sqlite3_column_int64(*use, 1)});
     if (p.computed.empty()) continue;
     // Rows of one key value are sorted among themselves; the key's own order stays.
@@ -115,15 +119,16 @@ files::FileError View::scan() {
       if (n == 0 || k.integer != p.lastGroup.integer || k.bytes != p.lastGroup.bytes) p.groupStarts.push_back(n);
       p.lastGroup = std::move(k);
     }
-    terms.append();
+    terms.append(rows.image(n));
   }
   terms.finish();
   return rc == SQLITE_DONE ? files::FileError{} : c.error(rc);
 }
 
 // Takes a selected row's fields as row `at` (a row added when `at` is the count);
-// true when the range and filter take it, otherwise an added row goes again.
-bool View::accept(sqlite3_stmt* stmt, std::size_t at) {
+// true when the range and filter take it, otherwise an added row goes again. With
+// `fillBuffers` the row is left in the record buffers.
+bool View::accept(sqlite3_stmt* stmt, std::size_t at, bool fillBuffers) {
   Plan& p = *plan_;
   Projection& rows = *p.projection;
   const bool adding = at == rows.rows();
@@ -131,7 +136,7 @@ bool View::accept(sqlite3_stmt* stmt, std::size_t at) {
     rows.add(stmt, p.query.firstFieldColumn());
   else
     rows.replace(at, stmt, p.query.firstFieldColumn());
-  if (!p.checksRows()) return true;
+  if (!fillBuffers) return true;
   rows.toRecord(at, file_.buffer());
   if (passes()) return true;
   if (adding) rows.dropLast();
@@ -174,10 +179,9 @@ bool View::holdsWhatItReads(std::string_view text) const {
   return true;
 }
 
-std::optional<std::vector<std::uint32_t>> View::orderHeldRows(std::span<const std::int64_t> rowids,
-                                                              const std::function<void(std::size_t)>& load) {
+std::optional<std::vector<std::uint32_t>> View::orderHeldRows(const HeldRows& held) {
   const LastRead& last = lastRead_;
-  if (!last.servesOthers || rowids.size() != last.rows || range_ || join_ || fields_.empty() || !file_.isOpen())
+  if (!last.servesOthers || held.rowids.size() != last.rows || range_ || join_ || fields_.empty() || !file_.isOpen())
     return std::nullopt;
   const BufferRef primary{&file_.layout(), file_.buffer()};
   const bool heldEveryRecord = !last.key && blank(last.filter);
@@ -187,8 +191,7 @@ std::optional<std::vector<std::uint32_t>> View::orderHeldRows(std::span<const st
                         (blank(last.filter) || (last.filter == filter_ && readsOnlyRecord(filter_, context_, primary)));
   if (!(narrowed || (heldEveryRecord && takesEveryRecord()))) return std::nullopt;
   if (!unchangedSinceRead()) return std::nullopt;
-  std::optional<std::vector<std::uint32_t>> rows =
-      narrowed ? filterHeldRows(rowids.size(), load) : sortHeldRows(rowids, load);
+  std::optional<std::vector<std::uint32_t>> rows = narrowed ? filterHeldRows(held) : sortHeldRows(held);
   if (rows) {
     lastRead_.key = key_;
     lastRead_.order = order_;
@@ -198,14 +201,14 @@ std::optional<std::vector<std::uint32_t>> View::orderHeldRows(std::span<const st
   return rows;
 }
 
-std::optional<std::vector<std::uint32_t>> View::sortHeldRows(std::span<const std::int64_t> rowids,
-                                                             const std::function<void(std::size_t)>& load) {
+std::optional<std::vector<std::uint32_t>> View::sortHeldRows(const HeldRows& held) {
   expr::Order order = expr::compileOrder(order_, context_);
   // Plain field terms are ordered by the database's text order: read.
   if (!order.ok() || (!order.terms.empty() && fieldTerms(order_, context_, {&file_.layout(), file_.buffer()})) ||
       !holdsWhatItReads(order_))
     return std::nullopt;
   // In record order first, as the database reads them; the terms keep it among equals.
+  const std::span<const std::int64_t> rowids = held.rowids;
   std::vector<std::uint32_t> sequence(rowids.size());
   for (std::uint32_t i = 0; i < sequence.size(); ++i) sequence[i] = i;
   std::sort(sequence.begin(), sequence.end(), [&](std::uint32_t a, std::uint32_t b) { return rowids[a] < rowids[b]; });
@@ -214,10 +217,11 @@ std::optional<std::vector<std::uint32_t>> View::sortHeldRows(std::span<const std
   values.reserve(rowids.size() * order.terms.size());
   {
     const BuffersKept kept{&file_};
-    TermValues terms(order.terms, values);
+    TermValues terms(order.terms, values, held.fields, file_.layout(), file_.buffer(), nullptr);
     for (std::size_t row = 0; row < rowids.size(); ++row) {
-      load(row);
-      terms.append();
+      const char* image = held.image(row);
+      if (terms.readsBuffers()) core::PackedRows::toRecord(image, held.fields, file_.buffer());
+      terms.append(image);
     }
     terms.finish();
   }
@@ -227,8 +231,8 @@ std::optional<std::vector<std::uint32_t>> View::sortHeldRows(std::span<const std
 
 // The rows held, in their order, that the filter lets through; rows held under the
 // same filter (reading the record alone) all pass.
-std::optional<std::vector<std::uint32_t>> View::filterHeldRows(std::size_t count,
-                                                               const std::function<void(std::size_t)>& load) {
+std::optional<std::vector<std::uint32_t>> View::filterHeldRows(const HeldRows& held) {
+  const std::size_t count = held.rowids.size();
   std::vector<std::uint32_t> kept;
   if (blank(filter_) || filter_ == lastRead_.filter) {
     kept.resize(count);
@@ -239,7 +243,7 @@ std::optional<std::vector<std::uint32_t>> View::filterHeldRows(std::size_t count
   if (!filter.ok() || !holdsWhatItReads(filter_)) return std::nullopt;
   const BuffersKept buffers{&file_};
   for (std::uint32_t row = 0; row < count; ++row) {
-    load(row);
+    core::PackedRows::toRecord(held.image(row), held.fields, file_.buffer());
     if (filter.isTrue()) kept.push_back(row);
   }
   return kept;
@@ -259,7 +263,7 @@ files::FileError View::readAgain(std::size_t row, bool& kept) {
   const int rc = sqlite3_step(*use);
   if (rc == SQLITE_DONE) return {};
   if (rc != SQLITE_ROW) return c.error(rc);
-  kept = accept(*use, row);
+  kept = accept(*use, row, p.checksRows());
   p.positions[row] = {sqlite3_column_int64(*use, 0), sqlite3_column_int64(*use, 1)};
   return {};
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -221,18 +223,26 @@ TEST_F(ExpressionTest, BoundNamesComeBeforeFieldsAndRebindingReplaces) {
   EXPECT_EQ(expr::toText(compiled("nform").evaluate()), "bound again");
 }
 
-// A bare score, with a number added or subtracted on either side, is recognised; its
-// texts and value are those evaluate() works with. Any other shape is not.
-TEST_F(ExpressionTest, ScoresAreRecognisedAndValuedAsEvaluated) {
+// A bare score, with a number added or subtracted on either side, splits into its
+// query, worked out at once, and its subject, worked out over an image of the record
+// that a copy fills: the score of that subject gives what evaluate() gives for the
+// record. Any other shape does not split, nor a query that reads the record, nor a
+// subject that reads anything but literals and the record.
+TEST_F(ExpressionTest, ScoresSplitIntoAQueryAndASubjectOverAnImage) {
+  context.bind("station", [] { return expr::Value::text("Петровская"); });
   const struct {
     const char* text;
-    bool score;
+    bool splits;
   } cases[] = {
       {"FuzzyMatch(Query, TST:name)", true},
       {"200-FuzzyMatch(Query,TST:name&' '&TST:note)", true},
-      {"FuzzyMatch('ивонов', TST:name) + 0.5", true},
-      {"0.5 + FuzzyMatch(TST:num, TST:num & TST:name)", true},
-      {"FuzzyMatch(Query, TST:name) - 300", true},
+      {"FuzzyMatch('ивонов', UPPER(TST:name)) + 0.5", true},
+      {"0.5 + FuzzyMatch(station & Query, SUB(TST:name, 1, 4) & TST:num)", true},
+      {"FuzzyMatch(Query, TST:num & ' ' & TST:name) - 300", true},
+      {"0.5 + FuzzyMatch(TST:num, TST:num & TST:name)", false},
+      {"FuzzyMatch(Query, TST:name & comment)", false},
+      {"FuzzyMatch(Query, TST:name & station)", false},
+      {"FuzzyMatch(Query, TST:name & FuzzyMatch(Query, TST:note))", false},
       {"200-FuzzyMatch(Query,TST:name)+1", false},
       {"FuzzyMatch(Query, TST:name) * 2", false},
       {"-FuzzyMatch(Query, TST:name)", false},
@@ -241,20 +251,25 @@ TEST_F(ExpressionTest, ScoresAreRecognisedAndValuedAsEvaluated) {
       {"UPPER(TST:name)", false},
       {"200-TST:num", false},
   };
+  const std::size_t size = TestRecord::layout().size;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     Expression e = compiled(c.text);
-    ASSERT_EQ(e.isScore(), c.score);
-    if (!c.score) continue;
+    std::optional<Expression::SplitScore> split = e.splitScore(&rec, size, {&rec});
+    ASSERT_EQ(split.has_value(), c.splits);
+    if (!c.splits) continue;
+    expr::ScoreSubject copy(split->subject);
     for (const char* name : {"Иванов Пётр", "Ивонов", "1234 Петров", ""}) {
       rec.NAME = name;
-      expr::NumberChars queryRoom, subjectRoom;
-      const auto [q, subject] = e.scoreTexts(queryRoom, subjectRoom);
-      const int score = services::FuzzyMatch(std::string(q), std::string(subject));
-      EXPECT_EQ(e.scoreValue(score), e.evaluate().toNumber()) << name;
+      std::memcpy(copy.record(), &rec, size);
+      const double expected = e.evaluate().toNumber();
+      rec.NAME = "Сидоров";  // the copy reads its image, not the record
+      expr::NumberChars room;
+      const int score = services::FuzzyMatch(split->query, std::string(copy.evaluate(room)));
+      EXPECT_EQ(e.scoreValue(score), expected) << name;
     }
   }
-  EXPECT_FALSE(Expression::compile("FuzzyMatch(", context).isScore());
+  EXPECT_FALSE(Expression::compile("FuzzyMatch(", context).splitScore(&rec, size, {&rec}));
 }
 
 TEST_F(ExpressionTest, TextsAsConditions) {

@@ -121,28 +121,42 @@ TEST_F(FuzzyTest, InitResetsOptionsAndKillStopsMatching) {
   EXPECT_EQ(score("иванов", "иванов"), 0);  // a destroyed matcher is no longer used
 }
 
-// Many texts scored at once, on several threads, score as one by one, under every
-// option; without an active matcher all score 0.
-TEST_F(FuzzyTest, ScoringManyAtOnceGivesTheScoresOneByOne) {
+// A scorer shared by several threads, each with rooms of its own, scores every text
+// as FuzzyMatch does, under every option; it keeps scoring by the options it was made
+// with; one made without an active matcher scores 0.
+TEST_F(FuzzyTest, AScorerSharedByThreadsScoresAsFuzzyMatch) {
   std::vector<std::string> texts;
   for (int i = 0; i < 3000; ++i)
     texts.push_back(std::string(kCertificates[i % 5]) + " " + std::to_string(i) + (i % 7 ? " ქართლი" : " Қазақ"));
-  const std::vector<std::string_view> views(texts.begin(), texts.end());
+  const auto scoredOnThreads = [&](const services::FuzzyScorer& scorer) {
+    std::vector<int> scores(texts.size(), -1);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < 4; ++t)
+      threads.emplace_back([&, t] {
+        services::FuzzyScorer::Rooms rooms;
+        for (std::size_t i = t; i < texts.size(); i += 4) scores[i] = scorer.score(texts[i], rooms);
+      });
+    for (std::thread& t : threads) t.join();
+    return scores;
+  };
   const char* const queries[] = {"", "иванов", "ИВОНОВ сидоров 1203", "Қазақ", "ქართლი", "x"};
   for (const int noCase : {1, 0})
     for (const int wordOnly : {0, 1}) {
       matcher.SetOption(FuzzyClass::NoCase, noCase);
       matcher.SetOption(FuzzyClass::WordOnly, wordOnly);
       for (const char* q : queries) {
-        std::vector<int> scores(views.size(), -1);
-        services::FuzzyMatchEach(q, views, scores);
-        for (std::size_t i = 0; i < views.size(); ++i)
-          ASSERT_EQ(scores[i], FuzzyMatch(q, views[i])) << q << " " << i << " " << noCase << wordOnly;
+        const services::FuzzyScorer scorer(q);
+        std::vector<int> expected;
+        for (const std::string& t : texts) expected.push_back(FuzzyMatch(q, t));
+        matcher.SetOption(FuzzyClass::NoCase, !noCase);  // made before: scores as then
+        matcher.SetOption(FuzzyClass::WordOnly, !wordOnly);
+        ASSERT_EQ(scoredOnThreads(scorer), expected) << q << " " << noCase << wordOnly;
+        matcher.SetOption(FuzzyClass::NoCase, noCase);
+        matcher.SetOption(FuzzyClass::WordOnly, wordOnly);
       }
     }
   matcher.Kill();
-  std::vector<int> scores(views.size(), -1);
-  services::FuzzyMatchEach("иванов", views, scores);
+  const std::vector<int> scores = scoredOnThreads(services::FuzzyScorer("иванов"));
   EXPECT_EQ(std::count(scores.begin(), scores.end(), 0), long(scores.size()));
 }
 
