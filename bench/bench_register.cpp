@@ -1,10 +1,11 @@
 // The certificate register over 5 000, 50 000 and 200 000 certificates (2 000
 // counterparties, animals on every tenth certificate) in real data files, driven as
 // the user drives it: opening it, switching to the tab of every certificate, one Down
-// arrow in that list, a free-text search over all certificates (first from tab 1, and
-// again), and a saved query chosen on the list's pop-up menu. Each time ("ms") runs
-// from the user's input to the certificate list painted with the result. Each is set beside a plain SQLite read of
-// the same rows and columns in the same order ("plain_ms", "x_plain"); "rss_mb" is the
+// arrow in that list and ten of them as a held key repeats, a free-text search over
+// all certificates (first from tab 1, and again), and a saved query chosen on the
+// list's pop-up menu. Each time ("ms") runs from the user's input to the certificate
+// list painted with the result. Each is set beside a plain SQLite read of the same
+// rows and columns in the same order ("plain_ms", "x_plain"); "rss_mb" is the
 // process's largest memory right after the input, before the plain read runs in the
 // same process.
 
@@ -252,6 +253,30 @@ void BM_Register_DownArrow(benchmark::State& state) {
   });
 }
 
+// Ten Down arrows 40 ms apart in the list of every certificate (tab 2), as a held key
+// repeats: 360 ms when every press is shown before the next comes.
+void BM_Register_TenDownArrows(benchmark::State& state) {
+  onSample(state, [&] {
+    Session session;
+    session.timed([&] { session.chooseTab(2); });
+    std::int64_t rowid = 1;
+    const auto tenPresses = [&] {
+      QElapsedTimer clock;
+      clock.start();
+      for (int press = 0; press < 10; ++press) {
+        bench::waitFor([&] { return clock.nsecsElapsed() >= press * 40'000'000LL; });
+        session.down();
+      }
+    };
+    const auto tenPlainReads = [&] {
+      double ms = 0;
+      for (int press = 0; press < 10; ++press) ms += plainRowRead(++rowid);
+      return ms;
+    };
+    timeEach(state, session, tenPresses, tenPlainReads);
+  });
+}
+
 // "Найти" again over all certificates, best match first: the list holds every
 // certificate from the first search (untimed; BM_Register_FirstSearch times it).
 void BM_Register_FuzzySearch(benchmark::State& state) {
@@ -300,6 +325,7 @@ void sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Register_Open)->Apply(sizes);
 BENCHMARK(BM_Register_SwitchTabs)->Apply(sizes);
 BENCHMARK(BM_Register_DownArrow)->Apply(sizes);
+BENCHMARK(BM_Register_TenDownArrows)->Apply(sizes);
 BENCHMARK(BM_Register_FuzzySearch)->Apply(sizes);
 BENCHMARK(BM_Register_FirstSearch)->Apply(sizes);
 BENCHMARK(BM_Register_QueryRefill)->Apply(sizes);
