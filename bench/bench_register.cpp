@@ -28,6 +28,7 @@
 #include "data/globals.h"
 #include "data/thread_data.h"
 #include "layouts/browse_forma1.h"
+#include "platform/core/heap.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/saved_queries.h"
@@ -221,7 +222,7 @@ void timeEach(benchmark::State& state, const Session& session, const std::functi
     state.SetIterationTime(t / 1000);
     ms += t;
     state.PauseTiming();
-    resident = std::max(resident, bench::residentMegabytes());
+    resident = std::max(resident, core::residentMegabytes());
     plainMs += plain();
     if (after) after();
     state.ResumeTiming();

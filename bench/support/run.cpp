@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <set>
 
 #include "bench/support/sample_certificates.h"
@@ -89,13 +88,6 @@ void useSample(int certificates) {
     }
   }
   QDir::setCurrent(QString::fromStdString(at));
-}
-
-double residentMegabytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 }  // namespace bench

@@ -19,7 +19,4 @@ inline constexpr int kSizes[] = {5000, 50000, 200000};
 // with `certificates` certificates, making them on first use in this run.
 void useSample(int certificates);
 
-// The process's resident memory in megabytes.
-double residentMegabytes();
-
 }  // namespace bench

@@ -71,6 +71,8 @@ struct RecordLayout {
   }
 };
 
+inline bool isText(const FieldDesc& f) { return f.type == FieldType::kText; }
+
 // The characters a text field holds.
 inline std::size_t textWidth(const FieldDesc& f) { return f.size / kBytesPerCharacter; }
 

@@ -1,6 +1,9 @@
 #include "platform/core/heap.h"
 
+#include <unistd.h>
+
 #include <cstdlib>  // defines __GLIBC__ where the C library is glibc
+#include <fstream>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -12,6 +15,13 @@ void returnLargeBlocksWhenFreed() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+}
+
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 }  // namespace core

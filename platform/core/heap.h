@@ -12,4 +12,7 @@ namespace core {
 // Called once at process start, before the first list is filled.
 void returnLargeBlocksWhenFreed();
 
+// The process's resident memory in megabytes (0 where the system does not say).
+double residentMegabytes();
+
 }  // namespace core

@@ -77,7 +77,7 @@ inline char* PackedRows::allocate(std::size_t bytes) {
 inline void PackedRows::toRecord(const char* at, std::span<const FieldDesc* const> fields, void* record) {
   for (const FieldDesc* f : fields) {
     if (!f) continue;
-    if (f->type != FieldType::kText) {
+    if (!isText(*f)) {
       setScaled(record, *f, takeNumber(at));
       continue;
     }

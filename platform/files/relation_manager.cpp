@@ -22,19 +22,17 @@ const core::FieldDesc& fieldAt(const RecordFile& file, const void* address) {
   std::abort();
 }
 
-bool isText(const core::FieldDesc& f) { return f.type == core::FieldType::kText; }
-
 bool sameValue(const void* a, const void* b, const core::FieldDesc& f) {
-  return isText(f) ? core::compareBlankPadded(core::textOf(a, f), core::textOf(b, f)) == 0
-                   : core::scaledOf(a, f) == core::scaledOf(b, f);
+  return core::isText(f) ? core::compareBlankPadded(core::textOf(a, f), core::textOf(b, f)) == 0
+                         : core::scaledOf(a, f) == core::scaledOf(b, f);
 }
 
 // Copies a value between fields of different widths and places: texts cut or padded
 // with blanks, numbers by value.
 void copyValue(const void* from, const core::FieldDesc& fromField, void* to, const core::FieldDesc& toField) {
-  if (isText(fromField) && isText(toField)) {
+  if (core::isText(fromField) && core::isText(toField)) {
     core::textAt(to, toField).assign(core::textOf(from, fromField));
-  } else if (!isText(fromField) && !isText(toField)) {
+  } else if (!core::isText(fromField) && !core::isText(toField)) {
     const std::int64_t v = core::scaledOf(from, fromField);
     const int shift = int(toField.places) - int(fromField.places);
     core::setScaled(to, toField, shift >= 0 ? v * core::pow10(shift) : v / core::pow10(-shift));
@@ -42,7 +40,7 @@ void copyValue(const void* from, const core::FieldDesc& fromField, void* to, con
 }
 
 void clearValue(void* record, const core::FieldDesc& f) {
-  if (isText(f))
+  if (core::isText(f))
     core::textAt(record, f).assign({});
   else
     core::setScaled(record, f, 0);

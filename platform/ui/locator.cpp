@@ -8,12 +8,6 @@
 
 namespace ui {
 
-namespace {
-
-bool isText(const core::FieldDesc& f) { return f.type == core::FieldType::kText; }
-
-}  // namespace
-
 void LocatorClass::init(int control, const void* field, bool noCase, BrowseClass& browse) {
   Control = control;
   NoCase = noCase;
@@ -25,7 +19,7 @@ int LocatorClass::column() const { return Browse && Field ? Browse->ColumnOf(*Fi
 
 std::string LocatorClass::valueAt(const RowQueue& queue, std::size_t row, int column) const {
   const core::FieldDesc& f = queue.field(column);
-  if (isText(f)) return comparable(queue.textAt(row, column));
+  if (core::isText(f)) return comparable(queue.textAt(row, column));
   std::int64_t whole = queue.scaledAt(row, column);
   for (int i = 0; i < f.places; ++i) whole /= 10;
   return std::to_string(whole);
@@ -58,7 +52,7 @@ long IncrementalLocatorClass::TakeKey(char32_t typed, const RowQueue& queue) {
     core::appendUtf8(text_, typed);
   }
   if (queue.empty()) return -1;
-  const bool number = !isText(queue.field(col));
+  const bool number = !core::isText(queue.field(col));
   std::int64_t wantedNumber = 0;
   if (number) {
     const auto [end, error] = std::from_chars(text_.data(), text_.data() + text_.size(), wantedNumber);

@@ -10,8 +10,6 @@ namespace ui {
 
 namespace {
 
-bool isText(const core::FieldDesc& f) { return f.type == core::FieldType::kText; }
-
 // A queue field's name compared with a column's ("FRM:NOMSV" or "nomsv").
 bool sameName(std::string_view column, std::string_view name) {
   auto bare = [](std::string_view s) {
@@ -93,14 +91,15 @@ void RowQueue::fromRecord(std::size_t row, const void* record) {
   std::size_t size = 0;
   for (std::size_t i = 0; i < fields_.size(); ++i)
     if (const core::FieldDesc* r = bound_[i]) {
-      if (isText(*r)) texts_[i] = core::textOf(record, *r);
-      size += isText(*r) ? PackedRows::textSize(texts_[i]) : PackedRows::kNumberSize;
+      if (core::isText(*r)) texts_[i] = core::textOf(record, *r);
+      size += core::isText(*r) ? PackedRows::textSize(texts_[i]) : PackedRows::kNumberSize;
     }
   char* to = packed_.allocate(size);
   rows_[slot(row)] = to;
   for (std::size_t i = 0; i < fields_.size(); ++i)
     if (const core::FieldDesc* r = bound_[i])
-      to = isText(*r) ? PackedRows::putText(to, texts_[i]) : PackedRows::putNumber(to, core::scaledOf(record, *r));
+      to =
+          core::isText(*r) ? PackedRows::putText(to, texts_[i]) : PackedRows::putNumber(to, core::scaledOf(record, *r));
 }
 
 void RowQueue::keep(std::shared_ptr<const core::PackedRows> store) { kept_.push_back(std::move(store)); }
@@ -111,7 +110,7 @@ const char* RowQueue::cellIn(std::size_t slot, int column) const {
   for (int i = 0; i < column; ++i) {
     const core::FieldDesc* r = bound_[std::size_t(i)];
     if (!r) continue;
-    if (isText(*r))
+    if (core::isText(*r))
       core::PackedRows::takeText(at);
     else
       core::PackedRows::takeNumber(at);
@@ -137,13 +136,13 @@ void RowQueue::toRecord(std::size_t row, void* record) const {
     return;
   }
   for (const core::FieldDesc* r : bound_)  // a row not filled holds empty values
-    if (r) isText(*r) ? core::textAt(record, *r).assign({}) : core::setScaled(record, *r, 0);
+    if (r) core::isText(*r) ? core::textAt(record, *r).assign({}) : core::setScaled(record, *r, 0);
 }
 
 std::string RowQueue::text(std::size_t row, int column) const {
   const core::FieldDesc& f = field(column);
   const std::optional<core::Picture>& pic = picture(column);
-  if (isText(f)) {
+  if (core::isText(f)) {
     const std::string_view t = textAt(row, column);
     return pic ? pic->formatText(t) : std::string(t);
   }
@@ -184,7 +183,7 @@ bool RowQueue::sort(std::string_view sortList) {
   // Texts are compared by their collation keys, computed once per row.
   std::vector<std::vector<std::string>> collated(keys.size());
   for (std::size_t k = 0; k < keys.size(); ++k)
-    if (isText(field(keys[k].column))) {
+    if (core::isText(field(keys[k].column))) {
       collated[k].resize(positions_.size());
       for (std::size_t slot = 0; slot < positions_.size(); ++slot)
         collated[k][slot] = core::collationKey(textIn(slot, keys[k].column));
@@ -192,7 +191,7 @@ bool RowQueue::sort(std::string_view sortList) {
   std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
     for (std::size_t k = 0; k < keys.size(); ++k) {
       int c;
-      if (isText(field(keys[k].column))) {
+      if (core::isText(field(keys[k].column))) {
         c = collated[k][a].compare(collated[k][b]);
       } else {
         const std::int64_t x = scaledIn(a, keys[k].column);

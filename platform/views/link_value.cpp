@@ -9,8 +9,6 @@ namespace views {
 
 namespace {
 
-bool isText(const core::FieldDesc& f) { return f.type == core::FieldType::kText; }
-
 // The most digits a number field holds: packed decimals 2b - 1; dates and longs are
 // 32-bit numbers, checked by range afterwards.
 int digitsOf(const core::FieldDesc& f) { return f.type == core::FieldType::kDecimal ? 2 * f.size - 1 : 10; }
@@ -37,8 +35,8 @@ bool rescale(std::int64_t scaled, int from, int to, int digits, std::int64_t& ou
 bool keyValueAs(const void* record, const core::FieldDesc& source, const core::FieldDesc& target,
                 files::KeyValue& out) {
   out = files::KeyValue{};
-  if (isText(source) != isText(target)) return false;
-  if (isText(source)) {
+  if (core::isText(source) != core::isText(target)) return false;
+  if (core::isText(source)) {
     const std::string_view text = core::textOf(record, source);
     if (text.size() > target.size) return false;
     out.bytes = core::collationKey(text);

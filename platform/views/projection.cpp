@@ -6,12 +6,6 @@
 
 namespace views {
 
-namespace {
-
-bool isText(const core::FieldDesc& f) { return f.type == core::FieldType::kText; }
-
-}  // namespace
-
 Projection::Projection(const core::RecordLayout& layout, std::span<const core::FieldDesc* const> first,
                        const std::vector<bool>& wanted)
     : layout_(layout) {
@@ -38,7 +32,7 @@ const char* Projection::pack(sqlite3_stmt* stmt, int first) {
   std::size_t size = 0;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     const core::FieldDesc& f = *fields_[i];
-    if (isText(f)) {
+    if (core::isText(f)) {
       texts_[i] = files::textColumn(stmt, first + int(i), f);
       size += core::PackedRows::textSize(texts_[i]);
     } else {
@@ -51,8 +45,8 @@ const char* Projection::pack(sqlite3_stmt* stmt, int first) {
   char* to = row;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     const core::FieldDesc& f = *fields_[i];
-    to = isText(f) ? core::PackedRows::putText(to, texts_[i])
-                   : core::PackedRows::putNumber(to, files::scaledColumn(stmt, first + int(i), f));
+    to = core::isText(f) ? core::PackedRows::putText(to, texts_[i])
+                         : core::PackedRows::putNumber(to, files::scaledColumn(stmt, first + int(i), f));
   }
   return row;
 }

@@ -3,20 +3,11 @@
 #include "platform/core/heap.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <fstream>
 #include <memory>
 
 namespace {
-
-double residentMegabytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 // A block of `megabytes` written through, so that all of it is resident.
 std::unique_ptr<char[]> touchedBlock(std::size_t megabytes) {
@@ -40,9 +31,9 @@ TEST(Heap, ALargeTemporaryFreedTheSecondTimeGoesBackToTheSystem) {
   core::returnLargeBlocksWhenFreed();
   touchedBlock(8).reset();  // the first one: the C library would raise its limit here
   auto second = touchedBlock(8);
-  const double holding = residentMegabytes();
+  const double holding = core::residentMegabytes();
   second.reset();
-  EXPECT_GT(holding - residentMegabytes(), 7.0) << "the freed 8 MB stayed in the process";
+  EXPECT_GT(holding - core::residentMegabytes(), 7.0) << "the freed 8 MB stayed in the process";
 }
 
 }  // namespace
