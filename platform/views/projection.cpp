@@ -61,6 +61,14 @@ void Projection::dropLast() {
 
 void Projection::replace(std::size_t row, sqlite3_stmt* stmt, int first) { rows_[row] = pack(stmt, first); }
 
+void Projection::prefetch([[maybe_unused]] std::size_t row) const {
+#if defined(__GNUC__)
+  // The first lines of the image: a list's fields fit in a few.
+  constexpr int kLines = 4, kLineBytes = 64;
+  for (int line = 0; line < kLines; ++line) __builtin_prefetch(rows_[row] + line * kLineBytes);
+#endif
+}
+
 void Projection::toRecord(std::size_t row, void* record) const {
   core::PackedRows::toRecord(rows_[row], fields_, record);
 }

@@ -45,6 +45,8 @@ class Projection {
   void replace(std::size_t row, sqlite3_stmt* stmt, int first);
   // Drops the row added last, with its room.
   void dropLast();
+  // Starts bringing a row's image into the processor's cache, ahead of its use.
+  void prefetch(std::size_t row) const;
   // Copies a row's fields into the record.
   void toRecord(std::size_t row, void* record) const;
   // The memory the rows take, in bytes.

@@ -18,7 +18,8 @@
 //   consumer fetch the whole record later.
 //
 // The database orders and ranges what it can (keys, field terms); filters and
-// computed terms are evaluated row by row. Every row of the view is read at open, in
+// computed terms are evaluated row by row, a fuzzy score over the row's fields on the
+// shared thread pool while the read goes on (term_values.h). Every row of the view is read at open, in
 // one read transaction over all the files it reads: the view is one snapshot of them,
 // so a change another station commits meanwhile (a rename across many records) is seen
 // wholly or not at all. The read is quick and holds no lock afterwards, so a writer

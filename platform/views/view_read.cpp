@@ -70,6 +70,9 @@ void sortByTerms(std::vector<std::uint32_t>::iterator first, std::vector<std::ui
   });
 }
 
+// How many rows ahead of the one delivered a row is fetched toward the processor.
+constexpr long kLookAhead = 16;
+
 }  // namespace
 
 files::FileError View::readAll() {
@@ -282,6 +285,10 @@ files::FileError View::step(int direction) {
       if (files::FileError e = readAgain(row, kept)) return e;
     if (!kept) continue;
     p.cursor = next;
+    // Sorted rows lie scattered over memory: the one a few steps on is fetched toward
+    // the processor while this one is delivered.
+    if (const long ahead = next + kLookAhead * direction; ahead >= 0 && ahead < n)
+      p.projection->prefetch(p.sequence[std::size_t(ahead)]);
     deliver(row);
     return {};
   }
