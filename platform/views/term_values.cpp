@@ -1,6 +1,7 @@
 #include "platform/views/term_values.h"
 
 #include <QThreadPool>
+#include <latch>
 
 #include "platform/core/packed_rows.h"
 

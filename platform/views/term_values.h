@@ -12,7 +12,6 @@
 // prepared query, and write only their own chunk; the values are written here.
 
 #include <cstddef>
-#include <latch>
 #include <memory>
 #include <optional>
 #include <span>
