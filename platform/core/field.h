@@ -69,6 +69,13 @@ struct RecordLayout {
     const std::size_t n = numberOf(name);
     return n ? &fields[n - 1] : nullptr;
   }
+  // The layout's own description of the field at the place and size `f` describes
+  // (`f` may be a copy); nullptr when the layout has none there.
+  const FieldDesc* find(const FieldDesc& f) const {
+    for (std::size_t i = 0; i < count; ++i)
+      if (fields[i].offset == f.offset && fields[i].size == f.size) return &fields[i];
+    return nullptr;
+  }
 };
 
 inline bool isText(const FieldDesc& f) { return f.type == FieldType::kText; }

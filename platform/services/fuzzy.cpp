@@ -173,8 +173,7 @@ template <std::size_t N>
 void substringErrors(const Word* const* words, std::string_view text, int* best) {
   std::array<Column, N> columns = [&]<std::size_t... I>(std::index_sequence<I...>) {
     return std::array<Column, N>{Column(words[I]->length)...};
-  }
-  (std::make_index_sequence<N>());
+  }(std::make_index_sequence<N>());
   std::array<std::uint64_t, N> last;
   for (std::size_t w = 0; w < N; ++w) {
     last[w] = lastBit(*words[w]);
@@ -224,8 +223,9 @@ int wholeWordErrors(const Word& w, std::string_view text) {
 // The score of a text against a prepared query. Reads nothing but its arguments and
 // writes only the rooms given, so several threads may score at once with rooms of
 // their own.
-int scoreOf(const FuzzyClass::Prepared& q, bool wordOnly, std::string_view utf8, std::string& text,
-            std::vector<int>& errors) {
+int scoreOf(const FuzzyClass::Prepared& q, bool wordOnly, std::string_view utf8, FuzzyRooms& rooms) {
+  std::string& text = rooms.symbols;
+  std::vector<int>& errors = rooms.errors;
   if (q.words.empty()) return 0;
   symbolsOf(utf8, text);
   if (wordOnly) {
@@ -300,7 +300,7 @@ const std::shared_ptr<const FuzzyClass::Prepared>& FuzzyClass::preparedLocked(st
 }
 
 int FuzzyClass::matchLocked(std::string_view query, std::string_view utf8) {
-  return scoreOf(*preparedLocked(query), wordOnly_, utf8, text_, errors_);
+  return scoreOf(*preparedLocked(query), wordOnly_, utf8, rooms_);
 }
 
 int FuzzyMatch(std::string_view query, std::string_view text) {
@@ -315,8 +315,8 @@ FuzzyScorer::FuzzyScorer(std::string_view query) {
   wordOnly_ = gActive->wordOnly_;
 }
 
-int FuzzyScorer::score(std::string_view text, Rooms& rooms) const {
-  return query_ ? scoreOf(*query_, wordOnly_, text, rooms.symbols, rooms.errors) : 0;
+int FuzzyScorer::score(std::string_view text, FuzzyRooms& rooms) const {
+  return query_ ? scoreOf(*query_, wordOnly_, text, rooms) : 0;
 }
 
 }  // namespace services

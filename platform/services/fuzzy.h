@@ -18,6 +18,13 @@
 
 namespace services {
 
+// Room kept between scorings: the text's symbols and each query word's errors. Each
+// thread that scores has its own.
+struct FuzzyRooms {
+  std::string symbols;
+  std::vector<int> errors;
+};
+
 class FuzzyClass {
  public:
   enum Option : int {
@@ -56,9 +63,7 @@ class FuzzyClass {
   // Queries prepared lately, the latest first: several lists sorting by different
   // queries at once take turns without preparing their query again.
   std::vector<std::shared_ptr<const Prepared>> recent_;
-  // Room kept between matches: the text's symbols and each query word's errors.
-  std::string text_;
-  std::vector<int> errors_;
+  FuzzyRooms rooms_;  // of Match and FuzzyMatch, under the lock
 };
 
 // The score of `text` against `query` by the active matcher; 0 when none is active.
@@ -72,13 +77,7 @@ int FuzzyMatch(std::string_view query, std::string_view text);
 class FuzzyScorer {
  public:
   explicit FuzzyScorer(std::string_view query);
-
-  // Room a thread keeps between texts: the text's symbols and each query word's errors.
-  struct Rooms {
-    std::string symbols;
-    std::vector<int> errors;
-  };
-  int score(std::string_view text, Rooms& rooms) const;
+  int score(std::string_view text, FuzzyRooms& rooms) const;
 
  private:
   std::shared_ptr<const FuzzyClass::Prepared> query_;

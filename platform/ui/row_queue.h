@@ -113,7 +113,7 @@ class RowQueue {
   std::vector<core::FieldDesc> fields_;        // image layout per column
   std::vector<const core::FieldDesc*> bound_;  // the record field of each column, if bound
   std::vector<std::optional<core::Picture>> pictures_;
-  // The stored rows: per slot its start in one of the blocks.
+  // The stored rows: per slot its start in one of the blocks, or in a kept store.
   std::vector<const char*> rows_;
   core::PackedRows packed_;
   std::vector<std::shared_ptr<const core::PackedRows>> kept_;  // of rows shared

@@ -12,12 +12,7 @@ using expr::detail::TokenKind;
 // The field of `record` that a name stands for, if any.
 const core::FieldDesc* fieldNamed(std::string_view name, const expr::Context& context, BufferRef record) {
   const expr::Context::Resolved r = context.resolve(name);
-  if (!r.field || r.base != record.buffer) return nullptr;
-  for (std::size_t i = 0; i < record.layout->count; ++i) {
-    const core::FieldDesc& f = record.layout->fields[i];
-    if (f.offset == r.field->offset && f.size == r.field->size) return &f;
-  }
-  return nullptr;
+  return r.field && r.base == record.buffer ? record.layout->find(*r.field) : nullptr;
 }
 
 template <typename OnField>

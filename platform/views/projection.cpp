@@ -12,11 +12,10 @@ Projection::Projection(const core::RecordLayout& layout, std::span<const core::F
   const bool all = std::none_of(wanted.begin(), wanted.end(), [](bool w) { return w; });
   std::vector<bool> taken(layout.count, false);
   for (const core::FieldDesc* f : first)
-    for (std::size_t i = 0; i < layout.count; ++i)
-      if (layout.fields[i].offset == f->offset && layout.fields[i].size == f->size && !taken[i]) {
-        fields_.push_back(&layout.fields[i]);
-        taken[i] = true;
-      }
+    if (const core::FieldDesc* own = layout.find(*f); own && !taken[std::size_t(own - layout.fields)]) {
+      fields_.push_back(own);
+      taken[std::size_t(own - layout.fields)] = true;
+    }
   for (std::size_t i = 0; i < layout.count; ++i)
     if ((all || wanted[i]) && !taken[i]) fields_.push_back(&layout.fields[i]);
   texts_.resize(fields_.size());

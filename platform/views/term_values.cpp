@@ -21,7 +21,6 @@ struct TermValues::Chunk {
   std::vector<std::size_t> places;  // of its scores in the values
   std::optional<expr::ScoreSubject> subject;
   std::vector<int> scores;
-  const services::FuzzyScorer* scorer = nullptr;
   std::latch done{1};
 };
 
@@ -71,7 +70,6 @@ void TermValues::send(std::size_t term) {
   Split& split = *splits_[term];
   std::unique_ptr<Chunk> c = std::move(split.filling);
   c->subject.emplace(split.subject);
-  c->scorer = &split.scorer;
   Chunk* chunk = c.get();
   sent_.push_back(std::move(c));
   QThreadPool::globalInstance()->start([this, chunk] {
@@ -83,11 +81,12 @@ void TermValues::send(std::size_t term) {
 // On a pool thread: each row's fields into the chunk's image, its subject, its score.
 void TermValues::score(Chunk& c) const {
   c.scores.resize(c.images.size());
-  services::FuzzyScorer::Rooms rooms;
+  const services::FuzzyScorer& scorer = splits_[c.term]->scorer;
+  services::FuzzyRooms rooms;
   expr::NumberChars number;
   for (std::size_t i = 0; i < c.images.size(); ++i) {
     core::PackedRows::toRecord(c.images[i], fields_, c.subject->record());
-    c.scores[i] = c.scorer->score(c.subject->evaluate(number), rooms);
+    c.scores[i] = scorer.score(c.subject->evaluate(number), rooms);
   }
 }
 

@@ -17,8 +17,7 @@ inline bool blank(std::string_view text) { return text.find_first_not_of(" \t\r\
 
 // Marks a field of the layout; a field of another record is not of it.
 inline void want(std::vector<bool>& wanted, const core::RecordLayout& layout, const core::FieldDesc& f) {
-  for (std::size_t i = 0; i < layout.count; ++i)
-    if (layout.fields[i].offset == f.offset && layout.fields[i].size == f.size) wanted[i] = true;
+  if (const core::FieldDesc* own = layout.find(f)) wanted[std::size_t(own - layout.fields)] = true;
 }
 
 // A computed sort term's value for one row.

@@ -2,6 +2,7 @@
 // against the range and filter and sorted by the computed terms; then delivered from
 // memory.
 #include <algorithm>
+#include <numeric>
 
 #include "platform/core/packed_rows.h"
 #include "platform/files/record_codec.h"
@@ -156,7 +157,7 @@ bool View::passes() {
 void View::sortByComputedTerms() {
   Plan& p = *plan_;
   p.sequence.resize(p.count());
-  for (std::uint32_t i = 0; i < p.sequence.size(); ++i) p.sequence[i] = i;
+  std::iota(p.sequence.begin(), p.sequence.end(), 0u);
   if (p.computed.empty()) return;
   if (p.groupStarts.empty()) p.groupStarts.push_back(0);
   for (std::size_t g = 0; g < p.groupStarts.size(); ++g) {
@@ -213,7 +214,7 @@ std::optional<std::vector<std::uint32_t>> View::sortHeldRows(const HeldRows& hel
   // In record order first, as the database reads them; the terms keep it among equals.
   const std::span<const std::int64_t> rowids = held.rowids;
   std::vector<std::uint32_t> sequence(rowids.size());
-  for (std::uint32_t i = 0; i < sequence.size(); ++i) sequence[i] = i;
+  std::iota(sequence.begin(), sequence.end(), 0u);
   std::sort(sequence.begin(), sequence.end(), [&](std::uint32_t a, std::uint32_t b) { return rowids[a] < rowids[b]; });
   if (order.terms.empty()) return sequence;
   std::vector<TermValue> values;
@@ -239,7 +240,7 @@ std::optional<std::vector<std::uint32_t>> View::filterHeldRows(const HeldRows& h
   std::vector<std::uint32_t> kept;
   if (blank(filter_) || filter_ == lastRead_.filter) {
     kept.resize(count);
-    for (std::uint32_t i = 0; i < count; ++i) kept[i] = i;
+    std::iota(kept.begin(), kept.end(), 0u);
     return kept;
   }
   expr::Expression filter = expr::Expression::compile(filter_, context_);

@@ -133,7 +133,7 @@ TEST_F(FuzzyTest, AScorerSharedByThreadsScoresAsFuzzyMatch) {
     std::vector<std::thread> threads;
     for (std::size_t t = 0; t < 4; ++t)
       threads.emplace_back([&, t] {
-        services::FuzzyScorer::Rooms rooms;
+        services::FuzzyRooms rooms;
         for (std::size_t i = t; i < texts.size(); i += 4) scores[i] = scorer.score(texts[i], rooms);
       });
     for (std::thread& t : threads) t.join();
