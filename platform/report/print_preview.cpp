@@ -10,7 +10,7 @@
 
 #include "platform/report/page_model.h"
 #include "platform/report/page_view.h"
-#include "platform/report/printer.h"
+#include "platform/report/print_progress.h"
 #include "platform/services/error_class.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/modal_wait.h"
@@ -65,8 +65,8 @@ void storePlace(services::INIClass* ini, const QWidget& w) {
 QWidget* PrintPreviewClass::shown() { return latest; }
 const Document* PrintPreviewClass::shownDocument() { return latest ? latestDocument : nullptr; }
 
-bool PrintPreviewClass::Display(const Document& document, QPrinter& printer) {
-  bool closed = false, printed = false, printRequested = false;
+bool PrintPreviewClass::Display(const Document& document, const QPrinter& printer) {
+  bool closed = false, printRequested = false;
   auto window = std::make_unique<PreviewWindow>(closed);
   window->setObjectName(QStringLiteral("PreviewWindow"));
   window->setWindowTitle(QString::fromUtf8("Просмотр: ") + document.title);
@@ -119,17 +119,15 @@ bool PrintPreviewClass::Display(const Document& document, QPrinter& printer) {
     threads::waitUntil([&closed] { return closed; });
     storePlace(ini_, *window);
     latestDocument = nullptr;
-    if (printRequested) {
-      prepare(printer, document);
-      printed = printDocument(printer, document);
-      if (!printed)
-        services::showMessage({.caption = "Печать",
-                               .lines = {"Страницы не удалось отправить на принтер.",
-                                         "Проверьте принтер в настройках принтера и напечатайте снова."},
-                               .icon = services::Icon::Exclamation});
-    }
   }
-  return printed;
+  if (!printRequested) return false;
+  const PrintOutcome outcome = printWithProgress(printer, document);
+  if (outcome == PrintOutcome::Failed)
+    services::showMessage({.caption = "Печать",
+                           .lines = {"Страницы не удалось отправить на принтер.",
+                                     "Проверьте принтер в настройках принтера и напечатайте снова."},
+                           .icon = services::Icon::Exclamation});
+  return outcome == PrintOutcome::Printed;
 }
 
 }  // namespace report

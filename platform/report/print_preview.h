@@ -27,9 +27,10 @@ class PrintPreviewClass {
   int Zoom = 100;             // initial zoom in per cent; 0: the whole page
 
   // Shows the pages and waits until the user leaves. With the command to print, the
-  // pages go to `printer` (set up with report::prepare) before it closes. Returns
-  // whether they were printed.
-  bool Display(const Document& document, QPrinter& printer);
+  // preview closes and the pages go to a printer set up like `printer` (PrintJob),
+  // with progress and "Отмена" while they print (print_progress.h); a print that fails
+  // says so. Returns whether they were printed.
+  bool Display(const Document& document, const QPrinter& printer);
 
   // The preview window while one is shown (the latest), for tests and benchmarks; its
   // commands are the actions named "print", "exit", "zoomIn", "zoomOut", "zoom100",

@@ -1,12 +1,18 @@
 // The print preview's commands as its tool buttons give them: zoom, page navigation,
-// the initial zoom, zoom withheld, and leaving with or without printing.
+// the initial zoom, zoom withheld, and leaving with or without printing; a long print
+// that lets the program go on, shows its progress and can be cancelled.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 #include "platform/report/page_model.h"
@@ -19,15 +25,32 @@ namespace {
 
 using testing_support::waitFor;
 
-Document threePages() {
+// `count` pages, each with its number and `lines` lines of text.
+Document pages(int count, int lines = 0) {
   Document d;
-  d.title = QStringLiteral("Три страницы");
-  for (int k = 1; k <= 3; ++k) {
+  d.title = QStringLiteral("Страницы");
+  for (int k = 1; k <= count; ++k) {
     Page page;
     page.texts.push_back({"?N", {20, 20, 0, 0}, QString::number(k), {}});
+    for (int line = 0; line < lines; ++line)
+      page.texts.push_back({"?L", {20, 30.0 + line * 5, 0, 0}, QStringLiteral("Строка отчёта номер %1").arg(line), {}});
     d.pages.push_back(std::move(page));
   }
   return d;
+}
+
+int pagesIn(const QString& pdf) {
+  QFile file(pdf);
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray bytes = file.readAll();
+  return int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"));
+}
+
+// The window of a print's progress, while it shows.
+QDialog* printProgress() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "PrintProgress" && w->isVisible()) return static_cast<QDialog*>(w);
+  return nullptr;
 }
 
 class PrintPreviewTest : public ::testing::Test {
@@ -66,7 +89,7 @@ class PrintPreviewTest : public ::testing::Test {
   QString pdfPath() const { return folder.filePath(QStringLiteral("printed.pdf")); }
 
   QTemporaryDir folder;
-  Document document = threePages();
+  Document document = pages(3);
 };
 
 TEST_F(PrintPreviewTest, ZoomAndPageCommandsActOnThePages) {
@@ -121,6 +144,52 @@ TEST_F(PrintPreviewTest, PrintingSendsEveryPageToThePrinterAndLeaves) {
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the printer's output";
   const QByteArray bytes = pdf.readAll();
   EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 3) << "every page";
+}
+
+// A long print lets the program go on between its pages, shows which page it prints,
+// and each way of cancelling it drops the job: nothing is printed.
+TEST_F(PrintPreviewTest, ALongPrintShowsItsProgressAndEveryWayOfCancellingPrintsNothing) {
+  document = pages(600, 40);
+  const std::pair<const char*, std::function<void(QDialog&)>> cancels[] = {
+      {"Отмена", [](QDialog& d) { d.findChild<QPushButton*>()->click(); }},
+      {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+      {"close box",
+       [](QDialog& d) {
+         QCloseEvent e;
+         QApplication::sendEvent(&d, &e);
+       }},
+  };
+  for (const auto& [name, cancel] : cancels) {
+    SCOPED_TRACE(name);
+    PrintPreviewClass preview;
+    const bool printed = display(preview, [&](QWidget& window, PageView&) {
+      command(window, "print");
+      // This thread runs while the pages print: the print yields between them.
+      ASSERT_TRUE(waitFor([] { return printProgress() != nullptr; })) << "no progress shown";
+      QDialog& progress = *printProgress();
+      EXPECT_EQ(progress.windowTitle(), "Печать");
+      const QString line = progress.findChild<QLabel*>()->text();
+      EXPECT_TRUE(line.startsWith("Печать страницы ") && line.endsWith(" из 600")) << line.toStdString();
+      EXPECT_NE(line, "Печать страницы 600 из 600");
+      cancel(progress);
+    });
+    EXPECT_FALSE(printed);
+    EXPECT_FALSE(QFile::exists(pdfPath())) << "a cancelled print leaves no file";
+  }
+}
+
+TEST_F(PrintPreviewTest, ALongPrintLeftToItsEndPrintsEveryPage) {
+  document = pages(300, 40);
+  PrintPreviewClass preview;
+  bool progressSeen = false;
+  const bool printed = display(preview, [&](QWidget& window, PageView&) {
+    command(window, "print");
+    progressSeen = waitFor([] { return printProgress() != nullptr; });
+  });
+  EXPECT_TRUE(progressSeen);
+  EXPECT_TRUE(printed);
+  EXPECT_EQ(pagesIn(pdfPath()), 300);
+  EXPECT_EQ(printProgress(), nullptr) << "the progress closes with the print";
 }
 
 }  // namespace
