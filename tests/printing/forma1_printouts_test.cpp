@@ -334,7 +334,8 @@ TEST_F(Forma1Printout, ProgressWindowAndPreviewReopenWhereTheyWere) {
     data::NFORM = 1;
     run("Print_F1_1", [](QWidget& preview) {
       preview.showNormal();
-      preview.setGeometry(40, 50, 640, 480);
+      preview.move(40, 50);
+      preview.resize(640, 480);
       command(preview, "exit");
     });
     EXPECT_EQ(data::INIMgr.FetchString("_PreviewWindow_", "XPos"), "40");

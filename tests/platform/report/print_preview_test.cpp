@@ -1,6 +1,7 @@
 // The print preview's commands as its tool buttons give them: zoom, page navigation,
 // the initial zoom, zoom withheld, and leaving with or without printing; a long print
-// that lets the program go on, shows its progress and can be cancelled.
+// that lets the program go on, shows its progress and can be cancelled; the preview's
+// state kept in the INI file.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -18,6 +20,8 @@
 #include "platform/report/page_model.h"
 #include "platform/report/page_view.h"
 #include "platform/report/print_preview.h"
+#include "platform/services/ini_class.h"
+#include "tests/support/test_folder.h"
 #include "tests/support/wait_for.h"
 
 namespace report {
@@ -190,6 +194,70 @@ TEST_F(PrintPreviewTest, ALongPrintLeftToItsEndPrintsEveryPage) {
   EXPECT_TRUE(printed);
   EXPECT_EQ(pagesIn(pdfPath()), 300);
   EXPECT_EQ(printProgress(), nullptr) << "the progress closes with the print";
+}
+
+class PreviewStateTest : public PrintPreviewTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    ini.Init("Kestrow.INI");
+  }
+  std::optional<std::string> entry(const char* name) { return ini.TryFetch(PrintPreviewClass::kSection, name); }
+  // Shows the preview with the INI manager, lets `user` look and act, and leaves it.
+  void open(bool maximize, const std::function<void(QWidget&)>& user) {
+    PrintPreviewClass preview;
+    preview.SetINIManager(ini);
+    preview.Maximize = maximize;
+    display(preview, [&](QWidget& window, PageView&) {
+      user(window);
+      command(window, "exit");
+    });
+  }
+
+  testing_support::TestFolder dir_;
+  services::INIClass ini;
+};
+
+TEST_F(PreviewStateTest, ReopensWhereItWasAndMaximizedWhenItWasClosedSo) {
+  open(false, [](QWidget& w) {
+    EXPECT_FALSE(w.isMaximized());
+    w.move(40, 50);
+    w.resize(640, 480);
+  });
+  EXPECT_EQ(entry("Maximize"), "No");
+  EXPECT_EQ(entry("XPos"), "40");
+  EXPECT_EQ(entry("Height"), "480");
+  open(false, [](QWidget& w) {
+    EXPECT_FALSE(w.isMaximized());
+    EXPECT_EQ(w.pos(), QPoint(40, 50));
+    EXPECT_EQ(w.size(), QSize(640, 480));
+    w.showMaximized();
+    ASSERT_TRUE(waitFor([&] { return w.isMaximized(); }));
+  });
+  EXPECT_EQ(entry("Maximize"), "Yes");
+  EXPECT_EQ(entry("XPos"), "40") << "a maximized window keeps the place it had last when it was not";
+  // Stored maximized: it opens maximized though the report does not ask for it.
+  open(false, [](QWidget& w) {
+    EXPECT_TRUE(w.isMaximized());
+    w.showNormal();
+    ASSERT_TRUE(waitFor([&] { return !w.isMaximized(); }));
+    EXPECT_EQ(w.pos(), QPoint(40, 50)) << "made normal again, at its stored place";
+  });
+  EXPECT_EQ(entry("Maximize"), "No");
+  // A report that asks for it gets it maximized whatever was stored.
+  open(true, [](QWidget& w) { EXPECT_TRUE(w.isMaximized()); });
+}
+
+TEST_F(PreviewStateTest, AStoredPlaceOffTheScreenIsBroughtBackOntoIt) {
+  const std::pair<const char*, const char*> stored[] = {
+      {"Maximize", "No"}, {"XPos", "-5000"}, {"YPos", "90000"}, {"Width", "99999"}, {"Height", "300"}};
+  for (const auto& [name, value] : stored) ini.Update(PrintPreviewClass::kSection, name, value);
+  open(false, [](QWidget& w) {
+    const QRect room = w.screen()->availableGeometry();
+    EXPECT_LE(w.width(), room.width());
+    EXPECT_EQ(w.height(), 300);
+    EXPECT_TRUE(room.contains(QRect(w.pos(), w.size()))) << "within the screen";
+  });
 }
 
 }  // namespace
