@@ -12,16 +12,13 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QWidget>
-#include <filesystem>
 #include <functional>
 
+#include "bench/support/issued_sample.h"
 #include "bench/support/painted.h"
-#include "bench/support/sample_certificates.h"
-#include "data/files.h"
 #include "data/globals.h"
 #include "data/thread_data.h"
 #include "platform/core/date.h"
-#include "platform/files/connection.h"
 #include "platform/report/page_model.h"
 #include "platform/report/print_preview.h"
 #include "platform/services/procedure_registry.h"
@@ -31,37 +28,6 @@
 namespace {
 
 using bench::waitFor;
-
-// The data files with `count` certificates, all issued in 2024 with the status
-// "Выдано", made anew in the working directory.
-void makeData(int count) {
-  for (const char* file : {"FORMA1.DAT", "KAGENT.DAT", "ANIM.DAT"}) std::filesystem::remove(file);
-  files::Connection connection;
-  data::Forma1Record frm{};
-  data::KagentRecord kag{};
-  files::RecordFile certificates{connection, data::FORMA1, &frm};
-  files::RecordFile counterparties{connection, data::KAGENT, &kag};
-  for (files::RecordFile* f : {&certificates, &counterparties}) {
-    f->attach(files::Connection::Mode::Create);
-    f->createTable();
-  }
-  files::Transaction t(connection);
-  t.start();
-  const std::string issued = "Выдано";
-  for (int i = 0; i < count; ++i) {
-    core::clearRecord(&frm, data::Forma1Record::layout());
-    sample::fillCertificate(frm, i);
-    frm.DATAVV = core::dateFromYmd(2024, 1, 1) + i % 366;
-    frm.COMMENT = issued;
-    certificates.add();
-  }
-  for (int i = 0; i < sample::kCounterparties; ++i) {
-    kag.ID = i + 1;
-    kag.NAME = sample::counterpartyName(i);
-    counterparties.add();
-  }
-  t.commit();
-}
 
 // Notes the time of the first paint of the pages in the preview: the paint of the
 // viewport of the scroll area in the preview window.
@@ -118,7 +84,7 @@ void runReport(benchmark::State& state, const char* procedure, const std::functi
     return true;
   }();
   (void)prepared;
-  makeData(count);
+  bench::makeIssuedSample(count);
   double ms = 0;
   std::size_t pages = 0;
   threads::runMain([&] {

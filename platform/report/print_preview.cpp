@@ -3,17 +3,22 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <climits>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/report/page_model.h"
 #include "platform/report/page_view.h"
-#include "platform/report/printer.h"
+#include "platform/report/print_progress.h"
 #include "platform/services/error_class.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/modal_wait.h"
+#include "platform/ui/window_state.h"
 
 namespace report {
 
@@ -37,27 +42,36 @@ class PreviewWindow final : public QWidget {
   bool& closed_;
 };
 
-void restorePlace(services::INIClass* ini, QWidget& w) {
-  if (!ini) return;
-  const std::string s = PrintPreviewClass::kSection;
-  const int width = ini->FetchInt(s, "Width", 0), height = ini->FetchInt(s, "Height", 0);
-  if (width > 0 && height > 0) {
-    w.move(ini->FetchInt(s, "XPos", 0), ini->FetchInt(s, "YPos", 0));
-    w.resize(width, height);
+// The stored place and size, kept within the screen, then the stored maximized state;
+// `maximize` maximizes it whatever is stored.
+void restoreState(services::INIClass* ini, QWidget& w, bool maximize) {
+  if (ini) {
+    services::INIClass::Transaction lock(*ini);
+    const std::string s = PrintPreviewClass::kSection;
+    const QScreen* screen = w.screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    const int width = ini->FetchInt(s, "Width", 0), height = ini->FetchInt(s, "Height", 0);
+    if (width > 0 && height > 0) w.resize(QSize(width, height).boundedTo(room.size()));
+    const int x = ini->FetchInt(s, "XPos", INT_MIN), y = ini->FetchInt(s, "YPos", INT_MIN);
+    if (x != INT_MIN && y != INT_MIN) w.move(ui::keptWithin({x, y}, w.size(), room));
+    maximize = maximize || ini->TryFetch(s, "Maximize") == std::optional<std::string>("Yes");
   }
+  if (maximize) w.showMaximized();
 }
 
-void storePlace(services::INIClass* ini, const QWidget& w) {
+// The maximized state and, of a window not maximized, its place and size; a maximized
+// one keeps the place it had last when it was not.
+void storeState(services::INIClass* ini, const QWidget& w) {
   if (!ini) return;
+  services::INIClass::Transaction lock(*ini);
   const std::string s = PrintPreviewClass::kSection;
   const bool maximized = w.isMaximized();
   ini->Update(s, "Maximize", maximized ? "Yes" : "No");
-  if (maximized) return;  // the place it is restored to keeps its last normal value
-  const QRect r = w.normalGeometry().isValid() ? w.normalGeometry() : w.geometry();
-  ini->Update(s, "XPos", std::to_string(r.x()));
-  ini->Update(s, "YPos", std::to_string(r.y()));
-  ini->Update(s, "Width", std::to_string(r.width()));
-  ini->Update(s, "Height", std::to_string(r.height()));
+  if (maximized) return;
+  ini->Update(s, "XPos", std::to_string(w.x()));
+  ini->Update(s, "YPos", std::to_string(w.y()));
+  ini->Update(s, "Width", std::to_string(w.width()));
+  ini->Update(s, "Height", std::to_string(w.height()));
 }
 
 }  // namespace
@@ -65,8 +79,8 @@ void storePlace(services::INIClass* ini, const QWidget& w) {
 QWidget* PrintPreviewClass::shown() { return latest; }
 const Document* PrintPreviewClass::shownDocument() { return latest ? latestDocument : nullptr; }
 
-bool PrintPreviewClass::Display(const Document& document, QPrinter& printer) {
-  bool closed = false, printed = false, printRequested = false;
+bool PrintPreviewClass::Display(const Document& document, const QPrinter& printer) {
+  bool closed = false, printRequested = false;
   auto window = std::make_unique<PreviewWindow>(closed);
   window->setObjectName(QStringLiteral("PreviewWindow"));
   window->setWindowTitle(QString::fromUtf8("Просмотр: ") + document.title);
@@ -112,24 +126,21 @@ bool PrintPreviewClass::Display(const Document& document, QPrinter& printer) {
   latestDocument = &document;
   {
     ui::ThreadModal modal(*window);
-    restorePlace(ini_, *window);
-    if (Maximize) window->showMaximized();
+    restoreState(ini_, *window, Maximize);
     view->setCurrentPage(1);
     view->setFocus();
     threads::waitUntil([&closed] { return closed; });
-    storePlace(ini_, *window);
+    storeState(ini_, *window);
     latestDocument = nullptr;
-    if (printRequested) {
-      prepare(printer, document);
-      printed = printDocument(printer, document);
-      if (!printed)
-        services::showMessage({.caption = "Печать",
-                               .lines = {"Страницы не удалось отправить на принтер.",
-                                         "Проверьте принтер в настройках принтера и напечатайте снова."},
-                               .icon = services::Icon::Exclamation});
-    }
   }
-  return printed;
+  if (!printRequested) return false;
+  const PrintOutcome outcome = printWithProgress(printer, document);
+  if (outcome == PrintOutcome::Failed)
+    services::showMessage({.caption = "Печать",
+                           .lines = {"Страницы не удалось отправить на принтер.",
+                                     "Проверьте принтер в настройках принтера и напечатайте снова."},
+                           .icon = services::Icon::Exclamation});
+  return outcome == PrintOutcome::Printed;
 }
 
 }  // namespace report

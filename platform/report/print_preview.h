@@ -2,8 +2,10 @@
 // The print preview: a window showing a report's pages (report/page_view.h), with zoom
 // (in, out, 100 %, page width, whole page), page navigation, the command to print and
 // the command to leave. The calling program thread waits while it is shown;
-// other threads and Qt go on. Its position and size are kept in the INI section
-// "_PreviewWindow_" ("Maximize", "XPos", "YPos", "Width", "Height", in pixels).
+// other threads and Qt go on. Its state is kept in the INI section "_PreviewWindow_":
+// "Maximize" ("Yes"/"No") and, from when it was last closed not maximized, "XPos",
+// "YPos", "Width" and "Height" in pixels. It reopens at that place and size, kept
+// within the screen, and then maximized when it was closed so.
 
 #include <QPointer>
 #include <QString>
@@ -22,14 +24,15 @@ class PrintPreviewClass {
   inline static const char* const kSection = "_PreviewWindow_";
 
   void SetINIManager(services::INIClass& ini) { ini_ = &ini; }
-  bool Maximize = false;      // maximized once its stored place has been restored
+  bool Maximize = false;      // maximized once its stored place has been restored, whatever was stored
   bool AllowUserZoom = true;  // the zoom commands are offered
   int Zoom = 100;             // initial zoom in per cent; 0: the whole page
 
   // Shows the pages and waits until the user leaves. With the command to print, the
-  // pages go to `printer` (set up with report::prepare) before it closes. Returns
-  // whether they were printed.
-  bool Display(const Document& document, QPrinter& printer);
+  // preview closes and the pages go to a printer set up like `printer` (PrintJob),
+  // with progress and "Отмена" while they print (print_progress.h); a print that fails
+  // says so. Returns whether they were printed.
+  bool Display(const Document& document, const QPrinter& printer);
 
   // The preview window while one is shown (the latest), for tests and benchmarks; its
   // commands are the actions named "print", "exit", "zoomIn", "zoomOut", "zoom100",

@@ -231,7 +231,8 @@ void Report::placeControls(int band, double top, Page& page) {
         ui::Font f = c.font;
         if (f.face.trimmed().isEmpty()) f.face = c.designedFont.face;
         if (f.size <= 0) f.size = c.designedFont.size;
-        if ((f.style & ui::fontstyle::WeightMask) == 0) f.style |= c.designedFont.style & ui::fontstyle::WeightMask;
+        // A style without a weight (a layout's style of 0) is the normal weight.
+        if ((f.style & ui::fontstyle::WeightMask) == 0) f.style |= ui::fontstyle::Normal;
         const QString text = c.held ? *c.held : textOf(c);
         if (!text.isEmpty()) page.texts.push_back({d.use, box, text, f, d.align});
         break;

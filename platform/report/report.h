@@ -38,7 +38,8 @@ class Report {
   void bindBreak(std::string_view breakOn, ui::Var var);
 
   // Run-time position (millimetres, relative to the band) and font of a control. A
-  // face left empty or a size of 0 prints in the control's designed face or size.
+  // face left empty or a size of 0 prints in the control's designed face or size; a
+  // style without a weight prints at the normal weight, as a style of 0 means.
   void setX(int control, double mm);
   void setY(int control, double mm);
   double x(int control) const;

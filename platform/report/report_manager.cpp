@@ -141,9 +141,8 @@ services::Level ReportManager::TakeCloseEvent() {
   if (reportOpened_) {
     if (Response == ui::RequestCompleted) {
       report_->end();
-      QPrinter& printer = chosenPrinter();
+      const QPrinter& printer = chosenPrinter();
       if (SkipPreview) {
-        prepare(printer, report_->document());
         printed_ = printDocument(printer, report_->document());
       } else {
         previewer_->Zoom = Zoom;

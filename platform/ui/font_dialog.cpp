@@ -1,15 +1,27 @@
 #include "platform/ui/font_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontDialog>
+#include <QFontDatabase>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <cmath>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/installed_fonts.h"
 #include "platform/ui/modal_wait.h"
 
 namespace ui {
@@ -39,6 +51,11 @@ constexpr Named kCharsets[] = {
     {2, "Символ"},
 };
 
+// The sizes offered in the list; any other can be typed.
+constexpr int kSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+constexpr int kEffects = fontstyle::Underline | fontstyle::Strikeout;
+
 void fill(QComboBox& box, std::span<const Named> items) {
   for (const Named& item : items) box.addItem(QString::fromUtf8(item.name), item.value);
 }
@@ -53,79 +70,230 @@ void select(QComboBox& box, std::int32_t value) {
   box.setCurrentIndex(index);
 }
 
-std::int32_t styleOf(const QFont& font) {
-  std::int32_t style = std::int32_t(font.weight()) & fontstyle::WeightMask;
-  if (font.italic()) style |= fontstyle::Italic;
-  if (font.underline()) style |= fontstyle::Underline;
-  if (font.strikeOut()) style |= fontstyle::Strikeout;
-  return style;
+// Makes the row of `list` whose text is `text` (case ignored) the selected one; none
+// when no row has it.
+void selectRow(QListWidget& list, const QString& text) {
+  for (int i = 0; i < list.count(); ++i)
+    if (list.item(i)->text().compare(text, Qt::CaseInsensitive) == 0) {
+      list.setCurrentRow(i);
+      list.scrollToItem(list.item(i));
+      return;
+    }
+  list.setCurrentRow(-1);
+  list.clearSelection();
 }
 
-bool preselects(const FontChoice& font) { return !font.face.trimmed().isEmpty() || font.size > 0 || font.style != 0; }
-
-// `base` with the parts of `font` that preselect something.
-QFont preselected(QFont base, const FontChoice& font) {
-  base.setStyleName(QString());  // the style comes from the bits below, not the dialog's last name
-  if (!font.face.trimmed().isEmpty()) base.setFamily(mapFontFace(font.face));
-  if (font.size > 0) base.setPointSize(font.size);
-  if (font.style != 0) {
-    base.setWeight(
-        QFont::Weight((font.style & fontstyle::WeightMask) ? font.style & fontstyle::WeightMask : fontstyle::Normal));
-    base.setItalic(font.style & fontstyle::Italic);
-    base.setUnderline(font.style & fontstyle::Underline);
-    base.setStrikeOut(font.style & fontstyle::Strikeout);
-  }
-  return base;
+QString selectedText(const QListWidget& list) {
+  const QListWidgetItem* item = list.currentItem();
+  return item && item->isSelected() ? item->text() : QString();
 }
 
 }  // namespace
 
-// Qt's font dialog, embedded without buttons of its own, with the colour and script
-// lists below it and the OK and Отмена buttons.
+// The face, style and size lists with their entries above them, the effects with the
+// colour, the sample, the script, and the OK and Отмена buttons.
 class FontDialog::Chooser : public AnsweredDialog {
  public:
-  Chooser(const QString& title, const FontChoice& font) : AnsweredDialog(title) {
-    fonts = new QFontDialog(this);
-    fonts->setWindowFlags(Qt::Widget);
-    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    if (preselects(font)) fonts->setCurrentFont(preselected(fonts->currentFont(), font));
-    colors = new QComboBox(this);
-    fill(*colors, kColors);
-    select(*colors, font.color);
-    charsets = new QComboBox(this);
-    fill(*charsets, kCharsets);
-    select(*charsets, font.charset);
-    // Escape (or Enter) inside the embedded dialog answers the whole dialog.
-    connect(fonts, &QDialog::finished, this, &QDialog::done);
+  Chooser(const QString& title, const FontChoice& font) : AnsweredDialog(title), given_(font) {
+    faceEdit_ = new QLineEdit(this);
+    faces_ = list("faces");
+    faces_->addItems(installedFamilies());
+    styleEdit_ = new QLineEdit(this);
+    styleEdit_->setReadOnly(true);
+    styles_ = list("styles");
+    sizeEdit_ = new QLineEdit(this);
+    sizeEdit_->setValidator(new QIntValidator(1, 999, sizeEdit_));
+    sizes_ = list("sizes");
+    for (const int size : kSizes) sizes_->addItem(QString::number(size));
+    strikeout_ = new QCheckBox(QStringLiteral("Зачёркнутый"), this);
+    strikeout_->setObjectName(QStringLiteral("strikeout"));
+    underline_ = new QCheckBox(QStringLiteral("Подчёркнутый"), this);
+    underline_->setObjectName(QStringLiteral("underline"));
+    colors_ = new QComboBox(this);
+    colors_->setObjectName(QStringLiteral("colors"));
+    fill(*colors_, kColors);
+    charsets_ = new QComboBox(this);
+    charsets_->setObjectName(QStringLiteral("charsets"));
+    fill(*charsets_, kCharsets);
+    sample_ = new QLabel(QStringLiteral("АаБбЯя AaBbYyZz"), this);
+    sample_->setAlignment(Qt::AlignCenter);
+    sample_->setMinimumSize(200, 48);
+    layOut();
 
-    auto* lists = new QFormLayout;
-    lists->addRow(QStringLiteral("Цвет:"), colors);
-    lists->addRow(QStringLiteral("Набор символов:"), charsets);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fonts);
-    layout->addLayout(lists);
-    layout->addWidget(buttons());
-    fonts->show();
+    present(font, false);
+    opened_ = shown();
+    connectControls();
+    refresh();
   }
 
+  // What the controls show.
+  FontChoice shown() const {
+    FontChoice f;
+    f.face = selectedText(*faces_);
+    f.size = sizeEdit_->text().toInt();
+    const int row = styles_->currentRow();
+    if (row >= 0 && styles_->currentItem()->isSelected() && row < int(styleRows_.size()))
+      f.style = styleRows_[std::size_t(row)].weight | (styleRows_[std::size_t(row)].italic ? fontstyle::Italic : 0);
+    if (underline_->isChecked()) f.style |= fontstyle::Underline;
+    if (strikeout_->isChecked()) f.style |= fontstyle::Strikeout;
+    f.color = colors_->currentData().toInt();
+    f.charset = charsets_->currentData().toInt();
+    return f;
+  }
+
+  // The answer: each part the user changed as the controls show it, every other part
+  // exactly as it was given.
   FontChoice choice() const {
-    const QFont f = fonts->currentFont();
-    return {.face = f.family(),
-            .size = std::int32_t(std::floor(f.pointSizeF())),
-            .color = colors->currentData().toInt(),
-            .style = styleOf(f),
-            .charset = charsets->currentData().toInt()};
+    const FontChoice now = shown();
+    const FontChoice& opened = opened_.value_or(now);
+    FontChoice f = given_;
+    if (now.face != opened.face) f.face = now.face;
+    if (now.size != opened.size) f.size = now.size;
+    if (now.style != opened.style) {
+      const bool styleChosen = (now.style & ~kEffects) != (opened.style & ~kEffects);
+      f.style = (styleChosen ? now.style & ~kEffects : given_.style & ~kEffects) | (now.style & kEffects);
+    }
+    f.color = now.color;
+    f.charset = now.charset;
+    return f;
   }
 
-  void present(const FontChoice& font) {
-    fonts->setCurrentFont(preselected(fonts->currentFont(), font));
-    select(*colors, font.color);
-    select(*charsets, font.charset);
+  // Sets the controls to `font` (as a user picking it, when `picked`).
+  void present(const FontChoice& font, bool picked) {
+    {
+      const QSignalBlocker blockFaces(faces_);
+      const QString face = mapFontFace(font.face);
+      selectRow(*faces_, face);
+      faceEdit_->setText(faces_->currentItem() && faces_->currentItem()->isSelected() ? faces_->currentItem()->text()
+                                                                                      : font.face.trimmed());
+    }
+    fillStyles(font.style & ~kEffects);
+    sizeEdit_->setText(font.size > 0 ? QString::number(font.size) : QString());
+    selectRow(*sizes_, sizeEdit_->text());
+    underline_->setChecked(font.style & fontstyle::Underline);
+    strikeout_->setChecked(font.style & fontstyle::Strikeout);
+    select(*colors_, font.color);
+    select(*charsets_, font.charset);
+    if (picked) refresh();
   }
 
-  QFontDialog* fonts = nullptr;
-  QComboBox* colors = nullptr;
-  QComboBox* charsets = nullptr;
+ private:
+  QListWidget* list(const char* name) {
+    auto* l = new QListWidget(this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    return l;
+  }
+
+  void layOut() {
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Шрифт:"), this), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Начертание:"), this), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Размер:"), this), 0, 2);
+    grid->addWidget(faceEdit_, 1, 0);
+    grid->addWidget(styleEdit_, 1, 1);
+    grid->addWidget(sizeEdit_, 1, 2);
+    grid->addWidget(faces_, 2, 0);
+    grid->addWidget(styles_, 2, 1);
+    grid->addWidget(sizes_, 2, 2);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(2, 1);
+
+    auto* effects = new QGroupBox(QStringLiteral("Видоизменение"), this);
+    auto* effectsLayout = new QFormLayout(effects);
+    effectsLayout->addRow(strikeout_);
+    effectsLayout->addRow(underline_);
+    effectsLayout->addRow(QStringLiteral("Цвет:"), colors_);
+    auto* sample = new QGroupBox(QStringLiteral("Образец"), this);
+    auto* sampleLayout = new QFormLayout(sample);
+    sampleLayout->addRow(sample_);
+    sampleLayout->addRow(QStringLiteral("Набор символов:"), charsets_);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(effects);
+    lower->addWidget(sample);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(lower);
+    layout->addWidget(buttons());
+  }
+
+  void connectControls() {
+    connect(faces_, &QListWidget::itemSelectionChanged, this, [this] {
+      faceEdit_->setText(selectedText(*faces_));
+      fillStyles(shown().style & ~kEffects);
+      refresh();
+    });
+    // Typing a face selects the first that begins so.
+    connect(faceEdit_, &QLineEdit::textEdited, this, [this](const QString& typed) {
+      const QSignalBlocker block(faces_);
+      const QList<QListWidgetItem*> found = faces_->findItems(typed, Qt::MatchStartsWith);
+      if (typed.isEmpty() || found.isEmpty()) {
+        faces_->setCurrentRow(-1);
+        faces_->clearSelection();
+      } else {
+        faces_->setCurrentItem(found.first());
+        faces_->scrollToItem(found.first());
+      }
+      fillStyles(shown().style & ~kEffects);
+      refresh();
+    });
+    connect(styles_, &QListWidget::itemSelectionChanged, this, [this] { refresh(); });
+    connect(sizes_, &QListWidget::itemSelectionChanged, this, [this] {
+      if (const QString size = selectedText(*sizes_); !size.isEmpty()) sizeEdit_->setText(size);
+      refresh();
+    });
+    connect(sizeEdit_, &QLineEdit::textEdited, this, [this](const QString& typed) {
+      const QSignalBlocker block(sizes_);
+      selectRow(*sizes_, typed);
+      refresh();
+    });
+    for (QCheckBox* box : {strikeout_, underline_}) connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
+    for (QComboBox* box : {colors_, charsets_})
+      connect(box, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+  }
+
+  // The styles of the selected face, the one nearest `style` selected; none selected
+  // while the dialog opens on a style of 0.
+  void fillStyles(int style) {
+    const QSignalBlocker block(styles_);
+    styles_->clear();
+    styleRows_ = installedStyles(selectedText(*faces_));
+    for (const InstalledStyle& s : styleRows_) styles_->addItem(s.name);
+    const bool preselect = opened_.has_value() || style != 0;
+    if (const int best = bestStyle(styleRows_, style); preselect && best >= 0) styles_->setCurrentRow(best);
+  }
+
+  // The style entry, the sample in the font as chosen, and OK only with a face and a size.
+  void refresh() {
+    styleEdit_->setText(selectedText(*styles_));
+    const FontChoice f = shown();
+    QFont font = QFontDatabase::font(f.face, selectedText(*styles_), f.size > 0 ? f.size : 10);
+    font.setUnderline(f.style & fontstyle::Underline);
+    font.setStrikeOut(f.style & fontstyle::Strikeout);
+    sample_->setFont(font);
+    QPalette palette = sample_->palette();
+    if (const QColor color = toQColor(f.color); color.isValid()) palette.setColor(QPalette::WindowText, color);
+    sample_->setPalette(palette);
+    const FontChoice answer = choice();
+    okButton()->setEnabled(!answer.face.trimmed().isEmpty() && answer.size > 0);
+  }
+
+  const FontChoice given_;
+  std::optional<FontChoice> opened_;  // what the controls showed when the dialog opened
+  std::vector<InstalledStyle> styleRows_;
+  QLineEdit* faceEdit_;
+  QListWidget* faces_;
+  QLineEdit* styleEdit_;
+  QListWidget* styles_;
+  QLineEdit* sizeEdit_;
+  QListWidget* sizes_;
+  QCheckBox* strikeout_;
+  QCheckBox* underline_;
+  QComboBox* colors_;
+  QComboBox* charsets_;
+  QLabel* sample_;
 };
 
 FontDialog::FontDialog() = default;
@@ -144,12 +312,16 @@ bool FontDialog::isOpen() const { return chooser_ && !chooser_->answered(); }
 
 QWidget* FontDialog::window() const { return chooser_.get(); }
 
-FontChoice FontDialog::shown() const { return chooser_ ? chooser_->choice() : FontChoice{}; }
+FontChoice FontDialog::shown() const { return chooser_ ? chooser_->shown() : FontChoice{}; }
 
 void FontDialog::choose(const FontChoice& font) {
   if (!isOpen()) return;
-  chooser_->present(font);
-  chooser_->okButton()->click();
+  chooser_->present(font, true);
+  confirm();
+}
+
+void FontDialog::confirm() {
+  if (isOpen()) chooser_->okButton()->click();
 }
 
 void FontDialog::cancel() {

@@ -1,12 +1,16 @@
 #pragma once
-// The font dialog: face, style, size, underline, strike-out, colour and character set,
+// The font dialog: face, style, size, strike-out, underline, colour and character set,
 // asked with a title and the font to open on. The asking program thread waits without
 // blocking any other (modal_wait.h).
 //
 // The font travels in the encodings the program stores: size in whole points (tenths
 // dropped), colour as COLORREF, style as the weight plus the italic, underline and
 // strike-out bits (fontstyle), character set as the Windows number (0 Western, 204
-// Cyrillic …). An empty face, a size of 0 or a style of 0 preselects nothing.
+// Cyrillic …). The dialog opens on exactly the font it is given: the installed face of
+// its name (mapFontFace: "Arial Cyr" opens on Arial's face), the installed style
+// nearest its weight and slant, its size; an empty face, a size of 0 or a style of 0
+// preselects nothing. What the user leaves untouched comes back exactly as it was
+// given, so OK on an untouched dialog changes nothing; OK needs a face and a size.
 
 #include <QString>
 #include <cstdint>
@@ -40,8 +44,11 @@ class FontDialog {
   // Driving the open dialog as its controls do (tests).
   bool isOpen() const;
   QWidget* window() const;
-  FontChoice shown() const;             // what the dialog's controls hold now
-  void choose(const FontChoice& font);  // sets the controls to `font` and presses OK
+  // What the dialog's controls show now: the selected face (empty when none), the
+  // size typed or chosen (0 when none), the style of the selected style and effects.
+  FontChoice shown() const;
+  void choose(const FontChoice& font);  // picks `font` in the controls and presses OK
+  void confirm();                       // as the OK button
   void cancel();                        // as the Cancel button
 
  private:

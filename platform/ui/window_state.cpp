@@ -66,13 +66,15 @@ void fetchWindowState(services::INIClass& ini, std::string_view section, Window&
     window.setSize(size.expandedTo({1, 1}));
   }
   // A state saved maximized or minimized has no position: the layout's stays.
-  if (x && y) {
-    const QSize free = (room.size() - size).expandedTo({0, 0});
-    window.setPosition({std::clamp(*x, room.left(), room.left() + free.width()),
-                        std::clamp(*y, room.top(), room.top() + free.height())});
-  }
+  if (x && y) window.setPosition(keptWithin({*x, *y}, size, room));
   if (maximized && !window.maximized()) window.setMaximized(true);
   window.setMinimized(minimized);
+}
+
+QPoint keptWithin(QPoint at, QSize size, QRect room) {
+  const QSize free = (room.size() - size).expandedTo({0, 0});
+  return {std::clamp(at.x(), room.left(), room.left() + free.width()),
+          std::clamp(at.y(), room.top(), room.top() + free.height())};
 }
 
 }  // namespace ui

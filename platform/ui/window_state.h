@@ -4,6 +4,9 @@
 // for a resizable window, as decimal dialog units. Each store or fetch holds the INI
 // manager's lock, so windows of different threads never interleave their entries.
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <string_view>
 
 #include "platform/services/ini_class.h"
@@ -17,5 +20,10 @@ void storeWindowState(services::INIClass& ini, std::string_view section, const W
 // Restores the stored state on the open window. Without a "Maximize" entry of "Yes"
 // or "No" nothing is stored, and the window keeps its layout position and size.
 void fetchWindowState(services::INIClass& ini, std::string_view section, Window& window);
+
+// A stored position `at` of a window of `size` moved just far enough that the window
+// lies within `room` where it fits (its top left corner inside the room where not):
+// a damaged or foreign file can put no window where nobody sees it.
+QPoint keptWithin(QPoint at, QSize size, QRect room);
 
 }  // namespace ui

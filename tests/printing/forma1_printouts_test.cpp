@@ -172,6 +172,50 @@ TEST_F(Forma1Printout, TheStubBackAloneCarriesTheReceiverAndBothBacksTheCornerLi
   });
 }
 
+// The fonts a PDF embeds, by name ("LiberationSerif-Bold"), through pdffonts.
+QStringList pdfFonts(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdffonts"), {pdf});
+  if (!p.waitForFinished(30000)) return {};
+  QStringList fonts;
+  const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+  for (qsizetype i = 2; i < lines.size(); ++i)  // under the heading and its rule
+    if (const QString name = lines[i].section(QLatin1Char(' '), 0, 0); !name.isEmpty())
+      fonts << name.section(QLatin1Char('+'), -1);
+  return fonts;
+}
+
+// The layout's style as the record holds it: a style of 0 is the normal weight, not
+// the designed bold, on the page and in the font the PDF embeds.
+TEST_F(Forma1Printout, TheLayoutsStylePrintsAsItIsHeldAndNoughtAtTheNormalWeight) {
+  struct Case {
+    int stored;
+    int printed;
+    const char* font;
+  };
+  const Case cases[] = {
+      {0, ui::fontstyle::Normal, "LiberationSerif"},
+      {ui::fontstyle::Normal, ui::fontstyle::Normal, "LiberationSerif"},
+      {ui::fontstyle::Bold, ui::fontstyle::Bold, "LiberationSerif-Bold"},
+      {ui::fontstyle::Italic, ui::fontstyle::Normal | ui::fontstyle::Italic, "LiberationSerif-Italic"},
+  };
+  onRegisterThread([&] {
+    withFiles([] { addFilledCertificate(8); });
+    data::NFORM = 8;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.stored);
+      withFiles([&] { editLayout([&](data::LastRecord& las) { las.FONTSTYLE = c.stored; }); });
+      const QString pdf = QDir::current().filePath(QStringLiteral("style-%1.pdf").arg(c.stored));
+      report::chosenPrinter().setOutputFormat(QPrinter::PdfFormat);
+      report::chosenPrinter().setOutputFileName(pdf);
+      const PrintRun r = run("Print_F1_1", [](QWidget& preview) { command(preview, "print"); });
+      ASSERT_TRUE(r.previewed);
+      for (const report::PlacedText& t : r.previewed->pages[0].texts) EXPECT_EQ(t.font.style, c.printed) << t.use;
+      EXPECT_EQ(pdfFonts(pdf), QStringList{QString::fromLatin1(c.font)});
+    }
+  });
+}
+
 TEST_F(Forma1Printout, TheTwoPlaceDayPositionPrintsWithItsFullValue) {
   onRegisterThread([&] {
     withFiles([] {
@@ -290,7 +334,8 @@ TEST_F(Forma1Printout, ProgressWindowAndPreviewReopenWhereTheyWere) {
     data::NFORM = 1;
     run("Print_F1_1", [](QWidget& preview) {
       preview.showNormal();
-      preview.setGeometry(40, 50, 640, 480);
+      preview.move(40, 50);
+      preview.resize(640, 480);
       command(preview, "exit");
     });
     EXPECT_EQ(data::INIMgr.FetchString("_PreviewWindow_", "XPos"), "40");

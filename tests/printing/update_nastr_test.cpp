@@ -4,7 +4,7 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QFontDialog>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "platform/core/qt_text.h"
@@ -41,15 +41,28 @@ void pressButton(QDialog& dialog, const QString& text) {
   ADD_FAILURE() << "no button " << text.toStdString();
 }
 
+QString selectedRow(QDialog& dialog, const char* list) {
+  const QListWidgetItem* item = dialog.findChild<QListWidget*>(QString::fromLatin1(list))->currentItem();
+  return item && item->isSelected() ? item->text() : QString();
+}
+
+// Clicks the row of `text` in a list of the dialog, as the user does.
+void clickRow(QDialog& dialog, const char* list, const QString& text) {
+  auto* l = dialog.findChild<QListWidget*>(QString::fromLatin1(list));
+  const QList<QListWidgetItem*> found = l->findItems(text, Qt::MatchExactly);
+  ASSERT_FALSE(found.isEmpty()) << list << ": " << text.toStdString();
+  l->scrollToItem(found.first());
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(found.first()).center());
+}
+
 // Chooses the face, size and style in the dialog, a colour and a script, and confirms.
 void chooseFont(QDialog& dialog, const QString& family, int size, bool bold, std::int32_t color, int charset) {
-  QFont f(family);
-  f.setPointSize(size);
-  f.setBold(bold);
-  dialog.findChild<QFontDialog*>()->setCurrentFont(f);
-  for (QComboBox* box : dialog.findChildren<QComboBox*>()) {
-    if (const int i = box->findData(color); box->itemText(0) == "Чёрный" && i >= 0) box->setCurrentIndex(i);
-    if (const int i = box->findData(charset); box->itemText(0) == "Западный" && i >= 0) box->setCurrentIndex(i);
+  clickRow(dialog, "faces", family);
+  clickRow(dialog, "styles", bold ? "Bold" : "Regular");
+  clickRow(dialog, "sizes", QString::number(size));
+  for (const char* name : {"colors", "charsets"}) {
+    auto* box = dialog.findChild<QComboBox*>(QString::fromLatin1(name));
+    box->setCurrentIndex(box->findData(name == std::string_view("colors") ? color : charset));
   }
   pressButton(dialog, "OK");
 }
@@ -205,14 +218,70 @@ TEST_F(LayoutEditor, TheNextDialogOpensOnTheLastConfirmedFont) {
     data::FONTSTYLE = ui::fontstyle::Normal | ui::fontstyle::Italic;
     edit(ui::ChangeRecord, storedLayouts().at(0), [&](FormDriver& user) {
       answerFontDialog(user, [](QDialog& d) {
-        const QFont shown = d.findChild<QFontDialog*>()->currentFont();
-        EXPECT_EQ(shown.family(), "DejaVu Sans");
-        EXPECT_EQ(shown.pointSize(), 14);
-        EXPECT_TRUE(shown.italic());
+        EXPECT_EQ(selectedRow(d, "faces"), "DejaVu Sans");
+        EXPECT_EQ(selectedRow(d, "sizes"), "14");
+        EXPECT_EQ(selectedRow(d, "styles"), "Oblique");
         pressButton(d, "Отмена");
       });
       user.press("?CANCEL");
     });
+  });
+}
+
+// The layout's font confirmed in the dialog untouched stays the layout's font: the
+// face stored with " Cyr", its size, the regular weight, its colour and script.
+TEST_F(LayoutEditor, TheFontConfirmedUntouchedKeepsTheLayoutsFont) {
+  onRegisterThread([&] {
+    LastRecord layout = sampleLayout(1, "Основная");
+    layout.TYPEFACE = "Times New Roman Cyr";
+    layout.FONTSIZE = 11;
+    layout.FONTSTYLE = ui::fontstyle::Normal;
+    layout.FONTCOLOR = ui::rgb(0, 0, 128);
+    layout.CHARSET = 204;
+    storeLayouts({layout});
+    // The buffers hold the font last confirmed: this one.
+    data::TYPEFACE = "Times New Roman Cyr";
+    data::FONTSIZE = 11;
+    data::FONTSTYLE = ui::fontstyle::Normal;
+    data::FONTCOLOR = ui::rgb(0, 0, 128);
+    data::CHARSET = 204;
+    const LastRecord before = storedLayouts().at(0);
+    edit(ui::ChangeRecord, before, [&](FormDriver& user) {
+      answerFontDialog(user, [](QDialog& d) {
+        EXPECT_EQ(selectedRow(d, "faces"), "Liberation Serif");
+        EXPECT_EQ(selectedRow(d, "styles"), "Regular");
+        EXPECT_EQ(selectedRow(d, "sizes"), "11");
+        EXPECT_EQ(d.findChild<QComboBox*>("charsets")->currentData().toInt(), 204);
+        pressButton(d, "OK");
+      });
+      EXPECT_EQ(user.window().text(user.control("?GROUP2")), "Шрифт: [Times New Roman Cyr Размер: 11]");
+      user.press("?OK");
+    });
+    EXPECT_TRUE(differences(storedLayouts().at(0), before).empty());
+    EXPECT_EQ(data::TYPEFACE.str(), "Times New Roman Cyr");
+    EXPECT_EQ(int(data::FONTSTYLE), ui::fontstyle::Normal);
+  });
+}
+
+// A face chosen Regular reopens Regular and is stored so.
+TEST_F(LayoutEditor, AFaceChosenRegularStaysRegular) {
+  onRegisterThread([&] {
+    storeLayouts({sampleLayout(1, "Основная")});
+    for (int round = 0; round < 2; ++round) {
+      edit(ui::ChangeRecord, storedLayouts().at(0), [&](FormDriver& user) {
+        answerFontDialog(user, [&](QDialog& d) {
+          if (round == 0) {
+            chooseFont(d, "Liberation Sans", 12, false, 0, 204);
+          } else {
+            EXPECT_EQ(selectedRow(d, "styles"), "Regular");
+            pressButton(d, "OK");
+          }
+        });
+        user.press("?OK");
+      });
+      EXPECT_EQ(storedLayouts().at(0).TYPEFACE.str(), "Liberation Sans Cyr") << round;
+      EXPECT_EQ(int(storedLayouts().at(0).FONTSTYLE), ui::fontstyle::Normal) << round;
+    }
   });
 }
 

@@ -116,17 +116,31 @@ TEST_F(ReportTest, RunTimePositionFontAndOriginShiftMoveTheItem) {
   EXPECT_EQ(n->font.style, ui::fontstyle::Normal | ui::fontstyle::Italic);
 }
 
-TEST_F(ReportTest, EmptyFaceSizeAndWeightFallBackToTheDesignedFont) {
+// A face left empty and a size of 0 take the designed ones; a style without a weight is
+// the normal weight, not the designed bold.
+TEST_F(ReportTest, EmptyFaceAndSizeFallBackToTheDesignedFontAWeightOfNoughtIsNormal) {
+  const std::pair<int, int> styles[] = {
+      {0, ui::fontstyle::Normal},
+      {ui::fontstyle::Italic | ui::fontstyle::Underline,
+       ui::fontstyle::Normal | ui::fontstyle::Italic | ui::fontstyle::Underline},
+      {ui::fontstyle::Bold, ui::fontstyle::Bold},
+  };
   const int c = report.control("?NAME");
   report.setFontFace(c, "");
   report.setFontSize(c, 0);
-  report.setFontStyle(c, 0);
-  detail("Петров", "Тверь");
+  for (const auto& [set, printed] : styles) {
+    report.setFontStyle(c, set);
+    detail("Петров", "Тверь");
+  }
   report.end();
-  const PlacedText* n = report.document().pages[0].text("?NAME");
-  EXPECT_EQ(n->font.face, "Arial CYR");
-  EXPECT_EQ(n->font.size, 10);
-  EXPECT_EQ(n->font.style, ui::fontstyle::Bold);
+  std::vector<int> seen;
+  for (const PlacedText& t : report.document().pages[0].texts) {
+    if (t.use != "?NAME") continue;
+    EXPECT_EQ(t.font.face, "Arial CYR");
+    EXPECT_EQ(t.font.size, 10);
+    seen.push_back(t.font.style);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{styles[0].second, styles[1].second, styles[2].second}));
 }
 
 // The footer of a group shows its own town, though the next group's record is in hand.
