@@ -100,10 +100,6 @@ class ListingReportTest : public PrintoutTest {
   void SetUp() override {
     PrintoutTest::SetUp();
     registerReportProcedures();
-    data::D1 = 0;
-    data::D2 = 0;
-    data::COMMENT.clear();
-    data::GLO_ReportQueryResult.clear();
     setAuthority();
   }
 };

@@ -73,7 +73,7 @@ QStringList numbersOn(const report::Page& page) {
 void screenshot(const char* name) {
   const QByteArray folder = qgetenv("KESTROW_SHOTS");
   if (folder.isEmpty() || QGuiApplication::platformName() != QStringLiteral("xcb")) return;
-  waitFor([] { return false; }, 500);  // let the windows paint
+  testing_support::tryWaitFor([] { return false; }, 500);  // let the windows paint
   QDir().mkpath(QString::fromLocal8Bit(folder));
   QProcess::execute(QStringLiteral("import"),
                     {QStringLiteral("-window"), QStringLiteral("root"),

@@ -33,7 +33,7 @@ struct Call {
   int thread = 0;
 };
 
-// The calls of every stub since the test began; the stubs live for the whole process.
+// The calls of every stub since the test began.
 inline std::vector<Call>& calls() {
   static std::vector<Call> list;
   return list;
@@ -210,13 +210,8 @@ class RegisterTest : public reg::testing::RegisterFormTest {
   void SetUp() override {
     RegisterFormTest::SetUp();
     registerRegisterProcedures();
-    for (const char* name : kStubbed) replaced_.emplace_back(name, services::findProcedure(name));
     registerStubs();
     calls().clear();
-    FuzzyMatched = 0;
-    data::NFORM = 0;
-    data::KOL_FORM = 0;
-    data::GLO_ReportQueryResult.clear();
     // As the program sets the matcher up at start.
     data::FuzzyMatcher.Init();
     data::FuzzyMatcher.SetOption(services::FuzzyClass::NoCase, 1);
@@ -224,9 +219,6 @@ class RegisterTest : public reg::testing::RegisterFormTest {
   }
   void TearDown() override {
     data::FuzzyMatcher.Kill();
-    // The procedures the stubs stood in for come back for the tests that follow.
-    for (auto& [name, procedure] : replaced_)
-      if (procedure) services::registerProcedure(name, std::move(procedure));
     RegisterFormTest::TearDown();
   }
 
@@ -267,8 +259,6 @@ class RegisterTest : public reg::testing::RegisterFormTest {
     if ((w = openRegister())) w->post(ui::EventKind::CloseWindow);
     EXPECT_TRUE(waitFor([&] { return ended; }));
   }
-
-  std::vector<std::pair<const char*, services::Procedure>> replaced_;
 
   static ui::Window* openRegister() {
     for (ui::Window* w : ui::Window::all())

@@ -163,11 +163,13 @@ TEST_F(UpdateAgentTest, NumberingThatKeepsFailingAsksWhetherToTryAgain) {
     onRegisterThread([&] {
       ASSERT_EQ(Relate_KAGENT->Open(), services::Benign);
       failWrites(3);  // three attempts in a row fail; a fourth would succeed
-      const FormCall call = insert([](FormDriver& f) {
+      const auto user = [](FormDriver& f) {
         EXPECT_EQ(f.shown("?KAG:ID").trimmed(), "1");
         f.type("?KAG:NAME", "ИП Петров");
         f.press("?OK");
-      });
+      };
+      // The form opens only once numbering succeeded.
+      const FormCall call = insert(c.answer == services::Yes ? std::function<void(FormDriver&)>(user) : nullptr);
       Relate_KAGENT->Close();
       EXPECT_EQ(call.shown, c.answer == services::Yes);
       EXPECT_EQ(call.response, c.response);

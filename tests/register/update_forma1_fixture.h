@@ -26,6 +26,7 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_manager.h"
 #include "register/update_forma1.h"
+#include "tests/support/process_state.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/test_folder.h"
 
@@ -163,6 +164,7 @@ class CertificateFormTest : public ::testing::Test {
   testing_support::ScriptedMessages messages_;
 
  private:
+  testing_support::KeptProcessState processState_;
   testing_support::TestFolder dir_;
 };
 

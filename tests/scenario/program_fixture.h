@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,6 +32,7 @@
 #include "printing/forma1_printouts.h"
 #include "register/procedures.h"
 #include "shell/program.h"
+#include "tests/support/process_state.h"
 #include "tests/support/test_folder.h"
 
 namespace scenario {
@@ -56,16 +58,28 @@ inline QMessageBox* shownMessage() {
   return nullptr;
 }
 
+// The dialog on screen now in which a thread waits for the user's answer (a message
+// box, a date picker, the font dialog), or nullptr. Until it is answered, that thread
+// handles nothing else.
+inline QDialog* shownDialog() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) return dialog;
+  return nullptr;
+}
+
 // Lets the program's threads and Qt run until every thread has handled what it was
-// given, or a message box waits for the user.
+// given, or a dialog waits for the user.
 inline void settle() {
   for (int round = 0; round < 3; ++round) {
-    waitFor([] {
-      if (shownMessage()) return true;
-      for (ui::Window* w : ui::Window::all())
-        if (const threads::ProgramThread* t = threads::findThread(w->threadNumber()); t && t->hasEvent()) return false;
-      return true;
-    });
+    waitFor(
+        [] {
+          if (shownDialog()) return true;
+          for (ui::Window* w : ui::Window::all())
+            if (const threads::ProgramThread* t = threads::findThread(w->threadNumber()); t && t->hasEvent())
+              return false;
+          return true;
+        },
+        "every window's thread to handle its events, or a dialog to wait for the user");
     testing_support::letRun();
   }
 }
@@ -254,6 +268,7 @@ class ProgramTest : public ::testing::Test {
   QString path(const char* file) const { return dir_.filePath(QString::fromUtf8(file)); }
 
  private:
+  testing_support::KeptProcessState processState_;
   testing_support::TestFolder dir_;
   threads::ThreadExtensionFactory previousFactory_;
 };

@@ -27,6 +27,7 @@
 #include "platform/ui/window.h"
 #include "shell/main_frame.h"
 #include "shell/program.h"
+#include "tests/support/process_state.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/test_folder.h"
 
@@ -108,6 +109,7 @@ class ShellTest : public ::testing::Test {
   testing_support::ScriptedMessages messages_;
 
  private:
+  testing_support::KeptProcessState processState_;
   testing_support::TestFolder dir_;
 };
 
