@@ -52,7 +52,8 @@ void click(ui::Window& w, const char* use) {
 ui::Window* openRegister(int tab) {
   if (!scenario::chooseMenu(u("...Форма №1..."), u("Подготовка и печать 'Форма №1'"))) return nullptr;
   ui::Window* reg = nullptr;
-  if (!waitFor([&] { return (reg = openWindowOf(layouts::kBrowseForma1)) != nullptr; })) return nullptr;
+  if (!waitFor([&] { return (reg = openWindowOf(layouts::kBrowseForma1)) != nullptr; }, "the register to open"))
+    return nullptr;
   scenario::settle();
   auto* bar = reg->widget(reg->control("?CURRENTTAB"))->findChild<QTabBar*>();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab - 1).center());
@@ -83,7 +84,7 @@ void screenshot(const char* name) {
 // The preview of a report once it is shown, with its pages.
 const report::Document* awaitPreview() {
   if (!waitFor([] { return report::PrintPreviewClass::shown() && report::PrintPreviewClass::shown()->isVisible(); },
-               20000))
+               "the report's preview", 20000))
     return nullptr;
   return report::PrintPreviewClass::shownDocument();
 }

@@ -252,12 +252,12 @@ class RegisterTest : public reg::testing::RegisterFormTest {
         25000);
     ASSERT_NE(thread, 0);
     ui::Window* w = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (w = openRegister()) != nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return (w = openRegister()) != nullptr; }, "the register to open"));
     RegisterDriver driver(*w, thread);
     driver.settle();
     if (user) user(driver);
     if ((w = openRegister())) w->post(ui::EventKind::CloseWindow);
-    EXPECT_TRUE(waitFor([&] { return ended; }));
+    waitFor([&] { return ended; }, "the register to close");
   }
 
   static ui::Window* openRegister() {

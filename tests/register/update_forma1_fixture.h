@@ -76,7 +76,7 @@ class CertificateFormTest : public ::testing::Test {
       threads::start(
           [&] {
             ui::Window* form = nullptr;
-            ASSERT_TRUE(waitFor([&] { return (form = openForm()) != nullptr; }));
+            ASSERT_TRUE(waitFor([&] { return (form = openForm()) != nullptr; }, "the certificate form to open"));
             const int number = form->number();
             activate(*form);
             ASSERT_TRUE(formIdle(*form));
@@ -123,7 +123,7 @@ class CertificateFormTest : public ::testing::Test {
   // Makes the window the active one, as a click on it would.
   static void activate(ui::Window& form) {
     form.host()->activateWindow();
-    waitFor([&] { return QApplication::activeWindow() == form.host(); });
+    waitFor([&] { return QApplication::activeWindow() == form.host(); }, "the certificate form to become active");
   }
 
   // Clicks a button of the form and lets the form handle it.

@@ -60,7 +60,7 @@ inline void printFromThePreview() {
   ASSERT_NE(preview, nullptr) << "no preview";
   auto* bar = preview->findChild<QToolBar*>();
   QTest::mouseClick(bar->widgetForAction(preview->findChild<QAction*>(QStringLiteral("print"))), Qt::LeftButton);
-  ASSERT_TRUE(waitFor([] { return report::PrintPreviewClass::shownDocument() == nullptr; }));
+  ASSERT_TRUE(waitFor([] { return report::PrintPreviewClass::shownDocument() == nullptr; }, "the preview to close"));
   ASSERT_TRUE(waitFor([] { return windowOf(layouts::kProgressWindow) == nullptr; })) << "the printout ended";
 }
 

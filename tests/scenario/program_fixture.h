@@ -95,11 +95,12 @@ inline bool chooseMenu(const QString& menu, const QString& item) {
   if (!title) return false;
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
   QMenu* popup = title->menu();
-  if (!waitFor([popup] { return popup->isVisible(); })) return false;
+  if (!waitFor([popup] { return popup->isVisible(); }, "the menu " + menu.toStdString() + " to open")) return false;
   for (QAction* a : popup->actions())
     if (a->text() == item) {
       QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
-      if (!waitFor([popup] { return !popup->isVisible(); })) return false;
+      if (!waitFor([popup] { return !popup->isVisible(); }, "the menu " + menu.toStdString() + " to close"))
+        return false;
       settle();
       // The offscreen platform leaves the closed menu the active window; a window
       // system gives the activation back (to the frame, or to a window the item opened).
@@ -114,7 +115,7 @@ inline bool chooseMenu(const QString& menu, const QString& item) {
 // Waits for a message box and clicks its button `button`; returns the box's text.
 inline QString answerMessage(QMessageBox::StandardButton button) {
   QMessageBox* box = nullptr;
-  if (!waitFor([&] { return (box = shownMessage()) != nullptr; })) return QStringLiteral("(no message shown)");
+  if (!waitFor([&] { return (box = shownMessage()) != nullptr; }, "a message box")) return QStringLiteral("(no message shown)");
   const QString text = box->text();
   QAbstractButton* b = box->button(button);
   if (!b) return QStringLiteral("(no such button in: ") + text + ')';
@@ -209,11 +210,13 @@ inline void click(const ui::Window& w, const char* use) {
 // Waits for a window of `layout` other than those in `before` to open.
 inline ui::Window* awaitWindow(const ui::WindowLayout& layout, const std::vector<ui::Window*>& before = {}) {
   ui::Window* found = nullptr;
-  waitFor([&] {
-    for (ui::Window* w : windowsOf(layout))
-      if (std::find(before.begin(), before.end(), w) == before.end()) found = w;
-    return found != nullptr;
-  });
+  waitFor(
+      [&] {
+        for (ui::Window* w : windowsOf(layout))
+          if (std::find(before.begin(), before.end(), w) == before.end()) found = w;
+        return found != nullptr;
+      },
+      std::string("a new window \"") + layout.caption + "\" to open");
   settle();
   return found;
 }

@@ -60,7 +60,7 @@ inline bool activate(ui::Window* w) {
     w->host()->activateWindow();
     if (w == frame) frame->mdiArea()->setActiveSubWindow(nullptr);  // the frame itself
   }
-  return waitFor([w] { return ui::Window::active() == w; });
+  return waitFor([w] { return ui::Window::active() == w; }, "the window to become the active one");
 }
 
 // Until the frame's thread has handled everything queued for it.
@@ -97,7 +97,8 @@ class ShellTest : public ::testing::Test {
                 if (ui::Window* frame = ui::Window::appFrame()) frame->post(ui::EventKind::CloseWindow);
               }
             } closeFrame;
-            ASSERT_TRUE(waitFor([] { return ui::Window::appFrame() && ui::Window::appFrame()->isOpen(); }));
+            ASSERT_TRUE(waitFor([] { return ui::Window::appFrame() && ui::Window::appFrame()->isOpen(); },
+                                "the frame to open"));
             ASSERT_TRUE(frameIdle());
             driver();
           },

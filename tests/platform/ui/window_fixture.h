@@ -12,10 +12,12 @@
 
 #include "platform/threads/program_thread.h"
 #include "platform/ui/window.h"
+#include "tests/support/wait_for.h"
 
 namespace ui::testing {
 
 using namespace ui;
+using testing_support::waitFor;
 
 inline constexpr ControlLayout kFormControls[] = {
     {.kind = ControlKind::Prompt, .use = "?NAME:PROMPT", .at = {4, 4, 40, 10}, .text = "Имя:"},
