@@ -1,9 +1,9 @@
 #pragma once
 // Support for the tests of the certificate register: certificates, counterparties and
-// animals written straight into the data files; the register run on a program thread
-// of its own, as the frame starts it, while the test plays the user on the main thread;
-// stubs in place of the forms, inventories, printouts and the query report that record
-// what each received.
+// animals written straight into the data files (tests/support/seed_records.h); the
+// register run on a program thread of its own, as the frame starts it, while the test
+// plays the user on the main thread; stubs in place of the forms, inventories,
+// printouts and the query report that record what each received.
 
 #include <sqlite3.h>
 
@@ -18,6 +18,7 @@
 #include "platform/ui/list_box.h"
 #include "register/browse_forma1.h"
 #include "tests/register/form_fixture.h"
+#include "tests/support/seed_records.h"
 
 namespace reg::browse_testing {
 
@@ -53,48 +54,10 @@ inline void registerStubs() {
     });
 }
 
-struct Certificate {
-  int number;
-  core::Date issued;
-  const char* description;
-  const char* recipient;
-  const char* status = "Выдано";
-  const char* issuerTitle = "Ветврач";
-  const char* issuerName = "Петров П.П.";
-};
-
-// Records written straight into the data files (opened by the caller).
-inline void addCounterparty(const char* name) {
-  ASSERT_EQ(Access_KAGENT->PrimeRecord(), services::Benign);
-  KAG.NAME = std::string(name);
-  ASSERT_EQ(Access_KAGENT->Insert(), services::Benign);
-}
-inline void addCertificate(const Certificate& c) {
-  ASSERT_EQ(Access_FORMA1->PrimeRecord(), services::Benign);
-  FRM.NOMSV = c.number;
-  FRM.DATAVV = c.issued;
-  FRM.OPIS = std::string(c.description);
-  FRM.F2 = std::string(c.recipient);
-  FRM.COMMENT = std::string(c.status);
-  FRM.F49 = std::string(c.issuerTitle);
-  FRM.F50 = std::string(c.issuerName);
-  ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
-}
-// `count` certificates numbered from `first`, issued to `recipient`, written at once.
-inline void addCertificates(int count, int first, const char* recipient) {
-  files::Transaction adding(data::threadData().connection);
-  ASSERT_FALSE(adding.start());
-  for (int i = 0; i < count; ++i)
-    addCertificate({first + i, core::dateFromYmd(2024, 5, 1 + i % 28), "коровы", recipient});
-  ASSERT_FALSE(adding.commit());
-}
-inline void addAnimal(int certificate, const char* invent, const char* name) {
-  ASSERT_EQ(Access_ANIM->PrimeRecord(), services::Benign);
-  ANI.NFORM = certificate;
-  ANI.INVENT = std::string(invent);
-  ANI.KICHKA = std::string(name);
-  ASSERT_EQ(Access_ANIM->Insert(), services::Benign);
-}
+using testing_support::addAnimal;
+using testing_support::addCertificate;
+using testing_support::addCertificates;
+using testing_support::addCounterparty;
 
 // The pages that counting a file's records reads, with SQLite alone on a connection
 // of its own: the pages of the file's smallest index over every record (or of its

@@ -14,6 +14,7 @@
 #include "platform/report/print_preview.h"
 #include "platform/report/printer.h"
 #include "tests/scenario/program_fixture.h"
+#include "tests/support/seed_records.h"
 
 namespace scenario {
 
@@ -34,14 +35,8 @@ class PrintingTest : public ProgramTest {
 inline void addCertificate() {
   Relate_FORMA1->Open();
   Relate_KAGENT->Open();
-  KAG.ID = 1;
-  KAG.NAME = "Агрофирма Заря";
-  ASSERT_EQ(Access_KAGENT->Insert(), services::Benign);
-  core::clearRecord(&FRM, data::Forma1Record::layout());
-  FRM.NOMSV = 512;
-  FRM.F2 = "Агрофирма Заря";
-  FRM.Z1 = "Тверская область";
-  ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
+  testing_support::addCounterparty("Агрофирма Заря");
+  testing_support::addCertificate({.number = 512, .recipient = "Агрофирма Заря"});
   Relate_KAGENT->Close();
   Relate_FORMA1->Close();
 }

@@ -115,7 +115,8 @@ inline bool chooseMenu(const QString& menu, const QString& item) {
 // Waits for a message box and clicks its button `button`; returns the box's text.
 inline QString answerMessage(QMessageBox::StandardButton button) {
   QMessageBox* box = nullptr;
-  if (!waitFor([&] { return (box = shownMessage()) != nullptr; }, "a message box")) return QStringLiteral("(no message shown)");
+  if (!waitFor([&] { return (box = shownMessage()) != nullptr; }, "a message box"))
+    return QStringLiteral("(no message shown)");
   const QString text = box->text();
   QAbstractButton* b = box->button(button);
   if (!b) return QStringLiteral("(no such button in: ") + text + ')';

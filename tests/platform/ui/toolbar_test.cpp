@@ -70,7 +70,8 @@ TEST(Toolbar, AFrameButtonReachesTheActiveWindowOfAnotherThread) {
     ASSERT_EQ(Window::active(), child);
 
     // The child's toolbar enables the buttons its target applies to when it gains the focus.
-    ASSERT_TRUE(waitFor([&] { return frame.get(toolbar::Top, Prop::Disable) == 1; }, "the child's toolbar to set the buttons"));
+    ASSERT_TRUE(
+        waitFor([&] { return frame.get(toolbar::Top, Prop::Disable) == 1; }, "the child's toolbar to set the buttons"));
     EXPECT_EQ(frame.get(toolbar::Insert, Prop::Disable), 0);
     EXPECT_EQ(frame.get(toolbar::History, Prop::Disable), 1);
 
