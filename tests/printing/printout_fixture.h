@@ -20,6 +20,7 @@
 #include "platform/report/printer.h"
 #include "printing/forma1_printouts.h"
 #include "tests/register/form_fixture.h"
+#include "tests/support/kept_printer.h"
 
 namespace printing::testing {
 
@@ -49,11 +50,6 @@ class PrintoutTest : public reg::testing::RegisterFormTest {
     registerPrintouts();
     data::Z5 = "Строка пять";
     data::Z6 = "Строка шесть";
-  }
-  void TearDown() override {
-    report::chosenPrinter().setOutputFileName(QString());
-    report::chosenPrinter().setOutputFormat(QPrinter::NativeFormat);
-    RegisterFormTest::TearDown();
   }
 
   // On a program thread: opens the files, runs `write`, closes them again.
@@ -120,6 +116,9 @@ class PrintoutTest : public reg::testing::RegisterFormTest {
     ASSERT_NE(a, nullptr) << name;
     a->trigger();
   }
+
+ private:
+  testing_support::KeptPrinter printer_;
 };
 
 // A word of a PDF page as pdftotext -bbox gives it, in millimetres.

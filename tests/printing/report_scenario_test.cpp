@@ -30,6 +30,7 @@
 #include "tests/scenario/program_fixture.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/date_picker.h"
+#include "tests/support/kept_printer.h"
 #include "tests/support/popup_menu.h"
 
 namespace shell::testing {
@@ -123,12 +124,6 @@ class ReportScenario : public ShellTest {
     printing::testing::setAuthority();
     queue_ = printing::testing::printQueue();
   }
-  void TearDown() override {
-    report::chosenPrinter().setOutputFileName(QString());
-    report::chosenPrinter().setOutputFormat(QPrinter::NativeFormat);
-    ShellTest::TearDown();
-  }
-
   // Without the print service's queue the test cannot print: in CI, where scripts/test
   // sets it up, that is a failure.
   bool haveQueue() const {
@@ -183,6 +178,9 @@ class ReportScenario : public ShellTest {
   }
 
   std::optional<Queue> queue_;
+
+ private:
+  testing_support::KeptPrinter printer_;
 };
 
 TEST_F(ReportScenario, ThePeriodWindowFromTheMenuPrintsTheChosenPeriod) {

@@ -122,7 +122,7 @@ class RegisterFormTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     files::FaultInjection::instance() = {};
-    previousFactory_ = threads::setThreadExtensionFactory([] { return std::make_unique<data::ThreadData>(); });
+    threads::setThreadExtensionFactory([] { return std::make_unique<data::ThreadData>(); });
     ui::pictures().setPrefix(QStringLiteral(":/kestrow/pictures/"));
     ui::HelpViewer::setTopicFolder(QStringLiteral(":/kestrow/help/"));
     data::INIMgr.Init("Kestrow.INI");
@@ -131,7 +131,6 @@ class RegisterFormTest : public ::testing::Test {
   void TearDown() override {
     delete ui::HelpViewer::current();
     data::INIMgr.Kill();
-    threads::setThreadExtensionFactory(previousFactory_);
     files::FaultInjection::instance() = {};
   }
 
@@ -217,7 +216,6 @@ class RegisterFormTest : public ::testing::Test {
  private:
   testing_support::KeptProcessState processState_;
   testing_support::TestFolder dir_;
-  threads::ThreadExtensionFactory previousFactory_;
 };
 
 }  // namespace reg::testing

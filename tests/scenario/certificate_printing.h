@@ -1,7 +1,7 @@
 #pragma once
 // Printing a certificate in the assembled program as a user does: a counterparty with
 // one certificate, the certificate clicked in the register's list, and the preview's
-// print command; the printer chosen is a PDF file, reset after each test.
+// print command; the printer chosen is a PDF file, put back after each test.
 
 #include <QPrinter>
 #include <QTableView>
@@ -14,6 +14,7 @@
 #include "platform/report/print_preview.h"
 #include "platform/report/printer.h"
 #include "tests/scenario/program_fixture.h"
+#include "tests/support/kept_printer.h"
 #include "tests/support/seed_records.h"
 
 namespace scenario {
@@ -24,11 +25,9 @@ class PrintingTest : public ProgramTest {
     ProgramTest::SetUp();
     report::chosenPrinter().setOutputFormat(QPrinter::PdfFormat);  // as chosen in the printer setup
   }
-  void TearDown() override {
-    report::chosenPrinter().setOutputFileName(QString());
-    report::chosenPrinter().setOutputFormat(QPrinter::NativeFormat);
-    ProgramTest::TearDown();
-  }
+
+ private:
+  testing_support::KeptPrinter printer_;
 };
 
 // A counterparty and its certificate, written on the driver's thread.

@@ -227,13 +227,9 @@ class ProgramTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     files::FaultInjection::instance() = {};
-    previousFactory_ = threads::setThreadExtensionFactory(nullptr);
     ui::installMessageBoxes();
   }
-  void TearDown() override {
-    services::setMessageDisplay(nullptr);
-    threads::setThreadExtensionFactory(previousFactory_);
-  }
+  void TearDown() override { services::setMessageDisplay(nullptr); }
 
   // Starts the program as its entry does and plays `user` once the frame is up; the
   // frame is closed when the driver has not left the program itself.
@@ -274,7 +270,6 @@ class ProgramTest : public ::testing::Test {
  private:
   testing_support::KeptProcessState processState_;
   testing_support::TestFolder dir_;
-  threads::ThreadExtensionFactory previousFactory_;
 };
 
 }  // namespace scenario
