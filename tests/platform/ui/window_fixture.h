@@ -50,7 +50,7 @@ inline void onMainThread(const std::function<void()>& body) { threads::runMain(b
 inline void activate(Window& window) {
   if (!window.isOpen()) window.open();
   window.host()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.host()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.host())) << "the window did not become the active one";
 }
 
 // Types text into a widget key by key, any letters (QTest's own typing knows ASCII only).
