@@ -1,6 +1,7 @@
 #include "data/dictionary.h"
 
 #include <span>
+#include <utility>
 
 #include "data/thread_data.h"
 
@@ -25,7 +26,7 @@ struct DictionaryFile {
 
 namespace {
 
-void (*firstLayout)(LastRecord&) = nullptr;
+FirstLayout firstLayout = nullptr;
 
 // The thread's buffer is left as it was: the record is written from it and put back.
 void writeFirstLayout(files::FileManager& access, ThreadData& thread) {
@@ -96,7 +97,7 @@ void Hide_Access::TakeCreated() {
   if (file_.takeCreated) file_.takeCreated(*this, thread_);
 }
 
-void setFirstLayout(void (*fill)(LastRecord&)) { firstLayout = fill; }
+FirstLayout setFirstLayout(FirstLayout fill) { return std::exchange(firstLayout, fill); }
 
 // ---- relation managers ----
 

@@ -14,8 +14,10 @@ namespace data {
 struct ThreadData;
 struct LastRecord;
 // Fills the layout record that a LAST file created because it was missing starts with;
-// without one such a file stays empty. Set once at process start.
-void setFirstLayout(void (*fill)(LastRecord& record));
+// without one such a file stays empty. Set once at process start (a test sets its own
+// and puts back the one returned, which was set before).
+using FirstLayout = void (*)(LastRecord& record);
+FirstLayout setFirstLayout(FirstLayout fill);
 
 // What the dictionary sets up for one data file: a row of its table of files.
 struct DictionaryFile;

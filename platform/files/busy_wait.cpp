@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace files {
 
@@ -12,7 +13,7 @@ std::function<void()>& hook() {
 }
 }  // namespace
 
-void setBusyWait(std::function<void()> h) { hook() = std::move(h); }
+std::function<void()> setBusyWait(std::function<void()> h) { return std::exchange(hook(), std::move(h)); }
 
 void busyWait() {
   if (hook())

@@ -7,7 +7,8 @@
 
 namespace files {
 
-void setBusyWait(std::function<void()> hook);
+// Returns the hook it replaces.
+std::function<void()> setBusyWait(std::function<void()> hook);
 void busyWait();
 
 }  // namespace files

@@ -1,12 +1,10 @@
 #include "platform/services/procedure_registry.h"
 
-#include <map>
-
 namespace services {
 
 namespace {
-std::map<std::string, Procedure, std::less<>>& registry() {
-  static std::map<std::string, Procedure, std::less<>> procedures;
+Procedures& registry() {
+  static Procedures procedures;
   return procedures;
 }
 }  // namespace
@@ -21,6 +19,10 @@ Procedure findProcedure(std::string_view name) {
   const auto it = registry().find(name);
   return it == registry().end() ? Procedure{} : it->second;
 }
+
+Procedures registeredProcedures() { return registry(); }
+
+void replaceProcedures(Procedures procedures) { registry() = std::move(procedures); }
 
 bool callProcedure(std::string_view name) {
   const Procedure procedure = findProcedure(name);

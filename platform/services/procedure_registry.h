@@ -5,6 +5,7 @@
 // `hasProcedure` to enable or disable the controls that need it.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,11 @@ bool hasProcedure(std::string_view name);
 bool callProcedure(std::string_view name);
 // The procedure itself, empty when it is not registered (to start it on a new thread).
 Procedure findProcedure(std::string_view name);
+
+// Every registered procedure by name, and the registry replaced by such a set: a test
+// that registers procedures of its own puts back what was registered before it.
+using Procedures = std::map<std::string, Procedure, std::less<>>;
+Procedures registeredProcedures();
+void replaceProcedures(Procedures procedures);
 
 }  // namespace services

@@ -47,7 +47,12 @@ Window::Window(const WindowLayout& design)
       input_(std::make_unique<detail::InputTranslator>(*this, *controls_, *properties_, *focus_, *widgets_)),
       events_(std::make_unique<detail::EventQueue>()) {
   tips::install();
-  detail::WindowBuilder(*this, *widgets_, *controls_, *geometry_, *properties_, *input_).build();
+  try {
+    detail::WindowBuilder(*this, *widgets_, *controls_, *geometry_, *properties_, *input_).build();
+  } catch (...) {
+    destroyWidgets();  // a layout refused half-way leaves nothing behind
+    throw;
+  }
   if (design.kind == WindowKind::AppFrame) frameWindow() = this;
   windows()[number_] = this;
 }
@@ -55,6 +60,10 @@ Window::Window(const WindowLayout& design)
 Window::~Window() {
   windows().erase(number_);
   if (frameWindow() == this) frameWindow() = nullptr;
+  destroyWidgets();
+}
+
+void Window::destroyWidgets() {
   input_->stop();
   // The widgets go first: closing them may still emit signals (a spin box left by the
   // focus finishes its editing), which reach their control objects while those live.

@@ -195,6 +195,8 @@ class Window {
  private:
   QLabel* statusZone(int zone) const;
   bool closeChildren();
+  // Deletes the widgets, then the controls they signal to.
+  void destroyWidgets();
 
   WindowLayout design_;
   int number_;

@@ -11,10 +11,14 @@
 #include "platform/core/codepage.h"
 #include "platform/files/damaged_files.h"
 #include "platform/files/fault_injection.h"
+#include "tests/support/seed_records.h"
 #include "tests/support/test_folder.h"
 
 namespace data {
 namespace {
+
+using testing_support::addCertificate;
+using testing_support::addCounterparty;
 
 std::vector<std::string> rows(const char* path, const char* columns) {
   std::vector<std::string> out;
@@ -62,23 +66,6 @@ class Dictionary : public ::testing::Test {
   void openAll() {
     ASSERT_EQ(Relate_KAGENT->Open(), services::Benign);
     ASSERT_EQ(Relate_FORMA1->Open(), services::Benign);
-  }
-  void addCertificate(int number, const char* counterparty, int animals = 0) {
-    ASSERT_EQ(Access_FORMA1->PrimeRecord(), services::Benign);
-    FRM.NOMSV = number;
-    FRM.F2 = std::string(counterparty);
-    ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
-    for (int n = 1; n <= animals; ++n) {
-      ASSERT_EQ(Access_ANIM->PrimeRecord(), services::Benign);
-      ANI.NFORM = number;
-      ANI.NPP = n;
-      ASSERT_EQ(Access_ANIM->Insert(), services::Benign);
-    }
-  }
-  void addCounterparty(const char* name) {
-    ASSERT_EQ(Access_KAGENT->PrimeRecord(), services::Benign);
-    KAG.NAME = std::string(name);
-    ASSERT_EQ(Access_KAGENT->Insert(), services::Benign);
   }
   bool findCounterparty(const char* name) {
     KAG.NAME = std::string(name);
@@ -154,8 +141,8 @@ TEST_F(Dictionary, NewRecordsStartAsTheFormsExpect) {
 
 TEST_F(Dictionary, EmptyKeyValuesAreMetInNoOrder) {
   openAll();
-  addCertificate(0, "Иванов", 1);
-  addCertificate(5, "");
+  addCertificate({.number = 0, .animals = 1, .recipient = "Иванов"});
+  addCertificate({.number = 5, .recipient = ""});
   ASSERT_EQ(Relate_LAST->Open(), services::Benign);
   ASSERT_EQ(Access_LAST->PrimeRecord(), services::Benign);
   ASSERT_EQ(Access_LAST->Insert(), services::Benign);
@@ -177,9 +164,9 @@ TEST_F(Dictionary, CounterpartiesSortByNameIgnoringCaseInAlphabeticOrder) {
 
 TEST_F(Dictionary, RenumberingACertificateMovesItsAnimals) {
   openAll();
-  addCertificate(15, "А", 2);
-  addCertificate(16, "Б", 1);
-  addCertificate(0, "В", 1);
+  addCertificate({.number = 15, .animals = 2, .recipient = "А"});
+  addCertificate({.number = 16, .animals = 1, .recipient = "Б"});
+  addCertificate({.number = 0, .animals = 1, .recipient = "В"});
   ASSERT_TRUE(findCertificate(15));
   Relate_FORMA1->Save();
   FRM.NOMSV = 16;
@@ -190,9 +177,9 @@ TEST_F(Dictionary, RenumberingACertificateMovesItsAnimals) {
 
 TEST_F(Dictionary, DeletingACertificateDeletesOnlyItsAnimals) {
   openAll();
-  addCertificate(7, "А", 3);
-  addCertificate(8, "А");
-  addCertificate(0, "А", 1);
+  addCertificate({.number = 7, .animals = 3, .recipient = "А"});
+  addCertificate({.number = 8, .recipient = "А"});
+  addCertificate({.number = 0, .animals = 1, .recipient = "А"});
   ASSERT_TRUE(findCertificate(7));
   ASSERT_EQ(Relate_FORMA1->Delete(false), services::Benign);
   ASSERT_TRUE(findCertificate(8));
@@ -208,7 +195,7 @@ TEST_F(Dictionary, DeletingACertificateDeletesOnlyItsAnimals) {
 // A form opens the files again on the same thread, finds the record and deletes it.
 TEST_F(Dictionary, ARecordAddedThenFoundAgainAfterReopeningCanBeDeleted) {
   openAll();
-  addCertificate(5, "A", 2);
+  addCertificate({.number = 5, .animals = 2, .recipient = "A"});
   ASSERT_EQ(Relate_FORMA1->Close(), services::Benign);
   ASSERT_EQ(Relate_KAGENT->Close(), services::Benign);
   ASSERT_EQ(Relate_FORMA1->Open(), services::Benign);
@@ -228,8 +215,8 @@ TEST_F(Dictionary, ARecordAddedThenFoundAgainAfterReopeningCanBeDeleted) {
 TEST_F(Dictionary, RenamingACounterpartyRenamesItsCertificatesAllOrNothing) {
   openAll();
   addCounterparty("ООО «Ромашка»");
-  for (int n = 1; n <= 5; ++n) addCertificate(n, "ооо «ромашка»");
-  addCertificate(6, "Другой");
+  for (int n = 1; n <= 5; ++n) addCertificate({.number = n, .recipient = "ооо «ромашка»"});
+  addCertificate({.number = 6, .recipient = "Другой"});
   const auto before = rows("FORMA1.DAT", "NOMSV, F2");
   ASSERT_TRUE(findCounterparty("ООО «Ромашка»"));
   Relate_KAGENT->Save();
@@ -250,8 +237,8 @@ TEST_F(Dictionary, ACounterpartyWithCertificatesCannotBeDeleted) {
   addCounterparty("Иванов");
   addCounterparty("");
   addCounterparty("Петров");
-  addCertificate(1, "ИВАНОВ", 1);
-  addCertificate(2, "");
+  addCertificate({.number = 1, .animals = 1, .recipient = "ИВАНОВ"});
+  addCertificate({.number = 2, .recipient = ""});
   ASSERT_TRUE(findCounterparty("Иванов"));
   EXPECT_EQ(Relate_KAGENT->Delete(false), services::Notify);
   EXPECT_EQ(shown, (std::vector<std::string>{"Ошибка удаления. Контрагент получал документы."}));

@@ -28,11 +28,6 @@ class NastrTest : public reg::testing::RegisterFormTest {
   void SetUp() override {
     RegisterFormTest::SetUp();
     registerLayoutProcedures();
-    data::TYPEFACE = "";
-    data::FONTSIZE = 0;
-    data::FONTCOLOR = 0;
-    data::FONTSTYLE = 0;
-    data::CHARSET = 0;
   }
 
   // Calls the editor for `request` with the record `handed` in the buffer, as the list

@@ -33,18 +33,10 @@ class PeriodWindow : public reg::testing::RegisterFormTest {
   void SetUp() override {
     RegisterFormTest::SetUp();
     registerReportProcedures();
-    report_ = services::findProcedure("Rep_input1");
     services::registerProcedure("Rep_input1", [this] {
       starts_.push_back({data::D1, data::D2, data::COMMENT.str(), threads::currentThread().number()});
       while (!starts_.back().status.empty() && starts_.back().status.back() == ' ') starts_.back().status.pop_back();
     });
-    data::D1 = 0;
-    data::D2 = 0;
-    data::COMMENT.clear();
-  }
-  void TearDown() override {
-    if (report_) services::registerProcedure("Rep_input1", std::move(report_));
-    RegisterFormTest::TearDown();
   }
 
   // Runs the window on a thread of its own, as the frame starts it, and plays `user`
@@ -90,9 +82,6 @@ class PeriodWindow : public reg::testing::RegisterFormTest {
   }
 
   std::vector<ReportStart> starts_;
-
- private:
-  services::Procedure report_;
 };
 
 TEST_F(PeriodWindow, OpensEmptyAtFirstWithItsDesignedControls) {

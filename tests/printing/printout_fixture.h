@@ -20,6 +20,7 @@
 #include "platform/report/printer.h"
 #include "printing/forma1_printouts.h"
 #include "tests/register/form_fixture.h"
+#include "tests/support/kept_printer.h"
 
 namespace printing::testing {
 
@@ -47,16 +48,8 @@ class PrintoutTest : public reg::testing::RegisterFormTest {
   void SetUp() override {
     RegisterFormTest::SetUp();
     registerPrintouts();
-    data::NFORM = 0;
-    data::AX = 0;
-    data::AY = 0;
     data::Z5 = "Строка пять";
     data::Z6 = "Строка шесть";
-  }
-  void TearDown() override {
-    report::chosenPrinter().setOutputFileName(QString());
-    report::chosenPrinter().setOutputFormat(QPrinter::NativeFormat);
-    RegisterFormTest::TearDown();
   }
 
   // On a program thread: opens the files, runs `write`, closes them again.
@@ -88,7 +81,8 @@ class PrintoutTest : public reg::testing::RegisterFormTest {
 
   // Starts `procedure` as the register does and, once its preview is shown, copies
   // its pages and plays `user` there (by default: leave without printing). Returns
-  // when the printout has ended.
+  // when the printout has ended. With `user` given, a printout that shows no preview
+  // fails the test.
   static PrintRun run(const char* procedure, const std::function<void(QWidget&)>& user = {}) {
     PrintRun result;
     bool ended = false;
@@ -103,19 +97,17 @@ class PrintoutTest : public reg::testing::RegisterFormTest {
         [&] {
           return ended || (report::PrintPreviewClass::shown() && report::PrintPreviewClass::shown()->isVisible());
         },
-        10000);
-    if (!ended) {
-      QWidget* preview = report::PrintPreviewClass::shown();
-      if (preview && report::PrintPreviewClass::shownDocument())
-        result.previewed = *report::PrintPreviewClass::shownDocument();
-      if (preview) {
-        if (user)
-          user(*preview);
-        else
-          command(*preview, "exit");
-      }
+        std::string(procedure) + " to show its preview or end", 10000);
+    if (QWidget* preview = ended ? nullptr : report::PrintPreviewClass::shown()) {
+      if (report::PrintPreviewClass::shownDocument()) result.previewed = *report::PrintPreviewClass::shownDocument();
+      if (user)
+        user(*preview);
+      else
+        command(*preview, "exit");
+    } else if (user) {
+      ADD_FAILURE() << procedure << " showed no preview: the user's steps never ran";
     }
-    EXPECT_TRUE(waitFor([&] { return ended; }, 60000)) << procedure << " did not end";
+    waitFor([&] { return ended; }, std::string(procedure) + " to end", 60000);
     return result;
   }
   // Triggers a command of the preview as its tool button does.
@@ -124,6 +116,9 @@ class PrintoutTest : public reg::testing::RegisterFormTest {
     ASSERT_NE(a, nullptr) << name;
     a->trigger();
   }
+
+ private:
+  testing_support::KeptPrinter printer_;
 };
 
 // A word of a PDF page as pdftotext -bbox gives it, in millimetres.

@@ -8,40 +8,13 @@
 #include "printing/report_procedures.h"
 #include "tests/printing/printout_fixture.h"
 #include "tests/register/browse_forma1_fixture.h"
+#include "tests/support/seed_records.h"
 
 namespace printing::testing {
 
-// A certificate with the fields the reports print.
-struct Listed {
-  int number;
-  core::Date issued;
-  const char* recipient = "ООО \"Нива\"";
-  const char* status = "Выдано";
-  const char* z2 = "Калининский район";
-  const char* z3 = "ГБУ \"Калининская СББЖ\"";
-  const char* z4 = "отдел ветсанэкспертизы";
-  const char* description = "";                   // OPIS
-  const char* issuerTitle = "Ветеринарный врач";  // F49
-  const char* issuer = "Петров П.П.";
-  const char* receiver = "Сидоров С.С.";
-  const char* goods = "коровы";      // F4
-  const char* goodsMore = "нетели";  // F5
-  const char* quantity = "12";       // F6
-  const char* from = "д. Медное";    // F7
-  const char* to = "г. Тверь";       // F32
-};
-
-// An animal of a certificate's inventory.
-struct Animal {
-  int certificate;
-  int line;
-  const char* name;
-  const char* invent = "";
-  const char* sex = "";
-  const char* breed = "";
-  const char* age = "";
-  const char* note = "";
-};
+// The certificates and animals of the reports' tests, under the names they had here.
+using Listed = testing_support::Certificate;
+using testing_support::Animal;
 
 // The issuing authority's four lines, as the setting gives them.
 inline void setAuthority() {
@@ -66,44 +39,15 @@ inline void withAllFiles(const std::function<void()>& write) {
   Relate_FORMA1->Close();
 }
 
-using reg::browse_testing::addCounterparty;
-
-inline void add(const Listed& c) {
-  core::clearRecord(&FRM, data::Forma1Record::layout());
-  FRM.NOMSV = c.number;
-  FRM.DATAVV = c.issued;
-  const std::pair<core::TextRef, const char*> texts[] = {
-      {FRM.F2.ref(), c.recipient},    {FRM.COMMENT.ref(), c.status},
-      {FRM.Z2.ref(), c.z2},           {FRM.Z3.ref(), c.z3},
-      {FRM.Z4.ref(), c.z4},           {FRM.F50.ref(), c.issuer},
-      {FRM.F49.ref(), c.issuerTitle}, {FRM.OPIS.ref(), c.description},
-      {FRM.F48.ref(), c.receiver},    {FRM.F4.ref(), c.goods},
-      {FRM.F5.ref(), c.goodsMore},    {FRM.F6.ref(), c.quantity},
-      {FRM.F7.ref(), c.from},         {FRM.F32.ref(), c.to}};
-  for (const auto& [field, text] : texts) field.assign(text);
-  ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
-}
-
-inline void add(const Animal& a) {
-  core::clearRecord(&ANI, data::AnimRecord::layout());
-  ANI.NFORM = a.certificate;
-  ANI.NPP = a.line;
-  const std::pair<core::TextRef, const char*> texts[] = {{ANI.KICHKA.ref(), a.name}, {ANI.INVENT.ref(), a.invent},
-                                                         {ANI.POL.ref(), a.sex},     {ANI.PORODA.ref(), a.breed},
-                                                         {ANI.VOSRAST.ref(), a.age}, {ANI.PRIM.ref(), a.note}};
-  for (const auto& [field, text] : texts) field.assign(text);
-  ASSERT_EQ(Access_ANIM->Insert(), services::Benign);
-}
+using testing_support::addCounterparty;
+inline void add(const Listed& c) { testing_support::addCertificate(c); }
+inline void add(const Animal& a) { testing_support::addAnimal(a); }
 
 class ListingReportTest : public PrintoutTest {
  protected:
   void SetUp() override {
     PrintoutTest::SetUp();
     registerReportProcedures();
-    data::D1 = 0;
-    data::D2 = 0;
-    data::COMMENT.clear();
-    data::GLO_ReportQueryResult.clear();
     setAuthority();
   }
 };

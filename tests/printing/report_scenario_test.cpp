@@ -30,6 +30,7 @@
 #include "tests/scenario/program_fixture.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/date_picker.h"
+#include "tests/support/kept_printer.h"
 #include "tests/support/popup_menu.h"
 
 namespace shell::testing {
@@ -52,7 +53,8 @@ void click(ui::Window& w, const char* use) {
 ui::Window* openRegister(int tab) {
   if (!scenario::chooseMenu(u("...Форма №1..."), u("Подготовка и печать 'Форма №1'"))) return nullptr;
   ui::Window* reg = nullptr;
-  if (!waitFor([&] { return (reg = openWindowOf(layouts::kBrowseForma1)) != nullptr; })) return nullptr;
+  if (!waitFor([&] { return (reg = openWindowOf(layouts::kBrowseForma1)) != nullptr; }, "the register to open"))
+    return nullptr;
   scenario::settle();
   auto* bar = reg->widget(reg->control("?CURRENTTAB"))->findChild<QTabBar*>();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab - 1).center());
@@ -73,7 +75,7 @@ QStringList numbersOn(const report::Page& page) {
 void screenshot(const char* name) {
   const QByteArray folder = qgetenv("KESTROW_SHOTS");
   if (folder.isEmpty() || QGuiApplication::platformName() != QStringLiteral("xcb")) return;
-  waitFor([] { return false; }, 500);  // let the windows paint
+  testing_support::tryWaitFor([] { return false; }, 500);  // let the windows paint
   QDir().mkpath(QString::fromLocal8Bit(folder));
   QProcess::execute(QStringLiteral("import"),
                     {QStringLiteral("-window"), QStringLiteral("root"),
@@ -83,7 +85,7 @@ void screenshot(const char* name) {
 // The preview of a report once it is shown, with its pages.
 const report::Document* awaitPreview() {
   if (!waitFor([] { return report::PrintPreviewClass::shown() && report::PrintPreviewClass::shown()->isVisible(); },
-               20000))
+               "the report's preview", 20000))
     return nullptr;
   return report::PrintPreviewClass::shownDocument();
 }
@@ -122,12 +124,6 @@ class ReportScenario : public ShellTest {
     printing::testing::setAuthority();
     queue_ = printing::testing::printQueue();
   }
-  void TearDown() override {
-    report::chosenPrinter().setOutputFileName(QString());
-    report::chosenPrinter().setOutputFormat(QPrinter::NativeFormat);
-    ShellTest::TearDown();
-  }
-
   // Without the print service's queue the test cannot print: in CI, where scripts/test
   // sets it up, that is a failure.
   bool haveQueue() const {
@@ -182,6 +178,9 @@ class ReportScenario : public ShellTest {
   }
 
   std::optional<Queue> queue_;
+
+ private:
+  testing_support::KeptPrinter printer_;
 };
 
 TEST_F(ReportScenario, ThePeriodWindowFromTheMenuPrintsTheChosenPeriod) {

@@ -18,11 +18,24 @@ using Strings = std::vector<std::string>;
 void standardData() {
   addCounterparty("ООО Альфа");
   addCounterparty("ИП Борисов");
-  addCertificate({1003, day(3, 5), "коровы", "ООО Альфа", "Выдано", "Главный ветврач", "Иванов И.И."});
-  addCertificate({1001, day(1, 10), "овцы", "ООО Альфа"});
-  addCertificate({1002, day(2, 20), "лошадь орловская", "ИП Борисов", "Испорчено"});
-  addCertificate({1005, day(4, 1), "козы О'Нила", "ООО Альфа", "Образец"});
-  addCertificate({1234567, day(3, 15), "свиньи", "ЗАО Прежний"});
+  addCertificate({.number = 1003,
+                  .issued = day(3, 5),
+                  .recipient = "ООО Альфа",
+                  .description = "коровы",
+                  .issuerTitle = "Главный ветврач",
+                  .issuer = "Иванов И.И."});
+  addCertificate({.number = 1001, .issued = day(1, 10), .recipient = "ООО Альфа", .description = "овцы"});
+  addCertificate({.number = 1002,
+                  .issued = day(2, 20),
+                  .recipient = "ИП Борисов",
+                  .status = "Испорчено",
+                  .description = "лошадь орловская"});
+  addCertificate({.number = 1005,
+                  .issued = day(4, 1),
+                  .recipient = "ООО Альфа",
+                  .status = "Образец",
+                  .description = "козы О'Нила"});
+  addCertificate({.number = 1234567, .issued = day(3, 15), .recipient = "ЗАО Прежний", .description = "свиньи"});
 }
 
 // The saved query `name` of the register's family, written as the query dialog does.

@@ -1,9 +1,9 @@
 #pragma once
 // Support for the tests of the certificate register: certificates, counterparties and
-// animals written straight into the data files; the register run on a program thread
-// of its own, as the frame starts it, while the test plays the user on the main thread;
-// stubs in place of the forms, inventories, printouts and the query report that record
-// what each received.
+// animals written straight into the data files (tests/support/seed_records.h); the
+// register run on a program thread of its own, as the frame starts it, while the test
+// plays the user on the main thread; stubs in place of the forms, inventories,
+// printouts and the query report that record what each received.
 
 #include <sqlite3.h>
 
@@ -18,6 +18,7 @@
 #include "platform/ui/list_box.h"
 #include "register/browse_forma1.h"
 #include "tests/register/form_fixture.h"
+#include "tests/support/seed_records.h"
 
 namespace reg::browse_testing {
 
@@ -33,7 +34,7 @@ struct Call {
   int thread = 0;
 };
 
-// The calls of every stub since the test began; the stubs live for the whole process.
+// The calls of every stub since the test began.
 inline std::vector<Call>& calls() {
   static std::vector<Call> list;
   return list;
@@ -53,48 +54,10 @@ inline void registerStubs() {
     });
 }
 
-struct Certificate {
-  int number;
-  core::Date issued;
-  const char* description;
-  const char* recipient;
-  const char* status = "Выдано";
-  const char* issuerTitle = "Ветврач";
-  const char* issuerName = "Петров П.П.";
-};
-
-// Records written straight into the data files (opened by the caller).
-inline void addCounterparty(const char* name) {
-  ASSERT_EQ(Access_KAGENT->PrimeRecord(), services::Benign);
-  KAG.NAME = std::string(name);
-  ASSERT_EQ(Access_KAGENT->Insert(), services::Benign);
-}
-inline void addCertificate(const Certificate& c) {
-  ASSERT_EQ(Access_FORMA1->PrimeRecord(), services::Benign);
-  FRM.NOMSV = c.number;
-  FRM.DATAVV = c.issued;
-  FRM.OPIS = std::string(c.description);
-  FRM.F2 = std::string(c.recipient);
-  FRM.COMMENT = std::string(c.status);
-  FRM.F49 = std::string(c.issuerTitle);
-  FRM.F50 = std::string(c.issuerName);
-  ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
-}
-// `count` certificates numbered from `first`, issued to `recipient`, written at once.
-inline void addCertificates(int count, int first, const char* recipient) {
-  files::Transaction adding(data::threadData().connection);
-  ASSERT_FALSE(adding.start());
-  for (int i = 0; i < count; ++i)
-    addCertificate({first + i, core::dateFromYmd(2024, 5, 1 + i % 28), "коровы", recipient});
-  ASSERT_FALSE(adding.commit());
-}
-inline void addAnimal(int certificate, const char* invent, const char* name) {
-  ASSERT_EQ(Access_ANIM->PrimeRecord(), services::Benign);
-  ANI.NFORM = certificate;
-  ANI.INVENT = std::string(invent);
-  ANI.KICHKA = std::string(name);
-  ASSERT_EQ(Access_ANIM->Insert(), services::Benign);
-}
+using testing_support::addAnimal;
+using testing_support::addCertificate;
+using testing_support::addCertificates;
+using testing_support::addCounterparty;
 
 // The pages that counting a file's records reads, with SQLite alone on a connection
 // of its own: the pages of the file's smallest index over every record (or of its
@@ -210,13 +173,8 @@ class RegisterTest : public reg::testing::RegisterFormTest {
   void SetUp() override {
     RegisterFormTest::SetUp();
     registerRegisterProcedures();
-    for (const char* name : kStubbed) replaced_.emplace_back(name, services::findProcedure(name));
     registerStubs();
     calls().clear();
-    FuzzyMatched = 0;
-    data::NFORM = 0;
-    data::KOL_FORM = 0;
-    data::GLO_ReportQueryResult.clear();
     // As the program sets the matcher up at start.
     data::FuzzyMatcher.Init();
     data::FuzzyMatcher.SetOption(services::FuzzyClass::NoCase, 1);
@@ -224,9 +182,6 @@ class RegisterTest : public reg::testing::RegisterFormTest {
   }
   void TearDown() override {
     data::FuzzyMatcher.Kill();
-    // The procedures the stubs stood in for come back for the tests that follow.
-    for (auto& [name, procedure] : replaced_)
-      if (procedure) services::registerProcedure(name, std::move(procedure));
     RegisterFormTest::TearDown();
   }
 
@@ -260,15 +215,13 @@ class RegisterTest : public reg::testing::RegisterFormTest {
         25000);
     ASSERT_NE(thread, 0);
     ui::Window* w = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (w = openRegister()) != nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return (w = openRegister()) != nullptr; }, "the register to open"));
     RegisterDriver driver(*w, thread);
     driver.settle();
     if (user) user(driver);
     if ((w = openRegister())) w->post(ui::EventKind::CloseWindow);
-    EXPECT_TRUE(waitFor([&] { return ended; }));
+    waitFor([&] { return ended; }, "the register to close");
   }
-
-  std::vector<std::pair<const char*, services::Procedure>> replaced_;
 
   static ui::Window* openRegister() {
     for (ui::Window* w : ui::Window::all())

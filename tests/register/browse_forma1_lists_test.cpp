@@ -17,14 +17,19 @@ void standardData() {
   addCounterparty("ООО Альфа");
   addCounterparty("ИП Борисов");
   addCounterparty("СПК Восход");
-  addCertificate({1003, day(3, 5), "коровы", "ООО Альфа"});
-  addCertificate({1001, day(1, 10), "овцы", "ООО Альфа"});
-  addCertificate({1002, day(2, 20), "лошадь", "ИП Борисов", "Испорчено"});
-  addCertificate({1005, day(4, 1), "козы", "ООО Альфа", "Образец"});
-  addCertificate({1004, day(3, 15), "свиньи", "ЗАО Прежний"});
-  addAnimal(1001, "INV-7", "Зорька");
-  addAnimal(1001, "INV-8", "Майка");
-  addAnimal(1003, "INV-1", "Буренка");
+  addCertificate({.number = 1003, .issued = day(3, 5), .recipient = "ООО Альфа", .description = "коровы"});
+  addCertificate({.number = 1001, .issued = day(1, 10), .recipient = "ООО Альфа", .description = "овцы"});
+  addCertificate({.number = 1002,
+                  .issued = day(2, 20),
+                  .recipient = "ИП Борисов",
+                  .status = "Испорчено",
+                  .description = "лошадь"});
+  addCertificate(
+      {.number = 1005, .issued = day(4, 1), .recipient = "ООО Альфа", .status = "Образец", .description = "козы"});
+  addCertificate({.number = 1004, .issued = day(3, 15), .recipient = "ЗАО Прежний", .description = "свиньи"});
+  addAnimal({.certificate = 1001, .name = "Зорька", .invent = "INV-7"});
+  addAnimal({.certificate = 1001, .name = "Майка", .invent = "INV-8"});
+  addAnimal({.certificate = 1003, .name = "Буренка", .invent = "INV-1"});
 }
 
 class RegisterListsTest : public RegisterTest {};
@@ -83,8 +88,8 @@ TEST_F(RegisterListsTest, EachTabShowsItsOrder) {
 TEST_F(RegisterListsTest, TabOneWithoutCounterpartiesIsEmptyAndInsertsWithoutRecipient) {
   withRegister(
       [] {
-        addCertificate({7, day(1, 1), "без получателя", ""});
-        addCertificate({8, day(1, 2), "с получателем", "ООО Альфа"});
+        addCertificate({.number = 7, .issued = day(1, 1), .recipient = "", .description = "без получателя"});
+        addCertificate({.number = 8, .issued = day(1, 2), .recipient = "ООО Альфа", .description = "с получателем"});
       },
       [](RegisterDriver& r) {
         EXPECT_TRUE(r.numbers().empty());

@@ -23,11 +23,18 @@ constexpr const char* kNames[] = {"Зорька", "Буренка", "Майка"
 void screenData() {
   for (const char* name : kCounterparties) addCounterparty(name);
   for (int i = 0; i < 36; ++i)
-    addCertificate({2024100 + i, day(1 + i % 12, 1 + (i * 7) % 28), kDescriptions[i % 6], kCounterparties[i % 7],
-                    kStatuses[i % 6], "Главный ветеринарный врач", "Соколов Дмитрий Андреевич"});
+    addCertificate({.number = 2024100 + i,
+                    .issued = day(1 + i % 12, 1 + (i * 7) % 28),
+                    .recipient = kCounterparties[i % 7],
+                    .status = kStatuses[i % 6],
+                    .description = kDescriptions[i % 6],
+                    .issuerTitle = "Главный ветеринарный врач",
+                    .issuer = "Соколов Дмитрий Андреевич"});
   for (int i = 0; i < 12; ++i) {
     const std::string invent = "RU-" + std::to_string(450100 + i);
-    addAnimal(2024103 + (i % 3) * 7, invent.c_str(), kNames[i % 6]);  // АО "Тверской бекон"'s first three
+    addAnimal({.certificate = 2024103 + (i % 3) * 7,
+               .name = kNames[i % 6],
+               .invent = invent.c_str()});  // АО "Тверской бекон"'s first three
   }
 }
 

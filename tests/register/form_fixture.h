@@ -32,6 +32,7 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_manager.h"
 #include "register/small_forms.h"
+#include "tests/support/process_state.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/test_folder.h"
 
@@ -121,7 +122,7 @@ class RegisterFormTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     files::FaultInjection::instance() = {};
-    previousFactory_ = threads::setThreadExtensionFactory([] { return std::make_unique<data::ThreadData>(); });
+    threads::setThreadExtensionFactory([] { return std::make_unique<data::ThreadData>(); });
     ui::pictures().setPrefix(QStringLiteral(":/kestrow/pictures/"));
     ui::HelpViewer::setTopicFolder(QStringLiteral(":/kestrow/help/"));
     data::INIMgr.Init("Kestrow.INI");
@@ -130,7 +131,6 @@ class RegisterFormTest : public ::testing::Test {
   void TearDown() override {
     delete ui::HelpViewer::current();
     data::INIMgr.Kill();
-    threads::setThreadExtensionFactory(previousFactory_);
     files::FaultInjection::instance() = {};
   }
 
@@ -138,8 +138,9 @@ class RegisterFormTest : public ::testing::Test {
   static void onRegisterThread(const std::function<void()>& body) { threads::runMain(body); }
 
   // Calls the form `name` for `request` as the register does; `user` plays the user's
-  // part once the form's window (built on `layout`) is open. A form that stays open
-  // after the user's last step is closed as a failure.
+  // part once the form's window (built on `layout`) is open. With `user` given, a form
+  // that returns without opening its window fails the test; so does one that stays open
+  // after the user's last step, which is then closed with every window it called.
   FormCall call(const char* name, ui::ProcedureRequest request, const ui::WindowLayout& layout,
                 const std::function<void(FormDriver&)>& user = {}) {
     FormCall result;
@@ -148,28 +149,30 @@ class RegisterFormTest : public ::testing::Test {
     threads::start(
         [&] {
           ui::Window* form = nullptr;
-          waitFor([&] {
-            form = openWindow(layout);
-            return form || returned;
-          });
+          waitFor(
+              [&] {
+                form = openWindow(layout);
+                return form || returned;
+              },
+              std::string(name) + " to open its window or return");
           if (form) {
             result.shown = true;
             FormDriver driver(*form, formThread);
             driver.settle();
             if (user) user(driver);
-            if (!waitFor([&] { return returned; }, 2000)) {
-              ADD_FAILURE() << name << " stayed open after the user's last step";
-              if ((form = openWindow(layout))) form->post(ui::EventKind::CloseDown);
-            }
+            if (!waitFor([&] { return returned; }, std::string(name) + " to close after the user's last step", 2000))
+              closeWindowsOf(formThread, returned);
+          } else if (user) {
+            ADD_FAILURE() << name << " returned without opening its window: the user's steps never ran";
           }
           userDone = true;
         },
         256 * 1024);
     threads::ThreadContext::current().GlobalRequest = request;
-    EXPECT_TRUE(services::callProcedure(name));
+    EXPECT_TRUE(services::callProcedure(name)) << name << " is not registered";
     result.response = threads::ThreadContext::current().GlobalResponse;
     returned = true;
-    waitFor([&] { return userDone; });
+    waitFor([&] { return userDone; }, "the user's part to end");
     return result;
   }
 
@@ -184,6 +187,25 @@ class RegisterFormTest : public ::testing::Test {
 
   testing_support::ScriptedMessages messages;
 
+  // Closes the windows open on program thread `thread`, the newest (one that an older
+  // one called and waits for) first, until `returned` holds.
+  static void closeWindowsOf(int thread, const bool& returned) {
+    for (int attempt = 0; attempt < 10 && !returned; ++attempt) {
+      ui::Window* newest = nullptr;
+      for (ui::Window* w : ui::Window::all())
+        if (w->threadNumber() == thread && w->isOpen()) newest = w;
+      if (!newest) return;
+      const int number = newest->number();
+      newest->post(ui::EventKind::CloseDown);
+      testing_support::tryWaitFor(
+          [&] {
+            const ui::Window* w = ui::Window::find(number);
+            return returned || !w || !w->isOpen();
+          },
+          2000);
+    }
+  }
+
   // The open window built on `layout`, if any.
   static ui::Window* openWindow(const ui::WindowLayout& layout) {
     for (ui::Window* w : ui::Window::all())
@@ -192,8 +214,8 @@ class RegisterFormTest : public ::testing::Test {
   }
 
  private:
+  testing_support::KeptProcessState processState_;
   testing_support::TestFolder dir_;
-  threads::ThreadExtensionFactory previousFactory_;
 };
 
 }  // namespace reg::testing

@@ -6,10 +6,13 @@
 
 #include "layouts/update_agent.h"
 #include "tests/register/form_fixture.h"
+#include "tests/support/seed_records.h"
 
 namespace reg::testing {
 namespace {
 
+using testing_support::addCertificate;
+using testing_support::addCounterparty;
 using ui::ChangeRecord;
 using ui::DeleteRecord;
 using ui::InsertRecord;
@@ -32,21 +35,10 @@ class UpdateAgentTest : public RegisterFormTest {
     if (Access_KAGENT->PrimeRecord() != services::Benign) return {RequestCancelled, false};
     return callForm(InsertRecord, user);
   }
-  static void addCounterparty(const char* name) {
-    ASSERT_EQ(Access_KAGENT->PrimeRecord(), services::Benign);
-    KAG.NAME = std::string(name);
-    ASSERT_EQ(Access_KAGENT->Insert(), services::Benign);
-  }
   // Reads the counterparty with this number, as the list highlights it.
   static void readCounterparty(int id) {
     KAG.ID = id;
     ASSERT_EQ(Access_KAGENT->Fetch(data::KAG_K1), services::Benign);
-  }
-  static void addCertificate(int number, const char* counterparty) {
-    ASSERT_EQ(Access_FORMA1->PrimeRecord(), services::Benign);
-    FRM.NOMSV = number;
-    FRM.F2 = std::string(counterparty);
-    ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
   }
 };
 
@@ -163,11 +155,13 @@ TEST_F(UpdateAgentTest, NumberingThatKeepsFailingAsksWhetherToTryAgain) {
     onRegisterThread([&] {
       ASSERT_EQ(Relate_KAGENT->Open(), services::Benign);
       failWrites(3);  // three attempts in a row fail; a fourth would succeed
-      const FormCall call = insert([](FormDriver& f) {
+      const auto user = [](FormDriver& f) {
         EXPECT_EQ(f.shown("?KAG:ID").trimmed(), "1");
         f.type("?KAG:NAME", "ИП Петров");
         f.press("?OK");
-      });
+      };
+      // The form opens only once numbering succeeded.
+      const FormCall call = insert(c.answer == services::Yes ? std::function<void(FormDriver&)>(user) : nullptr);
       Relate_KAGENT->Close();
       EXPECT_EQ(call.shown, c.answer == services::Yes);
       EXPECT_EQ(call.response, c.response);
@@ -195,8 +189,8 @@ TEST_F(UpdateAgentTest, ADeleteRequestIsRefusedWhileCertificatesNameTheCounterpa
       ASSERT_EQ(Relate_KAGENT->Open(), services::Benign);
       addCounterparty("ООО Заря");
       addCounterparty("ИП Петров");
-      addCertificate(10, "ИП Петров");
-      for (int n = 0; n < c.certificates; ++n) addCertificate(11 + n, "ооо заря");
+      addCertificate({.number = 10, .recipient = "ИП Петров"});
+      for (int n = 0; n < c.certificates; ++n) addCertificate({.number = 11 + n, .recipient = "ооо заря"});
       readCounterparty(1);
       const FormCall call = callForm(DeleteRecord);
       Relate_KAGENT->Close();
@@ -213,9 +207,9 @@ TEST_F(UpdateAgentTest, RenamingCarriesTheNameOverToTheCertificates) {
     ASSERT_EQ(Relate_KAGENT->Open(), services::Benign);
     addCounterparty("ООО Заря");
     addCounterparty("ИП Петров");
-    addCertificate(10, "ООО Заря");
-    addCertificate(11, "ИП Петров");
-    addCertificate(12, "ООО Заря");
+    addCertificate({.number = 10, .recipient = "ООО Заря"});
+    addCertificate({.number = 11, .recipient = "ИП Петров"});
+    addCertificate({.number = 12, .recipient = "ООО Заря"});
     readCounterparty(1);
     const FormCall c = callForm(ChangeRecord, [](FormDriver& f) {
       EXPECT_EQ(f.window().caption(), "Изменить запись");

@@ -4,10 +4,12 @@
 
 #include "layouts/update_anim1.h"
 #include "tests/register/form_fixture.h"
+#include "tests/support/seed_records.h"
 
 namespace reg::testing {
 namespace {
 
+using testing_support::addAnimal;
 using ui::ChangeRecord;
 using ui::DeleteRecord;
 using ui::InsertRecord;
@@ -31,12 +33,6 @@ class UpdateAnim1Test : public RegisterFormTest {
     ASSERT_EQ(Access_ANIM->PrimeRecord(), services::Benign);
     ANI.NFORM = certificate;
   }
-  static void addAnimal(int certificate, int line, const char* name) {
-    primeNewAnimal(certificate);
-    ANI.NPP = line;
-    ANI.KICHKA = std::string(name);
-    ASSERT_EQ(Access_ANIM->Insert(), services::Benign);
-  }
   // Reads the animal of this certificate and line, as the list highlights it.
   static void readAnimal(int certificate, int line) {
     ANI.NFORM = certificate;
@@ -50,7 +46,7 @@ class UpdateAnim1Test : public RegisterFormTest {
 TEST_F(UpdateAnim1Test, ANewAnimalShowsItsCertificateAndIsStoredOnOk) {
   onRegisterThread([&] {
     ASSERT_EQ(Relate_ANIM->Open(), services::Benign);
-    addAnimal(15, 1, "Зорька");
+    addAnimal({.certificate = 15, .line = 1, .name = "Зорька"});
     primeNewAnimal(15);
     const FormCall c = callForm(InsertRecord, [](FormDriver& f) {
       EXPECT_EQ(f.window().caption(), "Информация о животном");
@@ -75,8 +71,8 @@ TEST_F(UpdateAnim1Test, ANewAnimalShowsItsCertificateAndIsStoredOnOk) {
 TEST_F(UpdateAnim1Test, ChangeStoresTheAnimal) {
   onRegisterThread([&] {
     ASSERT_EQ(Relate_ANIM->Open(), services::Benign);
-    addAnimal(15, 1, "Зорька");
-    addAnimal(15, 2, "Буян");
+    addAnimal({.certificate = 15, .line = 1, .name = "Зорька"});
+    addAnimal({.certificate = 15, .line = 2, .name = "Буян"});
     readAnimal(15, 2);
     const FormCall c = callForm(ChangeRecord, [](FormDriver& f) {
       EXPECT_EQ(f.shown("?ANI:KICHKA"), "Буян");
@@ -99,7 +95,7 @@ TEST_F(UpdateAnim1Test, LosingTypedValuesIsAskedAndNoKeepsTheFormOpen) {
     messages.answer(services::Yes);
     onRegisterThread([&] {
       ASSERT_EQ(Relate_ANIM->Open(), services::Benign);
-      addAnimal(15, 1, "Зорька");
+      addAnimal({.certificate = 15, .line = 1, .name = "Зорька"});
       if (request == InsertRecord) primeNewAnimal(15);
       bool keptOpen = false;
       const FormCall c = callForm(request, [&](FormDriver& f) {
@@ -122,7 +118,7 @@ TEST_F(UpdateAnim1Test, ClosingAnUntouchedFormAsksNothing) {
   for (const ui::ProcedureRequest request : {InsertRecord, ChangeRecord}) {
     onRegisterThread([&] {
       ASSERT_EQ(Relate_ANIM->Open(), services::Benign);
-      addAnimal(15, 1, "Зорька");
+      addAnimal({.certificate = 15, .line = 1, .name = "Зорька"});
       if (request == InsertRecord) primeNewAnimal(15);
       const FormCall c = callForm(request, [](FormDriver& f) { f.closeBox(); });
       Relate_ANIM->Close();
@@ -136,8 +132,8 @@ TEST_F(UpdateAnim1Test, ClosingAnUntouchedFormAsksNothing) {
 TEST_F(UpdateAnim1Test, ADeleteRequestDeletesAtOnceWithoutShowingTheForm) {
   onRegisterThread([&] {
     ASSERT_EQ(Relate_ANIM->Open(), services::Benign);
-    addAnimal(15, 1, "Зорька");
-    addAnimal(15, 2, "Буян");
+    addAnimal({.certificate = 15, .line = 1, .name = "Зорька"});
+    addAnimal({.certificate = 15, .line = 2, .name = "Буян"});
     readAnimal(15, 1);
     const FormCall c = callForm(DeleteRecord);
     Relate_ANIM->Close();
@@ -151,7 +147,7 @@ TEST_F(UpdateAnim1Test, ADeleteRequestDeletesAtOnceWithoutShowingTheForm) {
 TEST_F(UpdateAnim1Test, AViewIsReadOnlyAndAnswersCancelled) {
   onRegisterThread([&] {
     ASSERT_EQ(Relate_ANIM->Open(), services::Benign);
-    addAnimal(15, 1, "Зорька");
+    addAnimal({.certificate = 15, .line = 1, .name = "Зорька"});
     readAnimal(15, 1);
     const FormCall c = callForm(ViewRecord, [](FormDriver& f) {
       for (const char* use : kEntries) EXPECT_TRUE(f.readOnly(use)) << use;

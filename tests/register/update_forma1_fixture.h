@@ -26,6 +26,7 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_manager.h"
 #include "register/update_forma1.h"
+#include "tests/support/process_state.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/test_folder.h"
 
@@ -75,7 +76,7 @@ class CertificateFormTest : public ::testing::Test {
       threads::start(
           [&] {
             ui::Window* form = nullptr;
-            ASSERT_TRUE(waitFor([&] { return (form = openForm()) != nullptr; }));
+            ASSERT_TRUE(waitFor([&] { return (form = openForm()) != nullptr; }, "the certificate form to open"));
             const int number = form->number();
             activate(*form);
             ASSERT_TRUE(formIdle(*form));
@@ -122,7 +123,7 @@ class CertificateFormTest : public ::testing::Test {
   // Makes the window the active one, as a click on it would.
   static void activate(ui::Window& form) {
     form.host()->activateWindow();
-    waitFor([&] { return QApplication::activeWindow() == form.host(); });
+    waitFor([&] { return QApplication::activeWindow() == form.host(); }, "the certificate form to become active");
   }
 
   // Clicks a button of the form and lets the form handle it.
@@ -163,6 +164,7 @@ class CertificateFormTest : public ::testing::Test {
   testing_support::ScriptedMessages messages_;
 
  private:
+  testing_support::KeptProcessState processState_;
   testing_support::TestFolder dir_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Printing a certificate in the assembled program as a user does: a counterparty with
 // one certificate, the certificate clicked in the register's list, and the preview's
-// print command; the printer chosen is a PDF file, reset after each test.
+// print command; the printer chosen is a PDF file, put back after each test.
 
 #include <QPrinter>
 #include <QTableView>
@@ -14,6 +14,8 @@
 #include "platform/report/print_preview.h"
 #include "platform/report/printer.h"
 #include "tests/scenario/program_fixture.h"
+#include "tests/support/kept_printer.h"
+#include "tests/support/seed_records.h"
 
 namespace scenario {
 
@@ -23,25 +25,17 @@ class PrintingTest : public ProgramTest {
     ProgramTest::SetUp();
     report::chosenPrinter().setOutputFormat(QPrinter::PdfFormat);  // as chosen in the printer setup
   }
-  void TearDown() override {
-    report::chosenPrinter().setOutputFileName(QString());
-    report::chosenPrinter().setOutputFormat(QPrinter::NativeFormat);
-    ProgramTest::TearDown();
-  }
+
+ private:
+  testing_support::KeptPrinter printer_;
 };
 
 // A counterparty and its certificate, written on the driver's thread.
 inline void addCertificate() {
   Relate_FORMA1->Open();
   Relate_KAGENT->Open();
-  KAG.ID = 1;
-  KAG.NAME = "Агрофирма Заря";
-  ASSERT_EQ(Access_KAGENT->Insert(), services::Benign);
-  core::clearRecord(&FRM, data::Forma1Record::layout());
-  FRM.NOMSV = 512;
-  FRM.F2 = "Агрофирма Заря";
-  FRM.Z1 = "Тверская область";
-  ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
+  testing_support::addCounterparty("Агрофирма Заря");
+  testing_support::addCertificate({.number = 512, .recipient = "Агрофирма Заря"});
   Relate_KAGENT->Close();
   Relate_FORMA1->Close();
 }
@@ -60,7 +54,7 @@ inline void printFromThePreview() {
   ASSERT_NE(preview, nullptr) << "no preview";
   auto* bar = preview->findChild<QToolBar*>();
   QTest::mouseClick(bar->widgetForAction(preview->findChild<QAction*>(QStringLiteral("print"))), Qt::LeftButton);
-  ASSERT_TRUE(waitFor([] { return report::PrintPreviewClass::shownDocument() == nullptr; }));
+  ASSERT_TRUE(waitFor([] { return report::PrintPreviewClass::shownDocument() == nullptr; }, "the preview to close"));
   ASSERT_TRUE(waitFor([] { return windowOf(layouts::kProgressWindow) == nullptr; })) << "the printout ended";
 }
 

@@ -49,7 +49,7 @@ void closeList() {
 ui::Window* openEditor(ui::Window& list) {
   QTest::mouseClick(widget(list, "?CHANGE:3"), Qt::LeftButton);
   ui::Window* editor = nullptr;
-  waitFor([&] { return (editor = windowOf(layouts::updateNastr())) != nullptr; });
+  waitFor([&] { return (editor = windowOf(layouts::updateNastr())) != nullptr; }, "the layout editor to open");
   settle();
   return editor;
 }

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,6 +32,7 @@
 #include "printing/forma1_printouts.h"
 #include "register/procedures.h"
 #include "shell/program.h"
+#include "tests/support/process_state.h"
 #include "tests/support/test_folder.h"
 
 namespace scenario {
@@ -56,16 +58,28 @@ inline QMessageBox* shownMessage() {
   return nullptr;
 }
 
+// The dialog on screen now in which a thread waits for the user's answer (a message
+// box, a date picker, the font dialog), or nullptr. Until it is answered, that thread
+// handles nothing else.
+inline QDialog* shownDialog() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) return dialog;
+  return nullptr;
+}
+
 // Lets the program's threads and Qt run until every thread has handled what it was
-// given, or a message box waits for the user.
+// given, or a dialog waits for the user.
 inline void settle() {
   for (int round = 0; round < 3; ++round) {
-    waitFor([] {
-      if (shownMessage()) return true;
-      for (ui::Window* w : ui::Window::all())
-        if (const threads::ProgramThread* t = threads::findThread(w->threadNumber()); t && t->hasEvent()) return false;
-      return true;
-    });
+    waitFor(
+        [] {
+          if (shownDialog()) return true;
+          for (ui::Window* w : ui::Window::all())
+            if (const threads::ProgramThread* t = threads::findThread(w->threadNumber()); t && t->hasEvent())
+              return false;
+          return true;
+        },
+        "every window's thread to handle its events, or a dialog to wait for the user");
     testing_support::letRun();
   }
 }
@@ -81,11 +95,12 @@ inline bool chooseMenu(const QString& menu, const QString& item) {
   if (!title) return false;
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
   QMenu* popup = title->menu();
-  if (!waitFor([popup] { return popup->isVisible(); })) return false;
+  if (!waitFor([popup] { return popup->isVisible(); }, "the menu " + menu.toStdString() + " to open")) return false;
   for (QAction* a : popup->actions())
     if (a->text() == item) {
       QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
-      if (!waitFor([popup] { return !popup->isVisible(); })) return false;
+      if (!waitFor([popup] { return !popup->isVisible(); }, "the menu " + menu.toStdString() + " to close"))
+        return false;
       settle();
       // The offscreen platform leaves the closed menu the active window; a window
       // system gives the activation back (to the frame, or to a window the item opened).
@@ -100,7 +115,8 @@ inline bool chooseMenu(const QString& menu, const QString& item) {
 // Waits for a message box and clicks its button `button`; returns the box's text.
 inline QString answerMessage(QMessageBox::StandardButton button) {
   QMessageBox* box = nullptr;
-  if (!waitFor([&] { return (box = shownMessage()) != nullptr; })) return QStringLiteral("(no message shown)");
+  if (!waitFor([&] { return (box = shownMessage()) != nullptr; }, "a message box"))
+    return QStringLiteral("(no message shown)");
   const QString text = box->text();
   QAbstractButton* b = box->button(button);
   if (!b) return QStringLiteral("(no such button in: ") + text + ')';
@@ -195,11 +211,13 @@ inline void click(const ui::Window& w, const char* use) {
 // Waits for a window of `layout` other than those in `before` to open.
 inline ui::Window* awaitWindow(const ui::WindowLayout& layout, const std::vector<ui::Window*>& before = {}) {
   ui::Window* found = nullptr;
-  waitFor([&] {
-    for (ui::Window* w : windowsOf(layout))
-      if (std::find(before.begin(), before.end(), w) == before.end()) found = w;
-    return found != nullptr;
-  });
+  waitFor(
+      [&] {
+        for (ui::Window* w : windowsOf(layout))
+          if (std::find(before.begin(), before.end(), w) == before.end()) found = w;
+        return found != nullptr;
+      },
+      std::string("a new window \"") + layout.caption + "\" to open");
   settle();
   return found;
 }
@@ -209,13 +227,9 @@ class ProgramTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     files::FaultInjection::instance() = {};
-    previousFactory_ = threads::setThreadExtensionFactory(nullptr);
     ui::installMessageBoxes();
   }
-  void TearDown() override {
-    services::setMessageDisplay(nullptr);
-    threads::setThreadExtensionFactory(previousFactory_);
-  }
+  void TearDown() override { services::setMessageDisplay(nullptr); }
 
   // Starts the program as its entry does and plays `user` once the frame is up; the
   // frame is closed when the driver has not left the program itself.
@@ -254,8 +268,8 @@ class ProgramTest : public ::testing::Test {
   QString path(const char* file) const { return dir_.filePath(QString::fromUtf8(file)); }
 
  private:
+  testing_support::KeptProcessState processState_;
   testing_support::TestFolder dir_;
-  threads::ThreadExtensionFactory previousFactory_;
 };
 
 }  // namespace scenario

@@ -227,10 +227,12 @@ TEST_F(MainFrame, HelpItemsShowTheirTopicsWhichTheHelpKeysThenFollow) {
   runFrame([] {
     Window& frame = *Window::appFrame();
     const auto shown = [](const char* topic) {
-      return waitFor([topic] {
-        const ui::HelpViewer* viewer = ui::HelpViewer::current();
-        return viewer && viewer->isVisible() && viewer->topic() == QString::fromUtf8(topic);
-      });
+      return waitFor(
+          [topic] {
+            const ui::HelpViewer* viewer = ui::HelpViewer::current();
+            return viewer && viewer->isVisible() && viewer->topic() == QString::fromUtf8(topic);
+          },
+          std::string("the help to show ") + topic);
     };
     menuAction(frame, "Инструкция по работе  ")->trigger();
     EXPECT_TRUE(shown("Краткое описание.htm"));

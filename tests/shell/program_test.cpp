@@ -120,7 +120,6 @@ TEST_F(Program, FullWindowDraggingIsOffWhileTheFrameRunsWhenItWasOn) {
 }
 
 TEST_F(Program, AFatalMessageEndsTheProgramWithExitCodeZero) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto run = [this] {
     // What the user is shown, to the standard error output.
     services::setMessageDisplay([](const services::MessageRequest& request) {

@@ -27,6 +27,7 @@
 #include "platform/ui/window.h"
 #include "shell/main_frame.h"
 #include "shell/program.h"
+#include "tests/support/process_state.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/test_folder.h"
 
@@ -59,7 +60,7 @@ inline bool activate(ui::Window* w) {
     w->host()->activateWindow();
     if (w == frame) frame->mdiArea()->setActiveSubWindow(nullptr);  // the frame itself
   }
-  return waitFor([w] { return ui::Window::active() == w; });
+  return waitFor([w] { return ui::Window::active() == w; }, "the window to become the active one");
 }
 
 // Until the frame's thread has handled everything queued for it.
@@ -96,7 +97,8 @@ class ShellTest : public ::testing::Test {
                 if (ui::Window* frame = ui::Window::appFrame()) frame->post(ui::EventKind::CloseWindow);
               }
             } closeFrame;
-            ASSERT_TRUE(waitFor([] { return ui::Window::appFrame() && ui::Window::appFrame()->isOpen(); }));
+            ASSERT_TRUE(waitFor([] { return ui::Window::appFrame() && ui::Window::appFrame()->isOpen(); },
+                                "the frame to open"));
             ASSERT_TRUE(frameIdle());
             driver();
           },
@@ -108,6 +110,7 @@ class ShellTest : public ::testing::Test {
   testing_support::ScriptedMessages messages_;
 
  private:
+  testing_support::KeptProcessState processState_;
   testing_support::TestFolder dir_;
 };
 

@@ -22,16 +22,19 @@ Window* openAbout() {
   for (Window* w : aboutWindows()) known.insert(w->number());
   menuAction(*Window::appFrame(), "О программе")->trigger();
   Window* opened = nullptr;
-  waitFor([&] {
-    for (Window* w : aboutWindows())
-      if (!known.count(w->number())) opened = w;
-    return opened != nullptr;
-  });
+  waitFor(
+      [&] {
+        for (Window* w : aboutWindows())
+          if (!known.count(w->number())) opened = w;
+        return opened != nullptr;
+      },
+      "a new about window to open");
   return opened;
 }
 
 bool closes(int windowNumber) {
-  return waitFor([windowNumber] { return Window::find(windowNumber) == nullptr; });
+  return waitFor([windowNumber] { return Window::find(windowNumber) == nullptr; },
+                 "window " + std::to_string(windowNumber) + " to close");
 }
 
 TEST_F(AboutWindow, ShowsTheCardWithTheAuthoritysRegion) {

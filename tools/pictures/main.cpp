@@ -1,8 +1,11 @@
 // Draws every picture and icon of the program into the folder given as the only
 // argument (layouts/pictures). Icons are 32 by 32 PNG files under the .ICO names the
-// windows use; pictures are JPEG files.
+// windows use; pictures are JPEG files. The text is drawn with the font settings of
+// fonts.conf beside this file, whatever the machine's, so that every machine with the
+// same fonts draws the same pictures.
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -17,11 +20,18 @@
 #include "shift_strip.h"
 
 int main(int argc, char** argv) {
+  qputenv("FONTCONFIG_FILE", KESTROW_PICTURES_FONTS);
   QGuiApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <folder of pictures>\n", argv[0]);
     return 2;
   }
+  // Another face in place of a missing one would draw other pictures.
+  for (const char* family : {"Liberation Serif", "Liberation Sans", "Liberation Sans Narrow"})
+    if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+      std::fprintf(stderr, "the font %s is not installed\n", family);
+      return 1;
+    }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   if (!folder.mkpath(QStringLiteral("."))) {
     std::fprintf(stderr, "cannot make %s\n", argv[1]);

@@ -1,9 +1,13 @@
 // A large temporary freed after another of its size has come and gone goes back to
-// the system: the program's size stays what it holds.
+// the system: the program's size stays what it holds. Measured in a process of its own,
+// set up as the program sets itself up at its start: in a heap that earlier tests have
+// used, a block can come from room they freed, and then nothing goes back.
 #include "platform/core/heap.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -26,14 +30,21 @@ constexpr bool kOtherHeap =
     false;
 #endif
 
-TEST(Heap, ALargeTemporaryFreedTheSecondTimeGoesBackToTheSystem) {
+TEST(HeapDeathTest, ALargeTemporaryFreedTheSecondTimeGoesBackToTheSystem) {
   if (kOtherHeap) GTEST_SKIP() << "the allocator is not the C library's";
-  core::returnLargeBlocksWhenFreed();
-  touchedBlock(8).reset();  // the first one: the C library would raise its limit here
-  auto second = touchedBlock(8);
-  const double holding = core::residentMegabytes();
-  second.reset();
-  EXPECT_GT(holding - core::residentMegabytes(), 7.0) << "the freed 8 MB stayed in the process";
+  EXPECT_EXIT(
+      {
+        core::returnLargeBlocksWhenFreed();
+        touchedBlock(8).reset();  // the first one: the C library would raise its limit here
+        auto second = touchedBlock(8);
+        const double holding = core::residentMegabytes();
+        second.reset();
+        const double returned = holding - core::residentMegabytes();
+        std::fprintf(stderr, "%.1f MB of the freed 8 MB went back\n", returned);
+        std::exit(returned > 7.0 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "")
+      << "the freed 8 MB stayed in the process";
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class PageViewTest : public ::testing::Test {
   void SetUp() override {
     view.resize(1000, 700);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view)) << "the page view was not shown";
   }
   double pixelsPerMm() const { return view.logicalDpiX() / 25.4; }
 
@@ -157,7 +157,7 @@ TEST(PageViewLong, ShowsTheFirstPageOfAThousandsOfPagesDocumentAtOnce) {
   PageView view(document);
   view.resize(1000, 700);
   view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view)) << "the page view was not shown";
   const QImage image = shown(view);
   // Painting every page takes a good many seconds.
   EXPECT_LT(clock.elapsed(), 2000);

@@ -134,7 +134,6 @@ TEST_F(ErrorReporter, FatalProgramAndUnknownLevelsShowTwoBoxesThenHalt) {
 }
 
 TEST(ErrorReporterDeathTest, FatalMessageEndsTheProcessWithCodeZero) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         setMessageDisplay(nullptr);

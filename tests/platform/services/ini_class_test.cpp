@@ -313,7 +313,8 @@ TEST_F(IniManager, ScopeKeepsOtherOsThreadsOut) {
       written = true;
     });
     // Until the other thread has either written or gone to sleep waiting for the lock.
-    EXPECT_TRUE(pollFor([&] { return written || (otherId != 0 && asleep(otherId)); }));
+    EXPECT_TRUE(pollFor([&] { return written || (otherId != 0 && asleep(otherId)); }))
+        << "the other thread neither wrote nor went to sleep waiting for the lock within 5 s";
     EXPECT_FALSE(written);
   }
   other.join();

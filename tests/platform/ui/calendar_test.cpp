@@ -38,9 +38,9 @@ bool askAndAnswer(CalendarClass& picker, core::Date date, const std::function<vo
           done = true;
         },
         0);
-    threads::waitUntil([&] { return picker.isOpen(); });
+    ASSERT_TRUE(waitFor([&] { return picker.isOpen(); }, "the picker to open"));
     answer();
-    threads::waitUntil([&] { return done; });
+    ASSERT_TRUE(waitFor([&] { return done; }, "the picker to answer"));
   });
   return chosen;
 }
@@ -138,7 +138,7 @@ TEST(Calendar, TwoThreadsEachWithAPickerOpenAreAnsweredInEitherOrder) {
       };
       threads::start(ask(a, k1Feb2013, chosenA, doneA), 0);
       threads::start(ask(b, k14Mar2013, chosenB, doneB), 0);
-      threads::waitUntil([&] { return a.isOpen() && b.isOpen(); });
+      ASSERT_TRUE(waitFor([&] { return a.isOpen() && b.isOpen(); }, "both pickers to open"));
 
       int disabled = 0;
       for (Window* w : Window::all()) disabled += w->host()->isEnabled() ? 0 : 1;
@@ -150,11 +150,11 @@ TEST(Calendar, TwoThreadsEachWithAPickerOpenAreAnsweredInEitherOrder) {
       bool& firstDone = firstA ? doneA : doneB;
       bool& secondDone = firstA ? doneB : doneA;
       first.choose(first.highlighted() + 1);
-      threads::waitUntil([&] { return firstDone; });
+      ASSERT_TRUE(waitFor([&] { return firstDone; }, "the first picker to answer"));
       EXPECT_FALSE(secondDone);
       EXPECT_TRUE(second.isOpen());
       second.cancel();
-      threads::waitUntil([&] { return secondDone; });
+      ASSERT_TRUE(waitFor([&] { return secondDone; }, "the second picker to answer"));
     });
     EXPECT_EQ(chosenA, firstA);
     EXPECT_EQ(chosenB, !firstA);

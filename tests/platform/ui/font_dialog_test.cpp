@@ -35,9 +35,9 @@ bool askAndAnswer(FontDialog& dialog, FontChoice& font, const std::function<void
           done = true;
         },
         0);
-    threads::waitUntil([&] { return dialog.isOpen(); });
+    ASSERT_TRUE(waitFor([&] { return dialog.isOpen(); }, "the font dialog to open"));
     answer();
-    threads::waitUntil([&] { return done; });
+    ASSERT_TRUE(waitFor([&] { return done; }, "the font dialog to answer"));
   });
   return chosen;
 }
@@ -273,13 +273,13 @@ TEST(FontDialog, OnlyTheAskingThreadsWindowsWait) {
           done = true;
         },
         0);
-    threads::waitUntil([&] { return dialog.isOpen(); });
+    ASSERT_TRUE(waitFor([&] { return dialog.isOpen(); }, "the font dialog to open"));
     EXPECT_TRUE(mainWindow.host()->isEnabled());
     int disabled = 0;
     for (Window* w : Window::all()) disabled += w->host()->isEnabled() ? 0 : 1;
     EXPECT_EQ(disabled, 1);
     dialog.cancel();
-    threads::waitUntil([&] { return done; });
+    ASSERT_TRUE(waitFor([&] { return done; }, "the font dialog to close"));
   });
 }
 

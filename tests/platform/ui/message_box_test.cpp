@@ -48,11 +48,13 @@ TEST_P(MessageBoxes, TwoThreadsWaitingInBoxesAreAnsweredInEitherOrder) {
           },
           25000);
     QMessageBox* boxes[2] = {};
-    threads::waitUntil([&] {
-      boxes[0] = boxCaptioned(QStringLiteral("Первый"));
-      boxes[1] = boxCaptioned(QStringLiteral("Второй"));
-      return boxes[0] && boxes[1];
-    });
+    ASSERT_TRUE(waitFor(
+        [&] {
+          boxes[0] = boxCaptioned(QStringLiteral("Первый"));
+          boxes[1] = boxCaptioned(QStringLiteral("Второй"));
+          return boxes[0] && boxes[1];
+        },
+        "both message boxes to show"));
     EXPECT_EQ(boxes[0]->text(), QStringLiteral("Первая строка\nВторая строка"));
     EXPECT_EQ(boxes[0]->icon(), QMessageBox::Question);
     EXPECT_EQ(boxes[0]->defaultButton(), boxes[0]->button(QMessageBox::Cancel));
@@ -62,10 +64,10 @@ TEST_P(MessageBoxes, TwoThreadsWaitingInBoxesAreAnsweredInEitherOrder) {
 
     const int first = firstAnsweredFirst ? 0 : 1, second = 1 - first;
     boxes[first]->button(QMessageBox::Yes)->click();
-    threads::waitUntil([&] { return answers[first] != services::NoButton; });
+    ASSERT_TRUE(waitFor([&] { return answers[first] != services::NoButton; }, "the first box's answer"));
     EXPECT_EQ(answers[second], services::NoButton);  // still waiting
     boxes[second]->button(QMessageBox::No)->click();
-    threads::waitUntil([&] { return answers[second] != services::NoButton; });
+    ASSERT_TRUE(waitFor([&] { return answers[second] != services::NoButton; }, "the second box's answer"));
     EXPECT_EQ(answers[first], services::Yes);
     EXPECT_EQ(answers[second], services::No);
   });

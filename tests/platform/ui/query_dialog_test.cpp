@@ -37,16 +37,16 @@ class QueryDialog : public QueryFixture {
             done = true;
           },
           0);
-      threads::waitUntil([&] { return visual.idle(); });
+      ASSERT_TRUE(waitFor([&] { return visual.idle(); }, "the query dialog to wait for the user"));
       drive();
-      threads::waitUntil([&] { return done; });
+      ASSERT_TRUE(waitFor([&] { return done; }, "the query dialog to close"));
     });
     EXPECT_FALSE(visual.isOpen());
     return answer;
   }
   // Lets the dialog handle what was pressed.
   void settle() {
-    threads::waitUntil([&] { return visual.idle() || !visual.isOpen(); });
+    waitFor([&] { return visual.idle() || !visual.isOpen(); }, "the query dialog to handle the input");
   }
   QueryConditions with(std::initializer_list<std::pair<int, QueryCondition>> set) const {
     QueryConditions c = query.blankConditions();

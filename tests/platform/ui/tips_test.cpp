@@ -41,7 +41,7 @@ TEST(Tips, TheSwitchSilencesTheTipsOfEveryThreadsWindows) {
           other = nullptr;
         },
         25000);
-    threads::waitUntil([&] { return other != nullptr; });
+    ASSERT_TRUE(waitFor([&] { return other != nullptr; }, "the other thread's window to open"));
     tips::setDisplayTime(6000);
     EXPECT_TRUE(tipShows(mine));
     EXPECT_TRUE(tipShows(*other));
@@ -53,7 +53,7 @@ TEST(Tips, TheSwitchSilencesTheTipsOfEveryThreadsWindows) {
     tips::setDisplayTime(0);
     QToolTip::hideText();
     close = true;
-    threads::waitUntil([&] { return other == nullptr; });
+    ASSERT_TRUE(waitFor([&] { return other == nullptr; }, "the other thread's window to close"));
   });
 }
 

@@ -65,12 +65,13 @@ TEST(Toolbar, AFrameButtonReachesTheActiveWindowOfAnotherThread) {
         },
         25000);
     ASSERT_NE(thread, 0);
-    threads::waitUntil([&] { return child != nullptr; });
+    ASSERT_TRUE(waitFor([&] { return child != nullptr; }, "the child window to open"));
     frame.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child->host()));
     ASSERT_EQ(Window::active(), child);
 
     // The child's toolbar enables the buttons its target applies to when it gains the focus.
-    threads::waitUntil([&] { return frame.get(toolbar::Top, Prop::Disable) == 1; });
+    ASSERT_TRUE(
+        waitFor([&] { return frame.get(toolbar::Top, Prop::Disable) == 1; }, "the child's toolbar to set the buttons"));
     EXPECT_EQ(frame.get(toolbar::Insert, Prop::Disable), 0);
     EXPECT_EQ(frame.get(toolbar::History, Prop::Disable), 1);
 
@@ -78,13 +79,13 @@ TEST(Toolbar, AFrameButtonReachesTheActiveWindowOfAnotherThread) {
     const int button = nextButton(frame);
     EXPECT_EQ(button, toolbar::Insert);
     EXPECT_TRUE(forwardToolbarButton(frame, button));
-    threads::waitUntil([&] { return !target.taken.empty(); });
+    ASSERT_TRUE(waitFor([&] { return !target.taken.empty(); }, "the child to take the button"));
     EXPECT_EQ(target.taken, std::vector<int>{toolbar::Insert});
 
     // Another window than a child, or a button that is no standard one, stays home.
     EXPECT_FALSE(forwardToolbarButton(frame, frame.control("?TOOLBAR")));
     child->post(EventKind::CloseWindow);
-    threads::waitUntil([&] { return done; });
+    ASSERT_TRUE(waitFor([&] { return done; }, "the child window to close"));
     EXPECT_FALSE(forwardToolbarButton(frame, toolbar::Insert));  // the frame is active again
   });
 }

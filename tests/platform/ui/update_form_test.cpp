@@ -27,6 +27,7 @@ namespace {
 
 using namespace ui;
 using filetest::tableRows;
+using testing_support::waitFor;
 using Rows = std::vector<std::string>;
 using Captions = std::vector<std::string>;
 
@@ -544,7 +545,7 @@ TEST_F(UpdateFormTest, CtrlHRecallsTheLastCompletedFormOfTheThreadEvenAFailedOne
           done = true;
         },
         256 * 1024);
-    threads::waitUntil([&] { return done; });
+    ASSERT_TRUE(waitFor([&] { return done; }, "the form to close"));
     EXPECT_EQ(recalled, "");
   });
 }

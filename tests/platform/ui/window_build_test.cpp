@@ -58,9 +58,13 @@ TEST(WindowBuild, NumbersControlsInLayoutOrderAndKeepsTheStandardToolbarNumbers)
   });
 }
 
-TEST(WindowBuild, RejectsALayoutThatNamesAnUnknownParent) {
+TEST(WindowBuild, RejectsALayoutThatNamesAnUnknownParentAndLeavesNoWidgetBehind) {
   static constexpr ControlLayout bad[] = {{.kind = ControlKind::Entry, .use = "?A", .parent = "?MISSING"}};
-  onMainThread([] { EXPECT_THROW(Window(WindowLayout{.controls = bad}), std::invalid_argument); });
+  onMainThread([] {
+    const qsizetype before = QApplication::topLevelWidgets().size();
+    EXPECT_THROW(Window(WindowLayout{.controls = bad}), std::invalid_argument);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before) << "the half-built window's widgets stayed";
+  });
 }
 
 TEST(WindowBuild, TypePropertyNumbersTheKinds) {

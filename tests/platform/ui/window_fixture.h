@@ -12,10 +12,12 @@
 
 #include "platform/threads/program_thread.h"
 #include "platform/ui/window.h"
+#include "tests/support/wait_for.h"
 
 namespace ui::testing {
 
 using namespace ui;
+using testing_support::waitFor;
 
 inline constexpr ControlLayout kFormControls[] = {
     {.kind = ControlKind::Prompt, .use = "?NAME:PROMPT", .at = {4, 4, 40, 10}, .text = "Имя:"},
@@ -48,7 +50,7 @@ inline void onMainThread(const std::function<void()>& body) { threads::runMain(b
 inline void activate(Window& window) {
   if (!window.isOpen()) window.open();
   window.host()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.host()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.host())) << "the window did not become the active one";
 }
 
 // Types text into a widget key by key, any letters (QTest's own typing knows ASCII only).
