@@ -6,6 +6,7 @@
 
 #include "platform/ui/picture_store.h"
 #include "platform/ui/tips.h"
+#include "platform/ui/type_ahead.h"
 #include "platform/ui/window_build.h"
 #include "platform/ui/window_controls.h"
 #include "platform/ui/window_events.h"
@@ -47,6 +48,7 @@ Window::Window(const WindowLayout& design)
       input_(std::make_unique<detail::InputTranslator>(*this, *controls_, *properties_, *focus_, *widgets_)),
       events_(std::make_unique<detail::EventQueue>()) {
   tips::install();
+  type_ahead::install();
   detail::WindowBuilder(*this, *widgets_, *controls_, *geometry_, *properties_, *input_).build();
   if (design.kind == WindowKind::AppFrame) frameWindow() = this;
   windows()[number_] = this;
@@ -54,6 +56,7 @@ Window::Window(const WindowLayout& design)
 
 Window::~Window() {
   windows().erase(number_);
+  if (windows().empty()) type_ahead::forget();
   if (frameWindow() == this) frameWindow() = nullptr;
   input_->stop();
   // The widgets go first: closing them may still emit signals (a spin box left by the
@@ -111,9 +114,16 @@ void Window::open() {
   display();
   geometry_->placeOnOpen(design_.flags & wflag::Center, {design_.at.x, design_.at.y});
   widgets_->outer()->show();
-  if (widgets_->sub) widgets_->sub->mdiArea()->setActiveSubWindow(widgets_->sub);
+  activate();
   opened_ = true;
   post(EventKind::OpenWindow);
+}
+
+void Window::activate() {
+  if (widgets_->sub) widgets_->sub->mdiArea()->setActiveSubWindow(widgets_->sub);
+  QWidget* top = host()->window();
+  top->activateWindow();
+  type_ahead::awaitActive(top);
 }
 
 QString Window::caption() const { return widgets_->top->windowTitle(); }

@@ -119,7 +119,10 @@ class Window {
   bool takesFocus(int control) const;
 
   // ---- The window ----
-  void open();  // shows it and posts OpenWindow
+  void open();  // shows it, makes it the active window and posts OpenWindow
+  // Makes it the active window (a child of the frame: the frame's active child); keys
+  // typed meanwhile wait for it.
+  void activate();
   bool isOpen() const { return opened_; }
   QString caption() const;
   void setCaption(const QString& caption);
