@@ -105,6 +105,29 @@ TEST(WindowInput, ADropListChoiceIsANewSelectionThenAccepted) {
   });
 }
 
+// An editable drop list with no choice yet (a blank or a typed text) steps to its first
+// choice on Down; one showing a choice steps to the next.
+TEST(WindowInput, DownInAnEditableDropListStepsToTheNextChoiceFromNoneToTheFirst) {
+  static constexpr ControlLayout controls[] = {
+      {.kind = ControlKind::Combo, .use = "?COMMENT", .at = {4, 4, 60, 10}, .picture = "@s9",
+       .from = "Выдано|Испорчено|Образец", .drop = 5},
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "Выдано"}, {"Другое", "Выдано"}, {"Выдано", "Испорчено"}, {"Испорчено", "Образец"}};
+  for (const auto& [before, after] : cases)
+    onMainThread([&] {
+      SCOPED_TRACE(std::string("from \"") + before + "\"");
+      core::Text<9> status(before);
+      Window w(WindowLayout{.at = {0, 0, 70, 20}, .controls = controls});
+      const int combo = w.control("?COMMENT");
+      w.bind(combo, Var::of(status));
+      activate(w);
+      w.select(combo);
+      QTest::keyClick(w.widget(combo), Qt::Key_Down);
+      EXPECT_EQ(status.str(), after);
+    });
+}
+
 TEST(WindowInput, AlertKeysOfTheWindowAndOfAControl) {
   onMainThread([] {
     Window w(kForm);
