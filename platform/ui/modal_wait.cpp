@@ -78,6 +78,7 @@ ThreadModal::~ThreadModal() {
     if (Window* w = Window::find(number)) w->host()->setEnabled(true);
   Window* owner = Window::find(owner_);
   if (!owner) return;
+  const type_ahead::Hold keys;  // until the keyboard is back where it was
   owner->activate();
   awaitActive(owner->host()->window());
   if (!focus_ || !focus_->isEnabled()) return;

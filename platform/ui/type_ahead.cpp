@@ -31,6 +31,7 @@ class KeyQueue final : public QObject {
     awaitedSince_.start();
   }
   bool waiting() const { return !held_.empty(); }
+  void hold(int change) { holds_ += change; }
   void forget() {
     held_.clear();
     timer_.stop();
@@ -57,7 +58,7 @@ class KeyQueue final : public QObject {
   // Whether the program has caught up with the keys before: every thread has handled
   // what it was given and the window it activated last is the active one.
   bool mayGoOn() {
-    if (!threads::settled()) return false;
+    if (holds_ > 0 || !threads::settled()) return false;
     if (awaited_) {
       QWindow* handle = awaited_->windowHandle();
       const bool active = handle && QGuiApplication::focusWindow() == handle;
@@ -88,6 +89,7 @@ class KeyQueue final : public QObject {
   QPointer<QWidget> awaited_;
   QElapsedTimer awaitedSince_;
   bool delivering_ = false;
+  int holds_ = 0;  // Hold objects alive
 };
 
 KeyQueue* queue = nullptr;
@@ -104,6 +106,15 @@ void install() {
 void awaitActive(QWidget* window) {
   install();
   if (queue) queue->awaitActive(window);
+}
+
+Hold::Hold() {
+  install();
+  if (queue) queue->hold(1);
+}
+
+Hold::~Hold() {
+  if (queue) queue->hold(-1);
 }
 
 bool waiting() { return queue && queue->waiting(); }

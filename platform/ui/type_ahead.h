@@ -21,6 +21,16 @@ void install();
 // manager that keeps the focus elsewhere).
 void awaitActive(QWidget* window);
 
+// Keys wait while one lives: the program is handing the keyboard to a window while
+// its thread waits for something else (the window manager's activation).
+class Hold {
+ public:
+  Hold();
+  ~Hold();
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+};
+
 // Whether keys are waiting.
 bool waiting();
 
