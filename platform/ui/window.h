@@ -175,7 +175,9 @@ class Window {
   // The validation pass: takes every edited value back and checks the required
   // entries; selects the first one left blank (false), else posts Completed (true).
   bool validate();
-  // Input to the thread's other windows stops while this window's loop runs.
+  // Input to the thread's other windows stops while this window's loop runs. When the
+  // loop ends with this window the active one, the window it was called from is the
+  // active window again.
   class ModalScope {
    public:
     explicit ModalScope(Window& window);
@@ -184,7 +186,8 @@ class Window {
     ModalScope& operator=(const ModalScope&) = delete;
 
    private:
-    std::vector<int> blocked_;
+    int window_;
+    std::vector<int> blocked_;  // in the order they were built: the caller last
   };
 
   // ---- The process's windows ----

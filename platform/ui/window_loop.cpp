@@ -106,7 +106,7 @@ bool Window::validate() {
 
 // A child of the frame is disabled with its frame around it, so that no click brings
 // it in front of the window it waits for.
-Window::ModalScope::ModalScope(Window& window) {
+Window::ModalScope::ModalScope(Window& window) : window_(window.number_) {
   for (Window* w : all())
     if (w != &window && w->thread_ == window.thread_ && w->host()->isEnabled()) {
       w->host()->setEnabled(false);
@@ -117,6 +117,8 @@ Window::ModalScope::ModalScope(Window& window) {
 Window::ModalScope::~ModalScope() {
   for (int n : blocked_)
     if (Window* w = find(n)) w->host()->setEnabled(true);
+  Window* caller = blocked_.empty() ? nullptr : find(blocked_.back());
+  if (caller && active() == find(window_)) caller->activate();
 }
 
 }  // namespace ui
