@@ -4,7 +4,10 @@
 
 #include <QLineEdit>
 
+#include "layouts/browse_nastr.h"
 #include "layouts/update_anim1.h"
+#include "layouts/update_nastr.h"
+#include "tests/printing/layout_records.h"
 #include "tests/register/form_fixture.h"
 #include "tests/scenario/keys_at_once.h"
 #include "tests/scenario/register_steps.h"
@@ -134,6 +137,45 @@ TEST_F(Keyboard, EnterPressesTheFocusedButton) {
   });
   EXPECT_EQ(storedRows(path("KAGENT.DAT").toUtf8(), "NAME"), Rows({"ООО Нива"}));
   EXPECT_EQ(storedRows(path("ANIM.DAT").toUtf8(), "NFORM, KICHKA"), Rows({"15|Бурёнка"}));
+}
+
+// Enter from a control that is no button presses the window's default button: the
+// register's "Изменить документ", the layout list's "[Изменить]" and the layout
+// editor's "[Сохранить]".
+TEST_F(Keyboard, EnterPressesTheDefaultButtonOfTheRegisterAndOfTheLayoutWindows) {
+  runProgram([] {
+    ui::Window* reg = openRegister();
+    ASSERT_NE(reg, nullptr);
+    counterpartyForm(*reg, "?INSERT:2", "ООО Нива");
+    addCertificate(*reg, "15", "05.01.2013");
+    ASSERT_TRUE(tabTo(*reg, "?BROWSE:1"));
+    pressKey(Qt::Key_Return);
+    ui::Window* form = awaitWindow(layouts::updateForma1());
+    ASSERT_NE(form, nullptr) << "Enter on the list did not change the certificate";
+    EXPECT_TRUE(form->caption().endsWith("  (15)")) << form->caption().toStdString();
+    click(*form, "?CANCEL");
+    ASSERT_TRUE(waitFor([] { return windowOf(layouts::updateForma1()) == nullptr; }));
+    settle();
+
+    const std::string layoutName = printing::testing::storedLayouts().at(0).NAME.str();
+    ASSERT_TRUE(chooseMenu("...Форма №1...", "Настройка формы"));
+    ui::Window* list = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (list = windowOf(layouts::kBrowseNastr)) != nullptr; })) << "no layout list";
+    settle();
+    ASSERT_EQ(focusedUse(*list), "?BROWSE:1");
+    pressKey(Qt::Key_Return);
+    ui::Window* editor = awaitWindow(layouts::updateNastr());
+    ASSERT_NE(editor, nullptr) << "Enter on the list did not open the editor";
+    click(*editor, "?LAS:NAME");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    typeText(" принтер");
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(waitFor([] { return windowOf(layouts::updateNastr()) == nullptr; })) << "Enter did not save";
+    settle();
+    EXPECT_EQ(printing::testing::storedLayouts().at(0).NAME.str(), layoutName + " принтер");
+    list->host()->close();
+    EXPECT_TRUE(waitFor([] { return windowOf(layouts::kBrowseNastr) == nullptr; }));
+  });
 }
 
 }  // namespace
