@@ -8,9 +8,9 @@
 #include <QMessageBox>
 #include <QTableView>
 
-#include "platform/ui/type_ahead.h"
 #include "tests/desktop/x11_view.h"
 #include "tests/register/form_fixture.h"
+#include "tests/scenario/keys_at_once.h"
 #include "tests/scenario/register_steps.h"
 #include "tests/support/date_picker.h"
 
@@ -35,13 +35,6 @@ QString entryText(const ui::Window& w, const char* use) {
 
 xcb_window_t frameWindow() { return xWindowOf(ui::Window::appFrame()->host()); }
 
-// Waits until the program has taken every key typed and `done` holds.
-bool keysTaken(const std::function<bool()>& done) {
-  const bool taken = waitFor([&] { return !ui::type_ahead::waiting() && done(); });
-  settle();
-  return taken;
-}
-
 // What the window manager stacks, for a failure's message.
 std::string stackingText() {
   std::string text;
@@ -53,10 +46,8 @@ TEST_F(UnderTheWindowManager, AMessageBoxStaysAboveItsFormAfterAClickElsewhereIn
   runProgram([] {
     ui::Window* reg = openRegister();
     ASSERT_NE(reg, nullptr);
-    click(*reg, "?INSERT:2");
-    ui::Window* form = awaitWindow(layouts::kUpdateAgent);
+    ui::Window* form = newCounterpartyTyped(*reg, "Niva");
     ASSERT_NE(form, nullptr);
-    typeText("Niva");
     click(*form, "?CANCEL");
     QMessageBox* box = nullptr;
     ASSERT_TRUE(waitFor([&] { return (box = shownMessage()) != nullptr; })) << "no question on cancel";

@@ -77,10 +77,8 @@ TEST_F(Keyboard, AMessageBoxIsOwnedByTheFrameAndGivesTheKeyboardBackWhereItWas) 
   runProgram([] {
     ui::Window* reg = openRegister();
     ASSERT_NE(reg, nullptr);
-    click(*reg, "?INSERT:2");
-    ui::Window* form = awaitWindow(layouts::kUpdateAgent);
+    ui::Window* form = newCounterpartyTyped(*reg, "ООО Нива");
     ASSERT_NE(form, nullptr);
-    typeText("ООО Нива");
     click(*form, "?CANCEL");
     QMessageBox* box = nullptr;
     ASSERT_TRUE(waitFor([&] { return (box = shownMessage()) != nullptr; })) << "no question on cancel";
@@ -104,10 +102,8 @@ TEST_F(Keyboard, EnterPressesTheFocusedButton) {
   runProgram([] {
     ui::Window* reg = openRegister();
     ASSERT_NE(reg, nullptr);
-    click(*reg, "?INSERT:2");
-    ui::Window* form = awaitWindow(layouts::kUpdateAgent);
+    ui::Window* form = newCounterpartyTyped(*reg, "ООО Нива");
     ASSERT_NE(form, nullptr);
-    typeText("ООО Нива");
     ASSERT_TRUE(tabTo(*form, "?OK"));
     pressKey(Qt::Key_Return);
     ASSERT_TRUE(waitFor([] { return windowOf(layouts::kUpdateAgent) == nullptr; })) << "Enter did not save";
