@@ -17,13 +17,14 @@ namespace ui {
 
 namespace {
 
-// The window a dialog of the calling thread belongs to: the thread's latest open window,
-// else the frame.
+// The window a dialog of the calling thread belongs to: the thread's latest window on
+// the screen (a report's progress window is hidden when its preview shows), else the
+// frame.
 Window* ownerOfDialogs() {
   const int thread = threads::currentThread().number();
   Window* owner = nullptr;
   for (Window* w : Window::all())
-    if (w->threadNumber() == thread && w->isOpen()) owner = w;
+    if (w->threadNumber() == thread && w->isOpen() && w->host()->isVisible()) owner = w;
   if (!owner && Window::appFrame() && Window::appFrame()->isOpen()) owner = Window::appFrame();
   return owner;
 }

@@ -120,6 +120,7 @@ void Window::open() {
 }
 
 void Window::activate() {
+  if (!host()->isVisible()) return;
   if (widgets_->sub) widgets_->sub->mdiArea()->setActiveSubWindow(widgets_->sub);
   QWidget* top = host()->window();
   top->activateWindow();
