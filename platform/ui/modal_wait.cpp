@@ -33,7 +33,7 @@ Window* ownerOfDialogs() {
 // at most (it may keep the focus elsewhere). Only an active window takes the keyboard
 // where the program puts it: a child of the frame would otherwise hand it, once
 // activated, to the control it had before.
-void awaitActive(QWidget* window) {
+void waitUntilActive(QWidget* window) {
   constexpr int kLimitMs = 1500;
   const QPointer<QWidget> top(window);
   QElapsedTimer clock;
@@ -81,7 +81,7 @@ ThreadModal::~ThreadModal() {
   if (!owner) return;
   const type_ahead::Hold keys;  // until the keyboard is back where it was
   owner->activate();
-  awaitActive(owner->host()->window());
+  waitUntilActive(owner->host()->window());
   if (!focus_ || !focus_->isEnabled()) return;
   focus_->setFocus(Qt::ActiveWindowFocusReason);
   // Shown anew while the dialog was up, the line keeps the cursor where it was.
