@@ -77,8 +77,18 @@ inline bool hasAtom(const std::vector<std::uint32_t>& atoms, const char* name) {
   return false;
 }
 
-// The user at the X server: xdotool's commands, such as {"key", "--delay", "0", "Return"}.
-inline bool xdotool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
+// The user at the X server: xdotool's commands, such as {"key", "--delay", "0", "Return"};
+// false when they fail or take more than a few seconds.
+inline bool xdotool(const QStringList& arguments) {
+  QProcess run;
+  run.start(QStringLiteral("xdotool"), arguments);
+  if (!run.waitForFinished(5000)) {
+    run.kill();
+    run.waitForFinished();
+    return false;
+  }
+  return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
 
 // A click at a point of a widget (its middle by default), where the X server has it on
 // the screen.
