@@ -54,7 +54,7 @@ class ThisWindow final : public procedures::ProcedureWindow {
 
  private:
   // Typed dates count; a date chosen in the picker replaces the entry's, and a
-  // cancelled picker leaves it as it was.
+  // cancelled picker leaves it as it was. Either way the keyboard is on the entry next.
   void pickDate(std::size_t picker) {
     const DatePicker& p = kDatePickers[picker];
     const int entry = window().control(p.entry);
@@ -65,6 +65,7 @@ class ThisWindow final : public procedures::ProcedureWindow {
       date.setScaled(calendar.SelectedDate());
       window().display(entry);
     }
+    window().select(entry);
     Reset(true);
   }
 

@@ -208,7 +208,9 @@ void ThisWindow::pickDate(std::size_t picker) {
   // The issue date is a date; a test date is the text of its day number's digits.
   const ui::Var& date = window().variable(entry);
   ui::CalendarClass& calendar = calendars_[picker];
-  if (!calendar.Ask(QString::fromUtf8(p.title), core::Date(date.scaled()))) return;
+  const bool chosen = calendar.Ask(QString::fromUtf8(p.title), core::Date(date.scaled()));
+  window().select(entry);  // the keyboard goes on with the date the picker serves
+  if (!chosen) return;
   date.setScaled(calendar.SelectedDate());
   window().display(entry);
   window().display();

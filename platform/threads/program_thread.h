@@ -76,6 +76,12 @@ void waitUntil(const std::function<bool()>& ready);
 // again after it returned (the tests run it once per test).
 void runMain(std::function<void()> body);
 
+// Whether every program thread has handled what it was given: none runs now or is yet
+// to run for the first time, none has events queued, none waits for a condition that
+// now holds. A thread that yields between steps of its work counts as settled, since Qt
+// runs between its steps. Outside runMain, true.
+bool settled();
+
 // Lets other threads and Qt run once, then returns (used while a data file is locked
 // by another program thread). On Qt's stack or outside runMain nothing else can run,
 // and it returns at once.

@@ -102,6 +102,13 @@ bool Scheduler::anyWaitsForCondition() const {
   return false;
 }
 
+bool Scheduler::settled() const {
+  if (running_) return false;
+  for (const auto& thread : threads_)
+    if (thread->hasWork(round_)) return false;
+  return true;
+}
+
 // One round: resumes every thread that can go on, again and again, until none can.
 // Threads started during the round are appended and so run in the same pass as their
 // starter, right after it has suspended.
@@ -178,6 +185,11 @@ void waitUntil(const std::function<bool()>& ready) {
   if (!thread) qFatal("threads::waitUntil: only a program thread can wait, not Qt's own stack");
   // Resumed only once `ready` holds, or when runMain ends the thread.
   thread->suspendUntil(ready);
+}
+
+bool settled() {
+  const Scheduler* scheduler = Scheduler::active();
+  return !scheduler || scheduler->settled();
 }
 
 void yieldOnce() {

@@ -35,6 +35,9 @@ class Thread final : public ProgramThread {
 
   // The scheduler's side. `round` counts the scheduler's runs from Qt's loop.
   bool runnable(std::uint64_t round) const;
+  // Runnable for some other reason than its own yield: it has not run yet, or what it
+  // waits for has come.
+  bool hasWork(std::uint64_t round) const { return wait_ != Wait::Yield && runnable(round); }
   void resume();
   bool finished() const { return fiber_.finished(); }
   bool waitsForCondition() const { return wait_ == Wait::Condition; }
@@ -92,6 +95,8 @@ class Scheduler final : public QObject {
   // The main program thread while it has not ended.
   Thread* mainThread() const { return main_; }
   std::uint64_t round() const { return round_; }
+  // No thread runs now and none has work to do (threads::settled).
+  bool settled() const;
   // Makes Qt's loop run the threads soon (once, however often it is asked).
   void wake();
 

@@ -401,10 +401,10 @@ class DropDown final : public ControlWidget {
   }
   QWidget* widget() const override { return w_; }
   void setText(const QString& text) override {
-    if (w_->isEditable())
-      w_->setEditText(text);
-    else
-      w_->setCurrentIndex(indexOf(text));
+    // The choice follows the text: none for a text that is no choice (a blank one too),
+    // so that Down steps to the first choice.
+    w_->setCurrentIndex(indexOf(text));
+    if (w_->isEditable()) w_->setEditText(text);
   }
   QString text() const override { return w_->currentText(); }
   void show(const Var& var, const std::optional<core::Picture>& picture) override {

@@ -101,7 +101,8 @@ ListBox::ListBox(Window& window, int control, RowQueue& queue)
   // Installed after the window's own filter, so this one sees the input first.
   for (QObject* o :
        {static_cast<QObject*>(view_), static_cast<QObject*>(view_->viewport()),
-        static_cast<QObject*>(view_->horizontalHeader()), static_cast<QObject*>(view_->horizontalHeader()->viewport())})
+        static_cast<QObject*>(view_->horizontalHeader()), static_cast<QObject*>(view_->horizontalHeader()->viewport()),
+        static_cast<QObject*>(view_->horizontalScrollBar()), static_cast<QObject*>(view_->verticalScrollBar())})
     o->installEventFilter(this);
   applyColumns();
 }
@@ -284,9 +285,12 @@ void ListBox::mouseAt(QObject* watched, const QPoint& at) {
         sectionAt(*view_->horizontalHeader(), at.x() - (fixed_ && watched == fixed_->horizontalHeader()->viewport()
                                                             ? view_->horizontalHeader()->offset()
                                                             : 0));
-  } else {
+  } else if (watched == view_->viewport() || (fixed_ && watched == fixed_->viewport())) {
     zone_ = ListZone::Rows;
     zoneColumn_ = (fixed_ && watched == fixed_->viewport()) ? fixed_->columnAt(at.x()) : view_->columnAt(at.x());
+  } else {
+    zone_ = ListZone::Other;  // a scroll bar or the list's frame
+    zoneColumn_ = -1;
   }
   if (zoneColumn_ >= 0) column_ = zoneColumn_;
 }

@@ -2,37 +2,90 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/threads/program_thread.h"
+#include "platform/ui/type_ahead.h"
 #include "platform/ui/window.h"
 
 namespace ui {
 
+namespace {
+
+// The window a dialog of the calling thread belongs to: the thread's latest window on
+// the screen (a report's progress window is hidden when its preview shows), else the
+// frame.
+Window* ownerOfDialogs() {
+  const int thread = threads::currentThread().number();
+  Window* owner = nullptr;
+  for (Window* w : Window::all())
+    if (w->threadNumber() == thread && w->isOpen() && w->host()->isVisible()) owner = w;
+  if (!owner && Window::appFrame() && Window::appFrame()->isOpen()) owner = Window::appFrame();
+  return owner;
+}
+
+// Lets the window manager make `window` the active window again, waiting a short time
+// at most (it may keep the focus elsewhere). Only an active window takes the keyboard
+// where the program puts it: a child of the frame would otherwise hand it, once
+// activated, to the control it had before.
+void waitUntilActive(QWidget* window) {
+  constexpr int kLimitMs = 1500;
+  const QPointer<QWidget> top(window);
+  QElapsedTimer clock;
+  clock.start();
+  QTimer tick;  // looks again while nothing else happens
+  tick.start(10);
+  threads::waitUntil([&] { return !top || QApplication::activeWindow() == top || clock.hasExpired(kLimitMs); });
+}
+
+}  // namespace
+
 ThreadModal::ThreadModal(QWidget& dialog) : dialog_(&dialog) {
   const int thread = threads::currentThread().number();
-  QWidget* owner = nullptr;
-  for (Window* w : Window::all()) {
-    if (w->threadNumber() != thread || !w->isOpen()) continue;
-    owner = w->host();
-    if (owner->isEnabled()) {
-      owner->setEnabled(false);
+  Window* owner = ownerOfDialogs();
+  if (owner) {
+    owner_ = owner->number();
+    focus_ = owner->host()->focusWidget();  // before disabling takes the focus away
+    if (auto* line = qobject_cast<QLineEdit*>(focus_.data())) cursor_ = line->cursorPosition();
+  }
+  for (Window* w : Window::all())
+    if (w->threadNumber() == thread && w->isOpen() && w->host()->isEnabled()) {
+      w->host()->setEnabled(false);
       blocked_.push_back(w->number());
     }
-  }
   dialog.setWindowIcon(QApplication::windowIcon());
   // A dialog its owner has sized (a preview) keeps that size; others fit their contents.
   if (!dialog.testAttribute(Qt::WA_Resized)) dialog.adjustSize();
-  if (owner) dialog.move(owner->mapToGlobal(owner->rect().center()) - dialog.rect().center());
+  if (owner) {
+    QWidget* host = owner->host();
+    dialog.move(host->mapToGlobal(host->rect().center()) - dialog.rect().center());
+    // Owned by the owner's top-level window, which the window manager keeps it above.
+    dialog.winId();
+    if (QWindow* handle = dialog.windowHandle()) handle->setTransientParent(host->window()->windowHandle());
+  }
   dialog.show();
   dialog.activateWindow();
+  type_ahead::awaitActive(&dialog);
 }
 
 ThreadModal::~ThreadModal() {
   if (dialog_) dialog_->hide();
   for (int number : blocked_)
     if (Window* w = Window::find(number)) w->host()->setEnabled(true);
+  Window* owner = Window::find(owner_);
+  if (!owner) return;
+  const type_ahead::Hold keys;  // until the keyboard is back where it was
+  owner->activate();
+  waitUntilActive(owner->host()->window());
+  if (!focus_ || !focus_->isEnabled()) return;
+  focus_->setFocus(Qt::ActiveWindowFocusReason);
+  // Shown anew while the dialog was up, the line keeps the cursor where it was.
+  if (auto* line = qobject_cast<QLineEdit*>(focus_.data()); line && cursor_ >= 0) line->setCursorPosition(cursor_);
 }
 
 AnsweredDialog::AnsweredDialog(const QString& title) : buttons_(new QDialogButtonBox(this)) {

@@ -1,11 +1,15 @@
 #pragma once
 // The modal wait of the platform's own dialogs (message boxes, the date picker, the
 // query dialog).
-// While a ThreadModal lives, the dialog is shown over the calling program thread's
-// latest window with the application icon, and the thread's windows take no input;
-// the thread then yields in threads::waitUntil until the dialog is answered. Other
-// threads' windows and Qt go on, so two threads each with a dialog open never block
-// each other, and no QDialog::exec or nested event loop runs.
+// While a ThreadModal lives, the dialog is shown over its owner, the calling program
+// thread's latest window (the frame for a thread without one), with the application
+// icon, and the thread's windows take no input; the thread then yields in
+// threads::waitUntil until the dialog is answered. The window manager keeps the dialog
+// above its owner's top-level window (the frame, for a child of the frame) whatever
+// else the user clicks in the program. Other threads' windows and Qt go on, so two
+// threads each with a dialog open never block each other, and no QDialog::exec or
+// nested event loop runs. When the dialog goes, its owner is the active window again,
+// with the keyboard where it was.
 
 #include <QDialog>
 #include <QPointer>
@@ -30,6 +34,9 @@ class ThreadModal {
  private:
   QPointer<QWidget> dialog_;  // a dialog may delete itself when closed
   std::vector<int> blocked_;  // numbers of the windows disabled here
+  int owner_ = 0;             // the owner's number; 0 none
+  QPointer<QWidget> focus_;   // where the owner's keyboard was
+  int cursor_ = -1;           // and the cursor in it, when it is a line of text
 };
 
 // A dialog of the platform answered with "OK" or "Отмена" (Escape and the close box

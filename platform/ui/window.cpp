@@ -6,6 +6,7 @@
 
 #include "platform/ui/picture_store.h"
 #include "platform/ui/tips.h"
+#include "platform/ui/type_ahead.h"
 #include "platform/ui/window_build.h"
 #include "platform/ui/window_controls.h"
 #include "platform/ui/window_events.h"
@@ -47,6 +48,7 @@ Window::Window(const WindowLayout& design)
       input_(std::make_unique<detail::InputTranslator>(*this, *controls_, *properties_, *focus_, *widgets_)),
       events_(std::make_unique<detail::EventQueue>()) {
   tips::install();
+  type_ahead::install();
   try {
     detail::WindowBuilder(*this, *widgets_, *controls_, *geometry_, *properties_, *input_).build();
   } catch (...) {
@@ -59,6 +61,7 @@ Window::Window(const WindowLayout& design)
 
 Window::~Window() {
   windows().erase(number_);
+  if (windows().empty()) type_ahead::forget();
   if (frameWindow() == this) frameWindow() = nullptr;
   destroyWidgets();
 }
@@ -120,9 +123,17 @@ void Window::open() {
   display();
   geometry_->placeOnOpen(design_.flags & wflag::Center, {design_.at.x, design_.at.y});
   widgets_->outer()->show();
-  if (widgets_->sub) widgets_->sub->mdiArea()->setActiveSubWindow(widgets_->sub);
+  activate();
   opened_ = true;
   post(EventKind::OpenWindow);
+}
+
+void Window::activate() {
+  if (!host()->isVisible()) return;
+  if (widgets_->sub) widgets_->sub->mdiArea()->setActiveSubWindow(widgets_->sub);
+  QWidget* top = host()->window();
+  top->activateWindow();
+  type_ahead::awaitActive(top);
 }
 
 QString Window::caption() const { return widgets_->top->windowTitle(); }

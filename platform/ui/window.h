@@ -119,7 +119,10 @@ class Window {
   bool takesFocus(int control) const;
 
   // ---- The window ----
-  void open();  // shows it and posts OpenWindow
+  void open();  // shows it, makes it the active window and posts OpenWindow
+  // Makes it the active window (a child of the frame: the frame's active child); keys
+  // typed meanwhile wait for it.
+  void activate();
   bool isOpen() const { return opened_; }
   QString caption() const;
   void setCaption(const QString& caption);
@@ -172,7 +175,9 @@ class Window {
   // The validation pass: takes every edited value back and checks the required
   // entries; selects the first one left blank (false), else posts Completed (true).
   bool validate();
-  // Input to the thread's other windows stops while this window's loop runs.
+  // Input to the thread's other windows stops while this window's loop runs. When the
+  // loop ends with this window the active one, the window it was called from is the
+  // active window again.
   class ModalScope {
    public:
     explicit ModalScope(Window& window);
@@ -181,7 +186,8 @@ class Window {
     ModalScope& operator=(const ModalScope&) = delete;
 
    private:
-    std::vector<int> blocked_;
+    int window_;
+    std::vector<int> blocked_;  // in the order they were built: the caller last
   };
 
   // ---- The process's windows ----

@@ -111,13 +111,23 @@ bool InputTranslator::keyPress(int control, const QKeyEvent& event) {
   if ((code == key::CtrlPageDown || code == key::CtrlPageUp) &&
       focus_.stepSheet(focus, code == key::CtrlPageDown ? 1 : -1))
     return true;
-  if (code == key::Enter && defaultButton_ && focus != defaultButton_ &&
-      (!focus || controls_.at(focus).kind() != ControlKind::TextBox)) {
-    if (focus && controls_.at(focus).w->modified()) userInput(controls_.at(focus), Input::Done);
-    window_.post(EventKind::Accepted, defaultButton_);
-    return true;
-  }
+  if (code == key::Enter) return enter(focus);
   return false;
+}
+
+// Enter presses the focused button; from any other control but a text box, the
+// window's default button. A disabled or hidden button is not pressed, and the focused
+// control takes Enter as its own.
+bool InputTranslator::enter(int focus) {
+  Control* focused = focus ? &controls_.at(focus) : nullptr;
+  if (focused && focused->kind() == ControlKind::TextBox) return false;
+  Control* button = focused && focused->kind() == ControlKind::Button ? focused
+                    : defaultButton_                                  ? &controls_.at(defaultButton_)
+                                                                      : nullptr;
+  if (!button || button->hidden || !button->widget()->isEnabled()) return false;
+  if (focused && focused != button && focused->w->modified()) userInput(*focused, Input::Done);
+  window_.post(EventKind::Accepted, button->number);
+  return true;
 }
 
 bool InputTranslator::mousePress(int control, const QMouseEvent& event) {

@@ -35,7 +35,7 @@ class InputTranslator final : public QObject {
   void userInput(Control& c, Input input);
   // The window became active or inactive: GainFocus or LoseFocus, and its message.
   void activated(bool on);
-  // Enter on any control but a text box presses this button.
+  // Enter on any control but a text box or another button presses this button.
   void setDefaultButton(int control) { defaultButton_ = control; }
   // Qt input is no longer translated: the window is being destroyed.
   void stop() { stopped_ = true; }
@@ -52,6 +52,7 @@ class InputTranslator final : public QObject {
   bool focusOut(int control, const QFocusEvent& event);
   bool keyPress(int control, const QKeyEvent& event);
   bool mousePress(int control, const QMouseEvent& event);
+  bool enter(int focus);  // Enter on the focused control (0: none)
   bool outerEvent(QEvent* event);        // close, activation, state, size and place of the window
   bool activation(bool on);              // the window, and the frame's active child with it
   bool alertKey(int control, int code);  // posts AlertKey for an alert of the control or window

@@ -104,17 +104,21 @@ bool Window::validate() {
   return true;
 }
 
-Window::ModalScope::ModalScope(Window& window) {
+// A child of the frame is disabled with its frame around it, so that no click brings
+// it in front of the window it waits for.
+Window::ModalScope::ModalScope(Window& window) : window_(window.number_) {
   for (Window* w : all())
-    if (w != &window && w->thread_ == window.thread_ && w->widgets_->top->isEnabled()) {
-      w->widgets_->top->setEnabled(false);
+    if (w != &window && w->thread_ == window.thread_ && w->host()->isEnabled()) {
+      w->host()->setEnabled(false);
       blocked_.push_back(w->number_);
     }
 }
 
 Window::ModalScope::~ModalScope() {
   for (int n : blocked_)
-    if (Window* w = find(n)) w->widgets_->top->setEnabled(true);
+    if (Window* w = find(n)) w->host()->setEnabled(true);
+  Window* caller = blocked_.empty() ? nullptr : find(blocked_.back());
+  if (caller && active() == find(window_)) caller->activate();
 }
 
 }  // namespace ui

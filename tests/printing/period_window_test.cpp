@@ -84,6 +84,23 @@ class PeriodWindow : public reg::testing::RegisterFormTest {
   std::vector<ReportStart> starts_;
 };
 
+// Closed with a date or cancelled, a picker leaves the keyboard on the date it serves;
+// Down on the blank status chooses its first choice.
+TEST_F(PeriodWindow, APickerGivesTheKeyboardToItsDateAndDownOnABlankStatusChoosesTheFirst) {
+  withWindow([](ui::Window& w, FormDriver& driver) {
+    for (const QDate date : {QDate(2024, 3, 31), QDate()}) {
+      w.select(w.control("?COMMENT"));
+      driver.settle();
+      pick(w, driver, "?CALENDAR:2", "Дата [по]", date);
+      EXPECT_EQ(w.focus(), w.control("?D2")) << (date.isValid() ? "chosen" : "cancelled");
+    }
+    w.select(w.control("?COMMENT"));
+    QTest::keyClick(statusBox(w), Qt::Key_Down);
+    driver.settle();
+    EXPECT_EQ(data::COMMENT.str(), "Выдано");
+  });
+}
+
 TEST_F(PeriodWindow, OpensEmptyAtFirstWithItsDesignedControls) {
   withWindow([](ui::Window& w, FormDriver& driver) {
     EXPECT_EQ(w.caption(), "За период");

@@ -40,6 +40,15 @@ inline bool tabTo(const ui::Window& w, const char* use, int most = 300) {
   return focusedUse(w) == use;
 }
 
+// Opens a new counterparty's form with the register's "Добавить" and types `name` where
+// its keyboard is; the form, or nullptr when none opened.
+inline ui::Window* newCounterpartyTyped(ui::Window& reg, const QString& name) {
+  click(reg, "?INSERT:2");
+  ui::Window* form = awaitWindow(layouts::kUpdateAgent);
+  if (form) typeText(name);
+  return form;
+}
+
 // Presses a register button that calls the counterparty form, fills the name in as a
 // user does (typing at once, where the focus is) and saves with the form's button.
 inline void counterpartyForm(ui::Window& reg, const char* button, const QString& name) {

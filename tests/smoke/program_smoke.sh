@@ -1,71 +1,45 @@
 #!/usr/bin/env bash
-# The built program as a user starts it: on an X server of its own with a window
-# manager, the register opened through the frame's menu by keys, a counterparty typed
-# into its form, the program left; the data file then holds the counterparty.
+# The built program as a user starts it: on an X server of its own with a window manager
+# (tests/support/x_session.sh), the register opened through the frame's menu by keys;
+# a counterparty typed into its form and saved with Enter from the name, which presses
+# the form's default button; a second one typed and cancelled with Enter on "Отменить",
+# the question "Changes will be lost!" (owned by the frame, above it) answered "Нет"
+# with Escape, then saved with Enter on "Сохранить"; the program left by its menu. The
+# data file then holds both counterparties. Every step waits for what shows it done.
 # Usage: program_smoke.sh PATH-TO-KESTROW. Exit 77 (skipped) only when Xvfb is absent.
 set -uo pipefail
 
 program=${1:?usage: program_smoke.sh PATH-TO-KESTROW}
 # Letters of the keyboard map, so no key is remapped while the program reads keys.
-name="Smoke Test Ltd"
+first="Smoke Test Ltd"
+second="Second Smoke Ltd"
 
-fail() {
-  echo "SMOKE FAILED: $*" >&2
-  [ -n "${work:-}" ] && [ -s "$work/program.log" ] && sed "s/^/  program: /" "$work/program.log" >&2
-  exit 1
-}
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed: smoke test skipped"; exit 77; }
-for tool in openbox xdotool sqlite3; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
-done
+# shellcheck source=../support/x_session.sh
+source "${0%/*}/../support/x_session.sh" || exit 1
 [ -x "$program" ] || fail "no program at $program"
+program=$(realpath "$program")
+x_session_start
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Waits up to $1 seconds for the command that follows to succeed.
-await() {
-  local limit=$1; shift
-  local until=$((SECONDS + limit))
-  while ! "$@" >/dev/null 2>&1; do
-    ((SECONDS < until)) || return 1
-    sleep 0.2
-  done
-}
-
-# An X server on a free display (it writes the display number it took).
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-await 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/data"
-chmod 700 "$XDG_RUNTIME_DIR"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-
-cd "$work/data" || fail "no data folder"
-QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+mkdir -p "$x_session_work/data"
+cd "$x_session_work/data" || fail "no data folder"
+x_session_log="$x_session_work/program.log"
+QT_QPA_PLATFORM=xcb "$program" >"$x_session_log" 2>&1 &
 program_pid=$!
-pids+=("$program_pid")
-alive() { kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(tail -n 5 "$work/program.log")"; }
+x_session_pids+=("$program_pid")
+alive() { kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(tail -n 5 "$x_session_log")"; }
 
 frame=""
-find_frame() { frame=$(xdotool search --name "^Таможенный союз. Telvarin$" | head -n1); [ -n "$frame" ]; }
-await 60 find_frame || fail "the frame did not show on $DISPLAY; windows: $(xdotool search --name . getwindowname %@ 2>&1 | head -n 5 | tr "\n" ";")"
+find_frame() {
+  alive
+  frame=$(xdotool search --name "^Таможенный союз. Telvarin$" | head -n1)
+  [ -n "$frame" ]
+}
+await 60 "the frame to show on $DISPLAY" find_frame
 active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ]; }
 # The window found first may be replaced while the program starts under load: look again
 # on every try.
 activate() { find_frame && xdotool windowactivate "$frame" 2>/dev/null; active; }
-await 40 activate || fail "the frame did not become the active window"
-sleep 1
+await 40 "the frame to become the active window" activate
 alive
 
 # The menu by keys: Alt to the menu bar, to its third menu, open it, its first item.
@@ -73,33 +47,60 @@ alive
 # the keys is closed and chosen once more.
 open_register() {
   xdotool key --delay 200 alt Right Right Down Return
-  await 10 test -e KAGENT.DAT
+  within 10 test -e KAGENT.DAT
 }
 if ! open_register; then
   alive
   xdotool key --delay 200 Escape Escape Escape
-  open_register || fail "the register did not open (no KAGENT.DAT)"
+  open_register || fail "waited for the register to open its files (KAGENT.DAT)"
 fi
-sleep 2
 alive
 
-# The focus is on the counterparty list: Insert calls the counterparty form, whose
-# focus is on the name; Enter presses its save button.
+names() { sqlite3 KAGENT.DAT "SELECT NAME FROM records ORDER BY ID" 2>/dev/null | paste -sd "|"; }
+stored() { [ "$(names)" = "$1" ]; }
+
+# The keyboard is on the counterparty list: Insert calls the counterparty form, whose
+# keyboard is on the name; Enter there presses the default button "Сохранить". The
+# keys are typed at once: those the program is not yet ready for wait for it.
 xdotool key Insert
-sleep 2
-alive
-xdotool type --delay 80 "$name"
+xdotool type --delay 20 "$first"
 xdotool key Return
-stored() { [ "$(sqlite3 KAGENT.DAT "SELECT NAME FROM records" 2>/dev/null)" = "$name" ]; }
-await 20 stored || fail "the counterparty was not stored: $(sqlite3 KAGENT.DAT 'SELECT ID, NAME FROM records' 2>&1)"
+within 20 stored "$first" || fail "waited 20 s for \"$first\" to be stored; the file holds \"$(names)\""
+alive
+
+# The second: Tab twice to "Отменить" and Enter; the question comes up.
+xdotool key Insert
+xdotool type --delay 20 "$second"
+xdotool key Tab Tab Return
+box=""
+find_box() { box=$(xdotool search --name "^Changes will be lost!$" | head -n1); [ -n "$box" ]; }
+await 20 "the question \"Changes will be lost!\"" find_box
+xprop -id "$box" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$frame")" ||
+  fail "the question is not owned by the frame: $(xprop -id "$box" WM_TRANSIENT_FOR)"
+box_above_frame() {
+  local order
+  order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//' | tr -d ' ' | tr ',' '\n' | xargs -n1 printf '%d\n')
+  [ "$(grep -n -x "$box" <<<"$order" | cut -d: -f1)" -gt "$(grep -n -x "$frame" <<<"$order" | cut -d: -f1)" ]
+}
+box_above_frame || fail "the question is stacked under the frame"
+box_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ]; }
+await 10 "the question to be the active window" box_active
+# "Нет" by Escape: the form stays, the keyboard back on the name; Tab to "Сохранить",
+# Enter there saves.
+xdotool key Escape
+box_gone() { ! xdotool search --name "^Changes will be lost!$" >/dev/null; }
+await 10 "the question to go" box_gone
+xdotool key Tab Return
+within 20 stored "$first|$second" ||
+  fail "waited 20 s for \"$second\" to be stored too; the file holds \"$(names)\""
 alive
 
 # Leave the program: File, Exit.
 xdotool key --delay 150 alt Down Up Return
-await 20 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end on Выход"
+await 20 "the program to end on Выход" bash -c "! kill -0 $program_pid 2>/dev/null"
 wait "$program_pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 ini="$XDG_CONFIG_HOME/Kestrow/Kestrow.INI"
 grep -q "^\[BrowseForma_1\]" "$ini" || fail "the register's place was not stored at exit in $ini"
-echo "smoke test passed: \"$name\" stored, program ended cleanly"
+echo "smoke test passed: \"$first\" and \"$second\" stored, a question answered, program ended cleanly"

@@ -182,6 +182,16 @@ TEST_F(BrowseTest, KeysAndDoubleClickPressTheirButtonsAndReachRun) {
          s.manager.pump();
        },
        {}},
+      {"double click on a scroll bar's arrow after a click on a row",
+       [](Screen& s) {
+         QTableView* v = s.view("?CERTS");
+         v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+         QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(v, 0, 2));
+         QScrollBar* bar = v->horizontalScrollBar();
+         QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->height() / 2, bar->height() / 2));
+         s.manager.pump();
+       },
+       {}},
       {"print button",
        [](Screen& s) {
          s.window.post(EventKind::Accepted, s.ctl("?PRINT"));

@@ -105,6 +105,29 @@ TEST(WindowInput, ADropListChoiceIsANewSelectionThenAccepted) {
   });
 }
 
+// An editable drop list with no choice yet (a blank or a typed text) steps to its first
+// choice on Down; one showing a choice steps to the next.
+TEST(WindowInput, DownInAnEditableDropListStepsToTheNextChoiceFromNoneToTheFirst) {
+  static constexpr ControlLayout controls[] = {
+      {.kind = ControlKind::Combo, .use = "?COMMENT", .at = {4, 4, 60, 10}, .picture = "@s9",
+       .from = "Выдано|Испорчено|Образец", .drop = 5},
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "Выдано"}, {"Другое", "Выдано"}, {"Выдано", "Испорчено"}, {"Испорчено", "Образец"}};
+  for (const auto& [before, after] : cases)
+    onMainThread([&] {
+      SCOPED_TRACE(std::string("from \"") + before + "\"");
+      core::Text<9> status(before);
+      Window w(WindowLayout{.at = {0, 0, 70, 20}, .controls = controls});
+      const int combo = w.control("?COMMENT");
+      w.bind(combo, Var::of(status));
+      activate(w);
+      w.select(combo);
+      QTest::keyClick(w.widget(combo), Qt::Key_Down);
+      EXPECT_EQ(status.str(), after);
+    });
+}
+
 TEST(WindowInput, AlertKeysOfTheWindowAndOfAControl) {
   onMainThread([] {
     Window w(kForm);
@@ -148,21 +171,41 @@ TEST(WindowInput, F1ArrivesAsTheHelpKeyWhileAliased) {
   });
 }
 
-TEST(WindowInput, EnterPressesTheDefaultButton) {
+// Enter presses the focused button, and the default button from any other control but a
+// text box; a disabled default button is not pressed.
+TEST(WindowInput, EnterPressesTheFocusedButtonElseTheDefaultButton) {
   static constexpr ControlLayout controls[] = {
       {.kind = ControlKind::Entry, .use = "?E", .at = {4, 4, 40, 10}},
       {.kind = ControlKind::Button, .use = "?GO", .at = {50, 4, 40, 14}, .text = "Go", .flags = flag::Default},
+      {.kind = ControlKind::Button, .use = "?STOP", .at = {50, 20, 40, 14}, .text = "Stop", .flags = flag::Flat},
+      {.kind = ControlKind::TextBox, .use = "?NOTE", .at = {4, 40, 80, 20}},
   };
-  onMainThread([] {
-    Window w(WindowLayout{.at = {0, 0, 100, 30}, .controls = controls});
-    activate(w);
-    w.select(w.control("?E"));
-    takeQueued(w);
-    QTest::keyClick(w.widget(w.control("?E")), Qt::Key_Return);
-    const auto accepted = only(takeQueued(w), EventKind::Accepted);
-    ASSERT_EQ(accepted.size(), 1u);
-    EXPECT_EQ(accepted[0].control, w.control("?GO"));
-  });
+  struct Case {
+    const char* focused;
+    bool defaultDisabled;
+    const char* pressed;  // nullptr: none
+  };
+  const Case cases[] = {
+      {"?E", false, "?GO"},      {"?GO", false, "?GO"},  {"?STOP", false, "?STOP"},
+      {"?NOTE", false, nullptr}, {"?E", true, nullptr},  {"?STOP", true, "?STOP"},
+  };
+  for (const Case& c : cases)
+    onMainThread([&] {
+      SCOPED_TRACE(std::string("Enter on ") + c.focused + (c.defaultDisabled ? ", default disabled" : ""));
+      Window w(WindowLayout{.at = {0, 0, 100, 70}, .controls = controls});
+      activate(w);
+      if (c.defaultDisabled) w.set(w.control("?GO"), Prop::Disable, 1);
+      w.select(w.control(c.focused));
+      takeQueued(w);
+      QTest::keyClick(w.widget(w.control(c.focused)), Qt::Key_Return);
+      const auto accepted = only(takeQueued(w), EventKind::Accepted);
+      if (!c.pressed) {
+        EXPECT_TRUE(accepted.empty());
+        return;
+      }
+      ASSERT_EQ(accepted.size(), 1u);
+      EXPECT_EQ(accepted[0].control, w.control(c.pressed));
+    });
 }
 
 TEST(WindowInput, TheCloseBoxAsksTheProgramInsteadOfClosing) {

@@ -1,0 +1,126 @@
+#include "platform/ui/type_ahead.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <deque>
+#include <memory>
+
+#include "platform/threads/program_thread.h"
+
+namespace ui::type_ahead {
+
+namespace {
+
+// How long keys wait at most for a window the program activated.
+constexpr int kActivationLimitMs = 1500;
+
+class KeyQueue final : public QObject {
+ public:
+  KeyQueue() {
+    timer_.setInterval(2);
+    connect(&timer_, &QTimer::timeout, this, &KeyQueue::deliver);
+  }
+
+  void awaitActive(QWidget* window) {
+    awaited_ = window;
+    awaitedSince_.start();
+  }
+  bool waiting() const { return !held_.empty(); }
+  void hold(int change) { holds_ += change; }
+  void forget() {
+    held_.clear();
+    timer_.stop();
+    awaited_ = nullptr;
+  }
+
+  // Sees every key the window system delivers to a window of the application.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (!window || delivering_ || !event->spontaneous() || QApplication::activePopupWidget()) return false;
+    if (held_.empty() && mayGoOn()) return false;
+    held_.push_back({window, std::unique_ptr<QEvent>(event->clone())});
+    timer_.start();
+    return true;
+  }
+
+ private:
+  struct Held {
+    QPointer<QWindow> window;  // the window the key was typed into
+    std::unique_ptr<QEvent> key;
+  };
+
+  // Whether the program has caught up with the keys before: every thread has handled
+  // what it was given and the window it activated last is the active one.
+  bool mayGoOn() {
+    if (holds_ > 0 || !threads::settled()) return false;
+    if (awaited_) {
+      QWindow* handle = awaited_->windowHandle();
+      const bool active = handle && QGuiApplication::focusWindow() == handle;
+      if (!active && awaited_->isVisible() && !awaitedSince_.hasExpired(kActivationLimitMs)) return false;
+      awaited_ = nullptr;
+    }
+    return true;
+  }
+
+  // Hands the waiting keys one by one to the window that has the focus now, as long as
+  // the program keeps up: a key that sets it to work holds the keys after it back.
+  void deliver() {
+    while (!held_.empty() && mayGoOn()) {
+      Held key = std::move(held_.front());
+      held_.pop_front();
+      QWindow* to = QGuiApplication::focusWindow();
+      if (!to) to = key.window;
+      if (!to) continue;  // typed into a window long gone, with none to take it now
+      delivering_ = true;
+      QCoreApplication::sendEvent(to, key.key.get());
+      delivering_ = false;
+    }
+    if (held_.empty()) timer_.stop();
+  }
+
+  std::deque<Held> held_;
+  QTimer timer_;
+  QPointer<QWidget> awaited_;
+  QElapsedTimer awaitedSince_;
+  bool delivering_ = false;
+  int holds_ = 0;  // Hold objects alive
+};
+
+KeyQueue* queue = nullptr;
+
+}  // namespace
+
+void install() {
+  if (queue || !qApp) return;
+  queue = new KeyQueue;
+  queue->setParent(qApp);
+  qApp->installEventFilter(queue);
+}
+
+void awaitActive(QWidget* window) {
+  install();
+  if (queue) queue->awaitActive(window);
+}
+
+Hold::Hold() {
+  install();
+  if (queue) queue->hold(1);
+}
+
+Hold::~Hold() {
+  if (queue) queue->hold(-1);
+}
+
+bool waiting() { return queue && queue->waiting(); }
+
+void forget() {
+  if (queue) queue->forget();
+}
+
+}  // namespace ui::type_ahead

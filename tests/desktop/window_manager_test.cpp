@@ -1,0 +1,149 @@
+// The running program under a real window manager (openbox on an X server of the test's
+// own, tests/support/x_session.sh), driven through the X server with the mouse and keys:
+// a message box stays above its form whatever else the user clicks in the program, a
+// date picker gives the keyboard back to its form, and keys typed at once land in the
+// form a list opens. What is on top is what the window manager reports.
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTableView>
+
+#include "tests/desktop/x11_view.h"
+#include "tests/register/form_fixture.h"
+#include "tests/scenario/keys_at_once.h"
+#include "tests/scenario/register_steps.h"
+#include "tests/support/date_picker.h"
+
+namespace scenario {
+namespace {
+
+using namespace desktop;
+using reg::testing::Rows;
+using reg::testing::storedRows;
+
+class UnderTheWindowManager : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "these tests run in an X session: tests/support/x_session.sh";
+  }
+};
+
+QString entryText(const ui::Window& w, const char* use) {
+  return static_cast<QLineEdit*>(w.widget(w.control(use)))->text();
+}
+
+xcb_window_t frameWindow() { return xWindowOf(ui::Window::appFrame()->host()); }
+
+// What the window manager stacks, for a failure's message.
+std::string stackingText() {
+  std::string text;
+  for (std::uint32_t w : stacking()) text += std::to_string(w) + " ";
+  return text;
+}
+
+TEST_F(UnderTheWindowManager, AMessageBoxStaysAboveItsFormAfterAClickElsewhereInTheProgram) {
+  runProgram([] {
+    ui::Window* reg = openRegister();
+    ASSERT_NE(reg, nullptr);
+    ui::Window* form = newCounterpartyTyped(*reg, "Niva");
+    ASSERT_NE(form, nullptr);
+    click(*form, "?CANCEL");
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (box = shownMessage()) != nullptr; })) << "no question on cancel";
+    const xcb_window_t boxWindow = xWindowOf(box), frame = frameWindow();
+    ASSERT_TRUE(waitFor([&] { return activeWindow() == boxWindow; })) << "the box is not the active window";
+
+    EXPECT_EQ(transientFor(boxWindow), frame) << "the box is not owned by the frame";
+    // The hints of a message box: a dialog that can be moved and closed, not minimized
+    // or maximized (Motif functions 8 and 16, decorations 32 and 64).
+    const auto motif = property(boxWindow, "_MOTIF_WM_HINTS");
+    ASSERT_GE(motif.size(), 3u);
+    EXPECT_EQ(motif[1] & (8u | 16u), 0u) << "functions " << motif[1];
+    EXPECT_EQ(motif[2] & (32u | 64u), 0u) << "decorations " << motif[2];
+    EXPECT_TRUE(hasAtom(property(boxWindow, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DIALOG"));
+    const auto actions = property(boxWindow, "_NET_WM_ALLOWED_ACTIONS");
+    EXPECT_FALSE(hasAtom(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ") || hasAtom(actions, "_NET_WM_ACTION_MAXIMIZE_VERT"));
+
+    // One click on the register behind the form: the frame comes up, the box with it.
+    QWidget* list = reg->widget(reg->control("?LIST:2"));
+    ASSERT_TRUE(clickAt(list, QPoint(10, list->height() - 10)));
+    ASSERT_TRUE(waitFor([&] { return activeWindow() == frame; })) << "the click did not reach the frame";
+    EXPECT_TRUE(stackedAbove(boxWindow, frame)) << "the box went under the frame: " << stackingText();
+    EXPECT_EQ(shownMessage(), box);
+
+    // "Нет" with the mouse; the name typed on at its end, and Enter saves it.
+    ASSERT_TRUE(clickAt(box->button(QMessageBox::No)));
+    ASSERT_TRUE(xdotool({"key", "--delay", "0", "End", "space", "P", "l", "u", "s", "Return"}));
+    EXPECT_TRUE(keysTaken([] { return windowOf(layouts::kUpdateAgent) == nullptr; })) << "the form stayed open";
+  });
+  EXPECT_EQ(storedRows(path("KAGENT.DAT").toUtf8(), "NAME"), Rows({"Niva Plus"}));
+}
+
+TEST_F(UnderTheWindowManager, APickerClosedByEnterOrEscapeGivesTheKeyboardBackToItsDate) {
+  runProgram([] {
+    ui::Window* reg = openRegister();
+    ASSERT_NE(reg, nullptr);
+    counterpartyForm(*reg, "?INSERT:2", "Niva");
+    click(*reg, "?INSERT:3");
+    ui::Window* form = awaitWindow(layouts::updateForma1());
+    ASSERT_NE(form, nullptr) << "the entry form did not open";
+
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    struct Closing {
+      const char* button;
+      const char* date;
+      const char* key;
+      QString shown;  // the date entry's text after the key, a Backspace and a "7"
+    };
+    const Closing closings[] = {
+        {"?CALENDAR:2", "?FRM:F171", "Return", today.chopped(1) + "7"},
+        {"?CALENDAR:3", "?FRM:F181", "Escape", "7"},
+    };
+    for (const Closing& c : closings) {
+      SCOPED_TRACE(c.key);
+      ASSERT_TRUE(clickAt(form->widget(form->control(c.button))));
+      QDialog* picker = nullptr;
+      ASSERT_TRUE(waitFor([&] {
+        picker = testing_support::openPicker("Дата исследования");
+        return picker && activeWindow() == xWindowOf(picker);
+      })) << "the picker did not come up as the active window";
+      EXPECT_EQ(transientFor(xWindowOf(picker)), frameWindow());
+      ASSERT_TRUE(xdotool({"key", "--delay", "0", c.key, "BackSpace", "7"}));
+      EXPECT_TRUE(keysTaken([&] { return entryText(*form, c.date) == c.shown; }))
+          << "the date shows \"" << entryText(*form, c.date).toStdString() << "\"";
+      EXPECT_EQ(activeWindow(), frameWindow());
+      EXPECT_EQ(focusedUse(*form), c.date);
+      auto* sub = qobject_cast<QMdiSubWindow*>(form->host());
+      EXPECT_EQ(sub->mdiArea()->activeSubWindow(), sub) << "the form is not in front of its register";
+    }
+  });
+}
+
+TEST_F(UnderTheWindowManager, KeysTypedAtOnceAfterCtrlEnterLandInTheForm) {
+  constexpr int kTimes = 5;
+  runProgram([] {
+    ui::Window* reg = openRegister();
+    ASSERT_NE(reg, nullptr);
+    counterpartyForm(*reg, "?INSERT:2", "A");
+    auto* list = qobject_cast<QTableView*>(reg->widget(reg->control("?LIST:2")));
+    ASSERT_TRUE(clickAt(list->viewport(), list->visualRect(list->model()->index(0, 0)).center()));
+    ASSERT_TRUE(waitFor([&] { return focusedUse(*reg) == "?LIST:2"; })) << "the click did not reach the list";
+    for (int i = 0; i < kTimes; ++i) {
+      SCOPED_TRACE(i);
+      // Ctrl+Enter on the counterparty, then all of the old name replaced and Enter.
+      ASSERT_TRUE(xdotool({"key", "--delay", "0", "ctrl+Return", "ctrl+a", "n", "i", "v", "a", QString::number(i),
+                           "Return"}));
+      const std::string name = "niva" + std::to_string(i);
+      EXPECT_TRUE(keysTaken([&] {
+        return windowOf(layouts::kUpdateAgent) == nullptr &&
+               shownColumn(*reg, "?LIST:2", 0) == std::vector<std::string>({name});
+      })) << "the list shows " << (shownColumn(*reg, "?LIST:2", 0).empty() ? "nothing" : shownColumn(*reg, "?LIST:2", 0)[0]);
+      EXPECT_EQ(focusedUse(*reg), "?LIST:2");
+    }
+  });
+  EXPECT_EQ(storedRows(path("KAGENT.DAT").toUtf8(), "NAME"), Rows({"niva" + std::to_string(kTimes - 1)}));
+}
+
+}  // namespace
+}  // namespace scenario

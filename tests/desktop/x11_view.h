@@ -1,0 +1,100 @@
+#pragma once
+// What the X server and the window manager say about the program's windows, read from
+// their properties, and the user's mouse and keys as the X server gets them (xdotool):
+// the tests under a real window manager look at the windows from outside Qt.
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace desktop {
+
+inline xcb_connection_t* connection() {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+inline xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
+
+inline xcb_atom_t atom(const char* name) {
+  xcb_connection_t* c = connection();
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr), &std::free);
+  return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The 32-bit values of a window's property (windows, atoms, numbers); none when unset.
+inline std::vector<std::uint32_t> property(xcb_window_t window, const char* name) {
+  xcb_connection_t* c = connection();
+  std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                             nullptr),
+      &std::free);
+  if (!reply || reply->format != 32) return {};
+  const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// The program's top-level window as the window manager manages it.
+inline xcb_window_t xWindowOf(const QWidget* topLevel) { return xcb_window_t(topLevel->window()->winId()); }
+
+// The managed windows from the bottom to the top, as the window manager stacks them.
+inline std::vector<std::uint32_t> stacking() { return property(rootWindow(), "_NET_CLIENT_LIST_STACKING"); }
+
+// Whether `upper` is stacked above `lower` (both managed).
+inline bool stackedAbove(xcb_window_t upper, xcb_window_t lower) {
+  const auto order = stacking();
+  int up = -1, low = -1;
+  for (int i = 0; i < int(order.size()); ++i) {
+    if (order[std::size_t(i)] == upper) up = i;
+    if (order[std::size_t(i)] == lower) low = i;
+  }
+  return up >= 0 && low >= 0 && up > low;
+}
+
+inline xcb_window_t transientFor(xcb_window_t window) {
+  const auto owner = property(window, "WM_TRANSIENT_FOR");
+  return owner.empty() ? xcb_window_t(XCB_WINDOW_NONE) : owner[0];
+}
+
+inline xcb_window_t activeWindow() {
+  const auto active = property(rootWindow(), "_NET_ACTIVE_WINDOW");
+  return active.empty() ? xcb_window_t(XCB_WINDOW_NONE) : active[0];
+}
+
+inline bool hasAtom(const std::vector<std::uint32_t>& atoms, const char* name) {
+  const xcb_atom_t wanted = atom(name);
+  for (std::uint32_t a : atoms)
+    if (a == wanted) return true;
+  return false;
+}
+
+// The user at the X server: xdotool's commands, such as {"key", "--delay", "0", "Return"};
+// false when they fail or take more than a few seconds.
+inline bool xdotool(const QStringList& arguments) {
+  QProcess run;
+  run.start(QStringLiteral("xdotool"), arguments);
+  if (!run.waitForFinished(5000)) {
+    run.kill();
+    run.waitForFinished();
+    return false;
+  }
+  return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+// A click at a point of a widget (its middle by default), where the X server has it on
+// the screen.
+inline bool clickAt(const QWidget* widget, QPoint point = QPoint(-1, -1)) {
+  const QPoint at = widget->mapToGlobal(point.x() < 0 ? widget->rect().center() : point);
+  return xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+}  // namespace desktop

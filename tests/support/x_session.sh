@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# An X session of its own for the tests that need a real window manager: Xvfb on a free
+# display, openbox on it, and a home, settings and runtime folder of the session's own,
+# all taken down when the script ends.
+#
+#   x_session.sh COMMAND...   runs COMMAND in a session (QT_QPA_PLATFORM=xcb), with its
+#                             exit status
+#   source x_session.sh       gives a test script x_session_start, await and fail
+#
+# Exit status 77 (skipped) only when Xvfb is not installed; any other missing tool fails.
+
+x_session_pids=()
+x_session_work=""
+
+# fail MESSAGE: ends the test, saying why, with the log of the program under test if any.
+fail() {
+  echo "FAILED: $*" >&2
+  if [ -n "${x_session_log:-}" ] && [ -s "$x_session_log" ]; then sed "s/^/  program: /" "$x_session_log" >&2; fi
+  exit 1
+}
+
+# within SECONDS COMMAND...: runs COMMAND until it succeeds; false when SECONDS pass first.
+within() {
+  local until=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < until)) || return 1
+    sleep 0.1
+  done
+}
+
+# await SECONDS WHAT COMMAND...: as within, but fails, naming WHAT it waited for, when
+# SECONDS pass first.
+await() {
+  local limit=$1 what=$2
+  shift 2
+  within "$limit" "$@" || fail "waited ${limit} s for $what"
+}
+
+x_session_stop() {
+  local pid
+  for pid in "${x_session_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${x_session_pids[@]}"; do wait "$pid" 2>/dev/null; done
+  [ -n "$x_session_work" ] && rm -rf "$x_session_work"
+}
+
+x_session_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# x_session_start: starts the session in a new temporary folder ($x_session_work) and
+# exports DISPLAY, HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR for it.
+x_session_start() {
+  command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
+  local tool
+  for tool in openbox xdotool xprop sqlite3; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
+  done
+  x_session_work=$(mktemp -d)
+  trap x_session_stop EXIT
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_session_work/display" 2>"$x_session_work/xvfb.log" &
+  x_session_pids+=($!)
+  await 10 "Xvfb to take a display ($(cat "$x_session_work/xvfb.log" 2>/dev/null))" test -s "$x_session_work/display"
+  export DISPLAY=":$(head -n1 "$x_session_work/display")"
+  export HOME="$x_session_work/home" XDG_CONFIG_HOME="$x_session_work/config" XDG_RUNTIME_DIR="$x_session_work/runtime"
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  openbox >"$x_session_work/openbox.log" 2>&1 &
+  x_session_pids+=($!)
+  await 10 "openbox to manage the screen" x_session_wm_ready
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -uo pipefail
+  [ $# -gt 0 ] || { echo "usage: x_session.sh COMMAND..." >&2; exit 2; }
+  x_session_start
+  QT_QPA_PLATFORM=xcb "$@"
+  exit $?
+fi
