@@ -101,6 +101,7 @@ class RelationManager {
   Failure writeWithCascades(const std::vector<char>& before);
   Failure deleteWithCascades();
   Failure carryOver(Relation& r, const std::vector<char>& ownerBefore, RelationMode mode, bool deleting);
+  Failure linkedRecords(Relation& r, const std::vector<char>& ownerBefore, std::vector<RecordFile::Position>& found);
   services::Level raise(const Failure& f);
 
   std::vector<Relation> relations_;

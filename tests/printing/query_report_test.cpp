@@ -85,6 +85,27 @@ TEST_F(QueryReport, ACounterpartyWithOneCertificateGetsItsHeadingBlockAndCountOn
   });
 }
 
+// A recipient of 84 characters is looked up cut to the 80 of a counterparty's name:
+// it is listed in the group of the counterparty whose name it begins with.
+TEST_F(QueryReport, ARecipientLongerThanTheNameIsListedUnderItsCounterparty) {
+  static const std::string name = "ООО " + std::string(76, 'W');
+  static const std::string longer = name + "ШШШШ";
+  onRegisterThread([&] {
+    withAllFiles([] {
+      addCounterparty(name.c_str());
+      add({.number = 1, .issued = day(3, 5), .recipient = longer.c_str()});
+      add({.number = 2, .issued = day(3, 6), .recipient = name.c_str()});
+    });
+    const PrintRun r = runWith("");
+    ASSERT_TRUE(r.previewed);
+    const report::Page& page = r.previewed->pages.at(0);
+    EXPECT_EQ(texts(page, "?KAG:NAME"), QStringList({QString::fromStdString(name)}));
+    EXPECT_EQ(texts(page, "?STRING28").size(), 1) << "one heading: no group without a counterparty";
+    EXPECT_EQ(texts(page, "?FRM:NOMSV"), QStringList({"2", "1"}));
+    EXPECT_EQ(texts(page, "?VS"), QStringList({"2"}));
+  });
+}
+
 TEST_F(QueryReport, AQuerySelectingNothingShowsMessage25AndNoPreview) {
   onRegisterThread([&] {
     withAllFiles(counterpartiesAndCertificates);
