@@ -34,7 +34,11 @@ struct PlacedBox {
   double penWidth = 0.2;
   std::int32_t pen = ui::kNoColor;   // -1: black
   std::int32_t fill = ui::kNoColor;  // -1: none
+  bool rounded = false;              // corners rounded with kCornerRadius
 };
+
+// The radius of a rounded box's corners, millimetres.
+inline constexpr double kCornerRadius = 2.0;
 
 struct Page {
   std::vector<PlacedText> texts;

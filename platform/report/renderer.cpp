@@ -37,7 +37,10 @@ void paintPage(QPainter& painter, const Page& page) {
     if (fill.isValid()) painter.fillRect(r, fill);
     painter.setPen(QPen(penColor(b.pen), b.penWidth * sx));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(r);
+    if (b.rounded)
+      painter.drawRoundedRect(r, kCornerRadius * sx, kCornerRadius * sy);
+    else
+      painter.drawRect(r);
   }
   for (const PlacedLine& l : page.lines) {
     painter.setPen(QPen(penColor(l.color), l.penWidth * sx));

@@ -240,7 +240,7 @@ void Report::placeControls(int band, double top, Page& page) {
         page.lines.push_back({d.use, box.x, box.y, box.x + box.width, box.y + box.height, d.penWidth, d.color});
         break;
       case ControlKind::Box:
-        page.boxes.push_back({d.use, box, d.penWidth, ui::kNoColor, d.transparent ? ui::kNoColor : d.color});
+        page.boxes.push_back({d.use, box, d.penWidth, ui::kNoColor, d.transparent ? ui::kNoColor : d.color, d.rounded});
         break;
     }
   }

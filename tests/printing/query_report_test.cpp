@@ -45,6 +45,9 @@ TEST_F(QueryReport, WithoutAQueryEveryCertificateIsListedByCounterpartyWithRunni
     EXPECT_EQ(texts(page, "?STRING16:11"), QStringList({"["}));
     EXPECT_EQ(texts(page, "?STRING16:12"), QStringList({"]"}));
     EXPECT_EQ(texts(page, "?ZAPROS"), QStringList());
+    // The column titles in three boxes with rounded corners.
+    ASSERT_EQ(page.boxes.size(), 3u);
+    for (const report::PlacedBox& b : page.boxes) EXPECT_TRUE(b.rounded) << b.use;
     // The heading, then its blocks, then its count: Борисов's heading 35 mm from the
     // top, his block under it, his count under the block.
     const report::PlacedText* heading = page.text("?STRING28");
@@ -69,6 +72,20 @@ TEST_F(QueryReport, ALongQueryIsPrintedCutAt60WhileTheFilterUsesAllOfIt) {
     EXPECT_EQ(texts(page, "?VS"), QStringList({"1", "1"}));
     EXPECT_EQ(texts(page, "?ZAPROS"), QStringList({QString::fromStdString(filter.substr(0, 60)).trimmed()}));
     EXPECT_TRUE(data::GLO_ReportQueryResult.blank()) << "the report takes the text and blanks it";
+  });
+}
+
+// The period report's names "d1" and "d2" are bound for a query that reads them.
+TEST_F(QueryReport, AQueryMayReadThePeriodsDates) {
+  data::D1 = day(3, 1);
+  data::D2 = day(3, 5);
+  onRegisterThread([&] {
+    withAllFiles(counterpartiesAndCertificates);
+    const PrintRun r = runWith("FRM:DATAVV >= d1 AND FRM:DATAVV <= d2");
+    EXPECT_EQ(r.response, threads::ProcedureResponse::Completed);
+    ASSERT_TRUE(r.previewed);
+    EXPECT_EQ(texts(r.previewed->pages.at(0), "?FRM:NOMSV"), QStringList({"30", "40", "20", "21"}));
+    EXPECT_TRUE(messages.shown().empty());
   });
 }
 
