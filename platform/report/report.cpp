@@ -1,8 +1,10 @@
 #include "platform/report/report.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/qt_text.h"
+#include "platform/report/text_room.h"
 
 namespace report {
 
@@ -190,9 +192,12 @@ void Report::startPage() {
   }
 }
 
+// The page's texts get their room once everything is on it: the page area's right
+// edge is the printable one.
 void Report::finishPage() {
   if (pageFooter_ >= 0)
     placeControls(pageFooter_, layout_.area.y + layout_.area.height - footerHeight(), document_.pages.back());
+  setTextRooms(document_.pages.back(), std::min(layout_.area.x + layout_.area.width, layout_.paperWidth));
   pageOpen_ = false;
 }
 

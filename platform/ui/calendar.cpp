@@ -26,7 +26,7 @@ core::Date dayOf(QDate date) { return core::dateFromYmd(date.year(), date.month(
 // The non-working public holidays of Russia, month and day: the New Year holidays and
 // Christmas, Defender of the Fatherland Day, Women's Day, Spring and Labour Day, Victory
 // Day, Russia Day and Unity Day.
-constexpr std::pair<int, int> kHolidays[] = {{1, 1}, {1, 2},  {1, 3}, {1, 4}, {1, 5},  {1, 6},  {1, 7},
+constexpr std::pair<int, int> kHolidays[] = {{1, 1}, {1, 2},  {1, 3}, {1, 4}, {1, 5}, {1, 6},  {1, 7},
                                              {1, 8}, {2, 23}, {3, 8}, {5, 1}, {5, 9}, {6, 12}, {11, 4}};
 
 }  // namespace
@@ -84,8 +84,7 @@ class CalendarClass::Picker : public AnsweredDialog {
 CalendarClass::CalendarClass() = default;
 CalendarClass::~CalendarClass() = default;
 
-void CalendarClass::setDayColors(std::int32_t sunday, std::int32_t saturday, std::int32_t other,
-                                 std::int32_t holiday) {
+void CalendarClass::setDayColors(std::int32_t sunday, std::int32_t saturday, std::int32_t other, std::int32_t holiday) {
   colors_[0] = sunday;
   colors_[1] = saturday;
   colors_[2] = other;

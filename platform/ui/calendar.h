@@ -1,8 +1,9 @@
 #pragma once
 // The date picker: a small window with a month calendar (Russian, weeks from Monday,
-// the public holidays of Russia in a colour of their own), asked with a title and a date. Double click, Enter or "OK" choose the highlighted
-// date; Escape, "Отмена" or closing the window choose nothing. The asking program
-// thread waits without blocking any other (modal_wait.h).
+// Russia's public holidays in a colour of their own), asked with a title and a date.
+// Double click, Enter or "OK" choose the highlighted date; Escape, "Отмена" or closing
+// the window choose nothing. The asking program thread waits without blocking any
+// other (modal_wait.h).
 
 #include <QString>
 #include <cstdint>
@@ -24,8 +25,7 @@ class CalendarClass {
 
   // Text colours of the days (COLORREF; kNoColor keeps the calendar's own). A public
   // holiday takes the holiday colour whatever day of the week it falls on.
-  void setDayColors(std::int32_t sunday, std::int32_t saturday, std::int32_t other,
-                    std::int32_t holiday = kNoColor);
+  void setDayColors(std::int32_t sunday, std::int32_t saturday, std::int32_t other, std::int32_t holiday = kNoColor);
 
   // Shows the picker titled `title` at `date` (0, or no valid date: today) and waits
   // for the user. True when a date was chosen; SelectedDate() then gives it.

@@ -150,8 +150,7 @@ bool View::accept(sqlite3_stmt* stmt, std::size_t at, bool fillBuffers) {
 
 bool View::passes() {
   Plan& p = *plan_;
-  if (p.rangeCheckedField &&
-      !(files::keyValueOf(file_.buffer(), *p.rangeCheckedField, p.rangeWidth) == p.rangeValue))
+  if (p.rangeCheckedField && !(files::keyValueOf(file_.buffer(), *p.rangeCheckedField, p.rangeWidth) == p.rangeValue))
     return false;
   if (p.joinFirst) joinRelated();
   return !p.filter || p.filter->isTrue();

@@ -108,7 +108,8 @@ TEST(Calendar, AnswersWhetherAndWhichDateWasChosen) {
 // The colour a day of the open picker is shown in: its date's own, else its weekday's.
 QColor colourOf(QCalendarWidget& calendar, QDate date) {
   const QTextCharFormat own = calendar.dateTextFormat(date);
-  return (own.hasProperty(QTextFormat::ForegroundBrush) ? own : calendar.weekdayTextFormat(Qt::DayOfWeek(date.dayOfWeek())))
+  return (own.hasProperty(QTextFormat::ForegroundBrush) ? own
+                                                        : calendar.weekdayTextFormat(Qt::DayOfWeek(date.dayOfWeek())))
       .foreground()
       .color();
 }
