@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "platform/core/qt_text.h"
-#include "platform/report/text_room.h"
 
 namespace report {
 
@@ -197,7 +196,7 @@ void Report::startPage() {
 void Report::finishPage() {
   if (pageFooter_ >= 0)
     placeControls(pageFooter_, layout_.area.y + layout_.area.height - footerHeight(), document_.pages.back());
-  setTextRooms(document_.pages.back(), std::min(layout_.area.x + layout_.area.width, layout_.paperWidth));
+  rooms_.set(document_.pages.back(), std::min(layout_.area.x + layout_.area.width, layout_.paperWidth));
   pageOpen_ = false;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/core/picture.h"
 #include "platform/report/page_model.h"
 #include "platform/report/report_layout.h"
+#include "platform/report/text_room.h"
 #include "platform/ui/variable.h"
 
 namespace report {
@@ -109,6 +110,7 @@ class Report {
   int pageHeader_ = -1, pageFooter_ = -1;
   double originX_ = 0, originY_ = 0;
   Document document_;
+  TextRooms rooms_;
   bool open_ = false;
   bool pageOpen_ = false;
   bool pageHasBody_ = false;

@@ -9,12 +9,25 @@
 // stops before the rule's stroke). A text without a width of its own may take the room
 // up to that item or the area's edge; a text with a box no more than its box.
 
+#include <utility>
+#include <vector>
+
+#include "platform/ui/fonts.h"
+
 namespace report {
 
 struct Page;
 
-// Sets the room of every text of `page`; `rightEdge` is the right edge of the page's
-// printable area, millimetres from the paper's left edge.
-void setTextRooms(Page& page, double rightEdge);
+class TextRooms {
+ public:
+  // Sets the room of every text of `page`; `rightEdge` is the right edge of the page's
+  // printable area, millimetres from the paper's left edge.
+  void set(Page& page, double rightEdge);
+
+ private:
+  double lineHeight(const ui::Font& font);
+
+  std::vector<std::pair<ui::Font, double>> heights_;  // millimetres, of the fonts met so far
+};
 
 }  // namespace report

@@ -92,7 +92,7 @@ TEST(TextFit, ATextTakesItsRoomNarrowedToAFloorAndCutPastIt) {
     SCOPED_TRACE(c.name);
     Page page{{c.subject}, c.lines, c.boxes};
     page.texts.insert(page.texts.end(), c.others.begin(), c.others.end());
-    setTextRooms(page, 200);
+    TextRooms().set(page, 200);
     Page unlimited = page;
     for (PlacedText& t : unlimited.texts) t.room = std::numeric_limits<double>::infinity();
     const std::vector<PrintedText> printed = printedTexts(page, dir.filePath(QStringLiteral("fitted.pdf")));
