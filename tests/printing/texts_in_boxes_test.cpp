@@ -138,6 +138,7 @@ struct Case {
   const char* procedure;
   void (*data)(Fill);
 };
+void PrintTo(const Case& c, std::ostream* out) { *out << c.id; }
 
 // The certificates printed shifted 2 mm left and 1.5 mm down, once 15 mm right.
 const Case kCases[] = {
