@@ -14,6 +14,7 @@ constexpr ui::FontLayout kTinyBold = arialCyr(7, kBold);
 constexpr ui::FontLayout kTinyGrey = arialCyr(7, 0, kGrey);
 constexpr ui::FontLayout kSmall = arialCyr(8);
 constexpr ui::FontLayout kHeading = arialCyr(8, kBold | ui::fontstyle::Underline);
+constexpr bool kRounded = true;
 
 constexpr ReportControl kHeader[] = {
     text("?FRM:Z2", {2, 1, 57, 5}, "s47", kTiny),
@@ -24,12 +25,12 @@ constexpr ReportControl kHeader[] = {
     label("?STRING16:12", {172, 5, 3, 4}, "]", kTinyGrey),
     text("?FRM:Z3", {2, 4, 57, 5}, "s47", kTiny),
     text("?FRM:Z4", {2, 7, 57, 5}, "s47", kTiny),
-    box("?BOX1", {2, 13, 40, 10}),
+    box("?BOX1", {2, 13, 40, 10}, kRounded),
     label("?STRING16", {5, 14}, "№ п/п", kSmall),
     label("?STRING16:3", {22, 14}, "№ и дата", kSmall),
-    box("?BOX1:2", {44, 13, 105, 10}),
+    box("?BOX1:2", {44, 13, 105, 10}, kRounded),
     label("?STRING16:5", {77, 14}, "Наименование контрагента", kSmall),
-    box("?BOX1:3", {151, 13, 33, 10}),
+    box("?BOX1:3", {151, 13, 33, 10}, kRounded),
     label("?STRING16:6", {153, 14}, "Кто выдал", kSmall),
     label("?STRING16:4", {23, 18}, "выдачи", kSmall),
     label("?STRING16:7", {153, 18}, "Кто получил", kSmall),

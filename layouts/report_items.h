@@ -43,9 +43,9 @@ constexpr ReportControl down(double x, double y, double length) {
   return {.kind = report::ControlKind::Line, .at = {x, y, 0, length}};
 }
 
-// A box with a black border.
-constexpr ReportControl box(const char* use, MmRect at) {
-  return {.kind = report::ControlKind::Box, .use = use, .at = at};
+// A box with a black border, its corners square or rounded.
+constexpr ReportControl box(const char* use, MmRect at, bool rounded = false) {
+  return {.kind = report::ControlKind::Box, .use = use, .at = at, .rounded = rounded};
 }
 
 }  // namespace layouts::report_items

@@ -24,11 +24,13 @@ constexpr DatePicker kDatePickers[] = {
 
 constexpr std::int32_t kWeekendColor = ui::rgb(255, 0, 0);
 constexpr std::int32_t kWorkdayColor = ui::rgb(0, 0, 0);
+constexpr std::int32_t kHolidayColor = ui::rgb(0, 128, 0);
 
 class ThisWindow final : public procedures::ProcedureWindow {
  public:
   explicit ThisWindow(ui::Window& window) : ProcedureWindow(window, "Rep_data") {
-    for (ui::CalendarClass& calendar : calendars_) calendar.setDayColors(kWeekendColor, kWeekendColor, kWorkdayColor);
+    for (ui::CalendarClass& calendar : calendars_)
+      calendar.setDayColors(kWeekendColor, kWeekendColor, kWorkdayColor, kHolidayColor);
   }
 
   services::Level TakeAccepted() override {

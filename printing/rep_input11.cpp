@@ -63,6 +63,11 @@ void Rep_input11() {
                       .ini = &data::INIMgr},
                      std::move(filter));
   report.bind("?ZAPROS", ui::Var::of(manager.ZAPROS));
+  // The period report's names, for a query that reads them.
+  for (const auto& [name, value] : {std::pair{"d1", "D1"}, std::pair{"d2", "D2"}}) {
+    const data::GlobalField& g = processValue(value);
+    process.BindField(name, g.desc, g.base);
+  }
   process.SetJoin(*Relate_KAGENT, data::KAG_K2, *data::Forma1Record::layout().find("F2"));
   process.SetFields(std::move(fields));
   runReport(manager, process, report);

@@ -50,6 +50,7 @@ FileError RecordFile::keyStatement(std::size_t key, KeyStatementId id, Statement
     case BeforeBackward: return prepared(*out, sql_.readInKeyOrder(key, false, true));
     case ByKey: return prepared(*out, sql_.selectByKey(key));
     case WithKey: return prepared(*out, sql_.positionsWithKey(key));
+    case WithKeyPrefix: return prepared(*out, sql_.positionsWithKeyPrefix(key));
     case LastKey: return prepared(*out, sql_.lastKeyValue(key));
     case KeyStatements: break;
   }
@@ -174,12 +175,22 @@ FileError RecordFile::addNumbered(std::size_t key) {
 }
 
 FileError RecordFile::positionsWithKey(std::size_t key, const KeyValue& value, std::vector<Position>& out) {
+  return positionsOf(key, WithKey, value, out);
+}
+
+FileError RecordFile::positionsWithKeyPrefix(std::size_t key, const KeyValue& prefix, std::vector<Position>& out) {
+  return positionsOf(key, WithKeyPrefix, prefix, out);
+}
+
+FileError RecordFile::positionsOf(std::size_t key, KeyStatementId id, const KeyValue& value,
+                                  std::vector<Position>& out) {
   out.clear();
   if (value.null) return {};
   Statement* s = nullptr;
-  if (FileError e = keyStatement(key, WithKey, s)) return e;
+  if (FileError e = keyStatement(key, id, s)) return e;
   StatementUse use(*s);
   bindKey(*use, 1, value, keyField(key));
+  if (id == WithKeyPrefix) bindKey(*use, 2, {false, 0, keyPrefixEnd(value.bytes)}, keyField(key));
   int rc;
   while ((rc = sqlite3_step(*use)) == SQLITE_ROW)
     out.push_back({sqlite3_column_int64(*use, 0), sqlite3_column_int64(*use, 1)});

@@ -15,6 +15,10 @@ using core::FieldType;
 
 double scale(int places) { return double(core::pow10(places)); }
 
+// More bytes than any key takes: at most four for each character of a field, which has
+// four bytes a character and fewer than 64 KiB.
+constexpr std::size_t kMaxKeyBytes = std::size_t(1) << 16;
+
 }  // namespace
 
 bool storedExactly(const FieldDesc& f) {
@@ -65,15 +69,29 @@ void readRecord(sqlite3_stmt* stmt, int first, void* record, const core::RecordL
 }
 
 KeyValue keyValueOf(const void* record, const FieldDesc& keyField) {
+  return keyValueOf(record, keyField, core::textWidth(keyField));
+}
+
+KeyValue keyValueOf(const void* record, const FieldDesc& keyField, std::size_t width) {
   KeyValue v;
   if (keyField.type == FieldType::kText) {
-    v.bytes = core::collationKey(core::textOf(record, keyField));
+    v.bytes = core::collationKey(core::firstCharacters(core::textOf(record, keyField), width));
     v.null = v.bytes.empty();
   } else {
     v.number = core::scaledOf(record, keyField);
     v.null = v.number == 0;
   }
   return v;
+}
+
+// The prefix with its last byte raised, after dropping the bytes that cannot be; a
+// prefix of such bytes alone is followed by bytes longer than any key can be.
+std::string keyPrefixEnd(std::string_view prefix) {
+  std::string end(prefix);
+  while (!end.empty() && static_cast<unsigned char>(end.back()) == 0xFF) end.pop_back();
+  if (end.empty()) return std::string(prefix) + std::string(kMaxKeyBytes, char(0xFF));
+  end.back() = char(static_cast<unsigned char>(end.back()) + 1);
+  return end;
 }
 
 void bindKey(sqlite3_stmt* stmt, int index, const KeyValue& value, const FieldDesc& keyField) {

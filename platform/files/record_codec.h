@@ -39,6 +39,12 @@ struct KeyValue {
 };
 
 KeyValue keyValueOf(const void* record, const core::FieldDesc& keyField);
+// The value of a text in a key, cut to its first `width` characters: how a link to a
+// narrower text sees it (numbers are never cut).
+KeyValue keyValueOf(const void* record, const core::FieldDesc& keyField, std::size_t width);
+// A bound above every key value that begins with `prefix` and below every other value
+// above `prefix`: the values from `prefix` up to it are those that begin with it.
+std::string keyPrefixEnd(std::string_view prefix);
 void bindKey(sqlite3_stmt* stmt, int index, const KeyValue& value, const core::FieldDesc& keyField);
 KeyValue columnKey(sqlite3_stmt* stmt, int column);
 

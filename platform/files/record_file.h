@@ -86,6 +86,8 @@ class RecordFile {
   // Adds a record numbered one above the last in the key's order (or 1).
   FileError addNumbered(std::size_t key);
   FileError positionsWithKey(std::size_t key, const KeyValue& value, std::vector<Position>& out);
+  // The records whose text key value begins with `prefix`'s.
+  FileError positionsWithKeyPrefix(std::size_t key, const KeyValue& prefix, std::vector<Position>& out);
   // The number of records; counted again only when the file changed since the last
   // count (counting walks the whole file).
   FileError records(std::int64_t& count);
@@ -110,6 +112,7 @@ class RecordFile {
     BeforeBackward,
     ByKey,
     WithKey,
+    WithKeyPrefix,
     LastKey,
     KeyStatements
   };
@@ -133,6 +136,7 @@ class RecordFile {
   FileError prepared(Statement& s, const std::string& sql);
   FileError statement(StatementId id, Statement*& out);
   FileError keyStatement(std::size_t key, KeyStatementId id, Statement*& out);
+  FileError positionsOf(std::size_t key, KeyStatementId id, const KeyValue& value, std::vector<Position>& out);
   void bindKeys(sqlite3_stmt* stmt, int first, const void* record) const;
   FileError loadRow(sqlite3_stmt* stmt);
   FileError missingOrChanged();

@@ -117,6 +117,11 @@ std::string RecordSql::positionsWithKey(std::size_t key) const {
   return "SELECT rowid,_ver FROM " + table() + " WHERE " + keyColumn(key) + "=?1 ORDER BY rowid";
 }
 
+std::string RecordSql::positionsWithKeyPrefix(std::size_t key) const {
+  const std::string k = keyColumn(key);
+  return "SELECT rowid,_ver FROM " + table() + " WHERE " + k + ">=?1 AND " + k + "<?2 ORDER BY rowid";
+}
+
 std::string RecordSql::lastKeyValue(std::size_t key) const {
   const std::string k = keyColumn(key);
   return "SELECT " + k + " FROM " + table() + " WHERE " + k + " IS NOT NULL ORDER BY " + k + " DESC,rowid DESC LIMIT 1";

@@ -63,6 +63,9 @@ class RecordSql {
   std::string selectByKey(std::size_t key) const;
   // Parameter: a key value; rowid and version of every record with it.
   std::string positionsWithKey(std::size_t key) const;
+  // Parameters: a key value and keyPrefixEnd of it; rowid and version of every record
+  // whose key value begins with it.
+  std::string positionsWithKeyPrefix(std::size_t key) const;
   // The last key value in key order.
   std::string lastKeyValue(std::size_t key) const;
 

@@ -200,19 +200,46 @@ services::Level RelationManager::raise(const Failure& f) {
   return Notify;
 }
 
+// The related records that carry the owner's value `ownerBefore`, found through the
+// relation's key (an empty value is in no key, so it has no related records). A text
+// key wider than the owner's field links on the owner's width, as the owner's value
+// would hold the related one: the records whose key begins with the value are read,
+// and those whose text cut to that width has the value are taken.
+RelationManager::Failure RelationManager::linkedRecords(Relation& r, const std::vector<char>& ownerBefore,
+                                                        std::vector<RecordFile::Position>& found) {
+  RecordFile& related = r.related->Me->File();
+  const std::size_t key = related.keyIndex(*r.key);
+  const core::FieldDesc& keyField = related.keyField(key);
+  std::vector<char> probe(static_cast<char*>(related.buffer()),
+                          static_cast<char*>(related.buffer()) + related.layout().size);
+  std::size_t width = core::textWidth(keyField);
+  for (const Link& l : r.links) {
+    copyValue(ownerBefore.data(), *l.owner, probe.data(), *l.related);
+    if (l.related->offset == keyField.offset && core::isText(*l.owner) && core::isText(keyField))
+      width = std::min(width, core::textWidth(*l.owner));
+  }
+  const KeyValue value = keyValueOf(probe.data(), keyField);
+  if (!core::isText(keyField) || width == core::textWidth(keyField)) {
+    if (FileError e = related.positionsWithKey(key, value, found)) return {MessageId::ReadFailed, r.related->Me, e};
+    return {};
+  }
+  std::vector<RecordFile::Position> candidates;
+  if (FileError e = related.positionsWithKeyPrefix(key, value, candidates))
+    return {MessageId::ReadFailed, r.related->Me, e};
+  BufferKeeper keeper(related);
+  for (const RecordFile::Position& p : candidates) {
+    if (FileError e = related.getAt(p.rowid)) return {MessageId::ReadFailed, r.related->Me, e};
+    if (keyValueOf(related.buffer(), keyField, width) == value) found.push_back(p);
+  }
+  return {};
+}
+
 RelationManager::Failure RelationManager::carryOver(Relation& r, const std::vector<char>& ownerBefore,
                                                     RelationMode mode, bool deleting) {
   resolve(r);
   RecordFile& related = r.related->Me->File();
-  const std::size_t key = related.keyIndex(*r.key);
-  // The related records carry the owner's old value; the key finds them (an empty
-  // value is in no key, so it has no related records).
-  std::vector<char> probe(static_cast<char*>(related.buffer()),
-                          static_cast<char*>(related.buffer()) + related.layout().size);
-  for (const Link& l : r.links) copyValue(ownerBefore.data(), *l.owner, probe.data(), *l.related);
   std::vector<RecordFile::Position> found;
-  if (FileError e = related.positionsWithKey(key, keyValueOf(probe.data(), related.keyField(key)), found))
-    return {MessageId::ReadFailed, r.related->Me, e};
+  if (Failure f = linkedRecords(r, ownerBefore, found)) return f;
   if (found.empty()) return {};
   if (mode == RI_Restrict) return {MessageId::DeleteRestricted, r.related->Me, {}};
   BufferKeeper keeper(related);

@@ -34,7 +34,8 @@ class RelationManager {
   void AddRelation(RelationManager& related, RelationMode updateMode, RelationMode deleteMode,
                    const KeyDesc& relatedKey);
   // A link of the relation added last: a field of this file's record buffer and the
-  // field of the related file's buffer that carries the same value.
+  // field of the related file's buffer that carries the same value (a text wider than
+  // the owner's carries it in as many characters as the owner's has).
   template <typename OwnerField, typename RelatedField>
   void AddRelationLink(const OwnerField& ownerField, const RelatedField& relatedField) {
     addLink(&ownerField, &relatedField);
@@ -101,6 +102,7 @@ class RelationManager {
   Failure writeWithCascades(const std::vector<char>& before);
   Failure deleteWithCascades();
   Failure carryOver(Relation& r, const std::vector<char>& ownerBefore, RelationMode mode, bool deleting);
+  Failure linkedRecords(Relation& r, const std::vector<char>& ownerBefore, std::vector<RecordFile::Position>& found);
   services::Level raise(const Failure& f);
 
   std::vector<Relation> relations_;

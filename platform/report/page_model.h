@@ -1,10 +1,11 @@
 #pragma once
 // The page model: what a report pass produces. For every page, the texts placed on it
 // (box and position in millimetres from the paper's top-left corner, font, text,
-// alignment), its lines and its boxes. Tests read it; one renderer paints it on any
-// device (report/renderer.h).
+// alignment, and the room the text may take), its lines and its boxes. Tests read it;
+// one renderer paints it on any device (report/renderer.h).
 
 #include <QString>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct PlacedText {
   QString text;
   ui::Font font;  // face as named (mapped to an installed face when painted), points
   Align align = Align::Left;
+  // The right edge (millimetres from the paper's left edge) the text may reach, from
+  // its box's left edge: where its box ends, the next item on its line begins or the
+  // page's printable area ends (report/text_room.h).
+  double room = std::numeric_limits<double>::infinity();
 };
 
 struct PlacedLine {
@@ -34,7 +39,11 @@ struct PlacedBox {
   double penWidth = 0.2;
   std::int32_t pen = ui::kNoColor;   // -1: black
   std::int32_t fill = ui::kNoColor;  // -1: none
+  bool rounded = false;              // corners rounded with kCornerRadius
 };
+
+// The radius of a rounded box's corners, millimetres.
+inline constexpr double kCornerRadius = 2.0;
 
 struct Page {
   std::vector<PlacedText> texts;

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/report/page_model.h"
+#include "platform/report/text_fit.h"
 
 namespace report {
 
@@ -37,22 +38,31 @@ void paintPage(QPainter& painter, const Page& page) {
     if (fill.isValid()) painter.fillRect(r, fill);
     painter.setPen(QPen(penColor(b.pen), b.penWidth * sx));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(r);
+    if (b.rounded)
+      painter.drawRoundedRect(r, kCornerRadius * sx, kCornerRadius * sy);
+    else
+      painter.drawRect(r);
   }
   for (const PlacedLine& l : page.lines) {
     painter.setPen(QPen(penColor(l.color), l.penWidth * sx));
     painter.drawLine(QPointF(l.x1 * sx, l.y1 * sy), QPointF(l.x2 * sx, l.y2 * sy));
   }
   for (const PlacedText& t : page.texts) {
-    painter.setFont(ui::toQFont(t.font));
+    const QFont font = ui::toQFont(t.font);
     painter.setPen(penColor(t.font.color));
-    // A box of the text's own size starts at its position; a text never wraps or clips.
+    // A box of the text's own size starts at its position; a text never wraps.
     const bool ownWidth = t.box.width <= 0;
     const QRectF r(t.box.x * sx, t.box.y * sy, ownWidth ? 0 : t.box.width * sx,
                    t.box.height > 0 ? t.box.height * sy : 0);
-    const int flags =
-        Qt::TextSingleLine | Qt::TextDontClip | Qt::AlignTop | (ownWidth ? Qt::AlignLeft : alignment(t.align));
-    painter.drawText(r, flags, t.text);
+    constexpr int kLine = Qt::TextSingleLine | Qt::TextDontClip | Qt::AlignTop;
+    const FittedText fit = fitText(font, t.text, t.align, r.x(), r.width(), t.room * sx, *painter.device());
+    if (fit.asDesigned) {
+      painter.setFont(font);
+      painter.drawText(r, kLine | (ownWidth ? Qt::AlignLeft : alignment(t.align)), t.text);
+    } else {
+      painter.setFont(fit.font);
+      painter.drawText(QRectF(fit.left, r.y(), 0, r.height()), kLine | Qt::AlignLeft, fit.text);
+    }
   }
   painter.restore();
 }

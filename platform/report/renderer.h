@@ -3,7 +3,8 @@
 // PDF) in millimetres from the device's top-left corner: positions through the
 // device's resolution, fonts in points, so 1 mm of the model is 1 mm on the page when
 // the device's origin is the paper's corner (a printer in full-page mode without
-// margins). Every text is one line, never cut: a text wider than its box runs on.
+// margins). Every text is one line; one that does not fit its room is narrowed and,
+// past a floor, cut (report/text_fit.h).
 
 class QPaintDevice;
 class QPainter;

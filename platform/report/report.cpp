@@ -1,5 +1,6 @@
 #include "platform/report/report.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/qt_text.h"
@@ -190,9 +191,12 @@ void Report::startPage() {
   }
 }
 
+// The page's texts get their room once everything is on it: the page area's right
+// edge is the printable one.
 void Report::finishPage() {
   if (pageFooter_ >= 0)
     placeControls(pageFooter_, layout_.area.y + layout_.area.height - footerHeight(), document_.pages.back());
+  rooms_.set(document_.pages.back(), std::min(layout_.area.x + layout_.area.width, layout_.paperWidth));
   pageOpen_ = false;
 }
 
@@ -241,7 +245,7 @@ void Report::placeControls(int band, double top, Page& page) {
         page.lines.push_back({d.use, box.x, box.y, box.x + box.width, box.y + box.height, d.penWidth, d.color});
         break;
       case ControlKind::Box:
-        page.boxes.push_back({d.use, box, d.penWidth, ui::kNoColor, d.transparent ? ui::kNoColor : d.color});
+        page.boxes.push_back({d.use, box, d.penWidth, ui::kNoColor, d.transparent ? ui::kNoColor : d.color, d.rounded});
         break;
     }
   }

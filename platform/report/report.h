@@ -3,7 +3,8 @@
 // use name, each bound to the variable it prints; the run-time X, Y and font of every
 // control; the report's origin, which shifts every item on the page; and the printing
 // of bands into a page model, with page headers and footers, groups with their break
-// fields, count totals, and a new page whenever a band does not fit the page area.
+// fields, count totals, and a new page whenever a band does not fit the page area. A
+// finished page's texts get the room they may take (report/text_room.h).
 //
 // A report procedure binds its controls, opens the report, prints a band for each
 // record it takes (groups, headers and footers follow by themselves) and ends it; the
@@ -17,6 +18,7 @@
 #include "platform/core/picture.h"
 #include "platform/report/page_model.h"
 #include "platform/report/report_layout.h"
+#include "platform/report/text_room.h"
 #include "platform/ui/variable.h"
 
 namespace report {
@@ -109,6 +111,7 @@ class Report {
   int pageHeader_ = -1, pageFooter_ = -1;
   double originX_ = 0, originY_ = 0;
   Document document_;
+  TextRooms rooms_;
   bool open_ = false;
   bool pageOpen_ = false;
   bool pageHasBody_ = false;

@@ -43,6 +43,7 @@ struct ReportControl {
   ui::FontLayout font{};     // empty parts come from the band's, then the report's font
   Align align = Align::Left;
   bool transparent = true;
+  bool rounded = false;               // a box with rounded corners
   std::int32_t color = ui::kNoColor;  // a box's fill, a line's or box's pen (-1 black)
   double penWidth = 0.2;              // lines and box borders, millimetres
   Total total = Total::None;

@@ -23,12 +23,18 @@ QDate qdateOf(core::Date day) {
 
 core::Date dayOf(QDate date) { return core::dateFromYmd(date.year(), date.month(), date.day()); }
 
+// The non-working public holidays of Russia, month and day: the New Year holidays and
+// Christmas, Defender of the Fatherland Day, Women's Day, Spring and Labour Day, Victory
+// Day, Russia Day and Unity Day.
+constexpr std::pair<int, int> kHolidays[] = {{1, 1}, {1, 2},  {1, 3}, {1, 4}, {1, 5}, {1, 6},  {1, 7},
+                                             {1, 8}, {2, 23}, {3, 8}, {5, 1}, {5, 9}, {6, 12}, {11, 4}};
+
 }  // namespace
 
 // The picker's window: the month calendar over the OK and Отмена buttons.
 class CalendarClass::Picker : public AnsweredDialog {
  public:
-  Picker(const QString& title, core::Date date, const std::int32_t (&colors)[3]) : AnsweredDialog(title) {
+  Picker(const QString& title, core::Date date, const std::int32_t (&colors)[4]) : AnsweredDialog(title) {
     calendar = new QCalendarWidget(this);
     calendar->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     calendar->setFirstDayOfWeek(Qt::Monday);
@@ -37,6 +43,12 @@ class CalendarClass::Picker : public AnsweredDialog {
     calendar->setDateRange(qdateOf(core::kFirstDate), qdateOf(core::kLastDate));
     calendar->setSelectedDate(qdateOf(core::isValidDate(date) ? date : core::today()));
     colorDays(colors);
+    if (colors[3] != kNoColor) {
+      const QColor holiday = toQColor(colors[3]);
+      colorHolidays(holiday, calendar->yearShown());
+      connect(calendar, &QCalendarWidget::currentPageChanged, this,
+              [this, holiday](int year, int) { colorHolidays(holiday, year); });
+    }
     connect(calendar, &QCalendarWidget::activated, this, &QDialog::accept);  // double click, Enter
 
     auto* layout = new QVBoxLayout(this);
@@ -48,7 +60,17 @@ class CalendarClass::Picker : public AnsweredDialog {
   QCalendarWidget* calendar = nullptr;
 
  private:
-  void colorDays(const std::int32_t (&colors)[3]) {
+  // The holidays of the year shown and of the years whose days its first and last
+  // months show beside their own.
+  void colorHolidays(const QColor& color, int year) {
+    calendar->setDateTextFormat(QDate(), QTextCharFormat());
+    QTextCharFormat format;
+    format.setForeground(color);
+    for (int y = year - 1; y <= year + 1; ++y)
+      for (const auto& [month, day] : kHolidays) calendar->setDateTextFormat(QDate(y, month, day), format);
+  }
+
+  void colorDays(const std::int32_t (&colors)[4]) {
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
       const std::int32_t color = day == Qt::Sunday ? colors[0] : day == Qt::Saturday ? colors[1] : colors[2];
       if (color == kNoColor) continue;
@@ -62,10 +84,11 @@ class CalendarClass::Picker : public AnsweredDialog {
 CalendarClass::CalendarClass() = default;
 CalendarClass::~CalendarClass() = default;
 
-void CalendarClass::setDayColors(std::int32_t sunday, std::int32_t saturday, std::int32_t other) {
+void CalendarClass::setDayColors(std::int32_t sunday, std::int32_t saturday, std::int32_t other, std::int32_t holiday) {
   colors_[0] = sunday;
   colors_[1] = saturday;
   colors_[2] = other;
+  colors_[3] = holiday;
 }
 
 bool CalendarClass::Ask(const QString& title, core::Date date) {

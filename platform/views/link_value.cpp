@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/core/casefold.h"
-
 namespace views {
 
 namespace {
@@ -37,10 +35,7 @@ bool keyValueAs(const void* record, const core::FieldDesc& source, const core::F
   out = files::KeyValue{};
   if (core::isText(source) != core::isText(target)) return false;
   if (core::isText(source)) {
-    const std::string_view text = core::textOf(record, source);
-    if (text.size() > target.size) return false;
-    out.bytes = core::collationKey(text);
-    out.null = out.bytes.empty();
+    out = files::keyValueOf(record, source, core::textWidth(target));
     return true;
   }
   if (!rescale(core::scaledOf(record, source), source.places, target.places, digitsOf(target), out.number) ||

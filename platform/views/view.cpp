@@ -141,13 +141,24 @@ void View::planQuery(std::size_t key, const std::vector<FieldTerm>& fieldOrder, 
     p.query.order.push_back({keyColumn(file_, key), false, false});
   }
   if (range_ && withRange) {
-    p.matchesNothing = !keyValueAs(range_->linkedRecord, range_->linked, range_->field, p.rangeValue);
-    if (const std::size_t rangeKey = keyOn(file_, range_->field); rangeKey != files::RecordFile::kNoKey) {
+    const core::FieldDesc& field = range_->field;
+    p.matchesNothing = !keyValueAs(range_->linkedRecord, range_->linked, field, p.rangeValue);
+    // A text wider than the linked one is compared cut to the linked width.
+    const bool cut = core::isText(field) && core::isText(range_->linked) &&
+                     core::textWidth(range_->linked) < core::textWidth(field) && !p.rangeValue.null;
+    p.rangeWidth = cut ? core::textWidth(range_->linked) : core::textWidth(field);
+    const std::size_t rangeKey = keyOn(file_, field);
+    if (rangeKey != files::RecordFile::kNoKey) {
       p.rangeKeyField = &file_.keyField(rangeKey);
-      p.query.conditions.push_back(keyColumn(file_, rangeKey) + (p.rangeValue.null ? " IS NULL" : "=?1"));
-    } else {
-      p.rangeCheckedField = &range_->field;
-      if (!fields_.empty()) want(wanted, file_.layout(), range_->field);
+      const std::string column = keyColumn(file_, rangeKey);
+      if (cut) p.rangePrefixEnd = files::keyPrefixEnd(p.rangeValue.bytes);
+      p.query.conditions.push_back(p.rangeValue.null ? column + " IS NULL"
+                                   : cut             ? column + ">=?1 AND " + column + "<?2"
+                                                     : column + "=?1");
+    }
+    if (rangeKey == files::RecordFile::kNoKey || cut) {
+      p.rangeCheckedField = &field;
+      if (!fields_.empty()) want(wanted, file_.layout(), field);
     }
   }
   for (const FieldTerm& t : fieldOrder) {

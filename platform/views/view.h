@@ -7,12 +7,12 @@
 //   the file is read in that key's order) and/or appended sort terms ("-FRM:datavv",
 //   "200-FuzzyMatch(FuzzyQuery12,FRM:nomsv&' '&FRM:f2)"); ties in record order.
 // - Range: a field equal to a linked field of another record buffer, whose value is
-//   taken when the view opens; texts compare case-folded without trailing blanks,
-//   numbers by value.
+//   taken when the view opens; texts compare case-folded without trailing blanks, on
+//   the width of the narrower of the two (link_value.h), numbers by value.
 // - Filter: an expression over the record buffers and bound names of the context.
 // - Join: for each record, the record of a second file whose key value equals a field
-//   of the record goes into that file's buffer; without one, that buffer is cleared
-//   and the record still comes.
+//   of the record (a text cut to the key's width) goes into that file's buffer;
+//   without one, that buffer is cleared and the record still comes.
 // - Fields: only the fields a consumer needs (plus those that the order, range and
 //   filter read) are read and copied into the buffer; the record's position lets the
 //   consumer fetch the whole record later.

@@ -33,11 +33,16 @@ struct View::Plan {
   std::unique_ptr<Projection> projection;
   bool textOrder = false;  // the order needs the program's text order
 
-  // Range: nothing can match; or a key column's value (?1); or a field checked per row.
+  // Range: nothing can match; or a key column's value (?1), or the values beginning
+  // with it (?1 up to ?2) when the field is a text wider than the linked one; and a
+  // field checked per row, cut to the linked field's width, where the key alone
+  // cannot tell.
   bool matchesNothing = false;
   files::KeyValue rangeValue;
   const core::FieldDesc* rangeKeyField = nullptr;
+  std::optional<std::string> rangePrefixEnd;
   const core::FieldDesc* rangeCheckedField = nullptr;
+  std::size_t rangeWidth = 0;
 
   std::optional<expr::Expression> filter;
   std::vector<expr::OrderTerm> computed;  // every appended term, when one is an expression

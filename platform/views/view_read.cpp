@@ -107,6 +107,7 @@ files::FileError View::scan() {
   if (const int rc = s.prepare(c.handle(), p.query.select()); rc != SQLITE_OK) return c.error(rc);
   files::StatementUse use(s);
   if (p.rangeKeyField && !p.rangeValue.null) files::bindKey(*use, 1, p.rangeValue, *p.rangeKeyField);
+  if (p.rangePrefixEnd) files::bindKey(*use, 2, {false, 0, *p.rangePrefixEnd}, *p.rangeKeyField);
   const Projection& rows = *p.projection;
   TermValues terms(p.computed, p.termValues, rows.fields(), file_.layout(), file_.buffer(),
                    join_ ? join_->file->buffer() : nullptr);
@@ -149,7 +150,8 @@ bool View::accept(sqlite3_stmt* stmt, std::size_t at, bool fillBuffers) {
 
 bool View::passes() {
   Plan& p = *plan_;
-  if (p.rangeCheckedField && !(files::keyValueOf(file_.buffer(), *p.rangeCheckedField) == p.rangeValue)) return false;
+  if (p.rangeCheckedField && !(files::keyValueOf(file_.buffer(), *p.rangeCheckedField, p.rangeWidth) == p.rangeValue))
+    return false;
   if (p.joinFirst) joinRelated();
   return !p.filter || p.filter->isTrue();
 }

@@ -253,6 +253,30 @@ TEST_F(Dictionary, ACounterpartyWithCertificatesCannotBeDeleted) {
   EXPECT_EQ(shown.size(), 1u);
 }
 
+// A recipient of 84 characters belongs to the counterparty whose name of 80 it begins
+// with: that counterparty cannot be deleted while the certificate is there, and its new
+// name becomes the certificate's recipient. A recipient that differs within the 80 is
+// another counterparty's.
+TEST_F(Dictionary, ARecipientLongerThanTheNameBelongsToTheCounterpartyItBeginsWith) {
+  openAll();
+  std::string name;
+  for (int i = 0; name.size() < 80; ++i) name += char('a' + i % 26);
+  const std::string longer = name + "WXYZ", other = name.substr(0, 79) + "!WXY";
+  addCounterparty(name.c_str());
+  addCertificate(1, longer.c_str());
+  addCertificate(2, other.c_str());
+  ASSERT_TRUE(findCounterparty(name.c_str()));
+  EXPECT_EQ(Relate_KAGENT->Delete(false), services::Notify);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Ошибка удаления. Контрагент получал документы."}));
+  EXPECT_EQ(rows("KAGENT.DAT", "NAME"), (std::vector<std::string>{name}));
+
+  ASSERT_TRUE(findCounterparty(name.c_str()));
+  Relate_KAGENT->Save();
+  KAG.NAME = "ООО «Лютик»";
+  EXPECT_EQ(Relate_KAGENT->Update(true), services::Benign);
+  EXPECT_EQ(rows("FORMA1.DAT", "F2"), (std::vector<std::string>{"ООО «Лютик»", other}));
+}
+
 QByteArray checksum(const char* path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();

@@ -3,6 +3,7 @@
 // press left them, and the values kept for the next opening.
 
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -115,6 +116,7 @@ TEST_F(PeriodWindow, OpensEmptyAtFirstWithItsDesignedControls) {
     EXPECT_EQ(w.text(w.control("?OKBUTTON"), ui::Prop::Tip), "Распечатать отчет за период");
     EXPECT_EQ(w.text(w.control("?CANCELBUTTON"), ui::Prop::Tip), "Закрыть окно");
     EXPECT_EQ(w.wallpaper(), "fon_nnn.jpg");
+    EXPECT_EQ(w.color(), ui::rgb(192, 192, 192)) << "grey under the wallpaper";
 
     // Tabbing onto the help button shows nothing; pressing it shows the period topic.
     w.select(w.control("?BUTTON5"));
@@ -124,6 +126,27 @@ TEST_F(PeriodWindow, OpensEmptyAtFirstWithItsDesignedControls) {
     ASSERT_NE(ui::HelpViewer::current(), nullptr);
     EXPECT_EQ(ui::HelpViewer::current()->topic(), "Отчёт за период.htm");
     EXPECT_EQ(ui::HtmlHelpManager::WindowTopic(), "Отчёт за период.htm");
+  });
+}
+
+// Both pickers show Saturdays and Sundays in red, other days in black and the public
+// holidays in green.
+TEST_F(PeriodWindow, ThePickersShowWeekendsInRedAndHolidaysInGreen) {
+  data::D1 = core::dateFromYmd(2024, 6, 1);
+  data::D2 = core::dateFromYmd(2024, 6, 30);
+  withWindow([](ui::Window& w, FormDriver& driver) {
+    for (const auto& [button, title] : {std::pair{"?CALENDAR", "Дата [с]"}, std::pair{"?CALENDAR:2", "Дата [по]"}}) {
+      QTest::mouseClick(w.widget(w.control(button)), Qt::LeftButton);
+      QDialog* picker = nullptr;
+      ASSERT_TRUE(waitFor([&] { return (picker = openPicker(QString::fromUtf8(title))) != nullptr; })) << title;
+      const QCalendarWidget& calendar = *picker->findChild<QCalendarWidget*>();
+      EXPECT_EQ(calendar.weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(255, 0, 0)) << title;
+      EXPECT_EQ(calendar.weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(255, 0, 0)) << title;
+      EXPECT_EQ(calendar.weekdayTextFormat(Qt::Tuesday).foreground().color(), QColor(0, 0, 0)) << title;
+      EXPECT_EQ(calendar.dateTextFormat(QDate(2024, 6, 12)).foreground().color(), QColor(0, 128, 0)) << title;
+      QTest::keyClick(picker, Qt::Key_Escape);
+      driver.settle();
+    }
   });
 }
 

@@ -5,8 +5,6 @@
 
 #include <QAction>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -21,6 +19,7 @@
 #include "printing/forma1_printouts.h"
 #include "tests/register/form_fixture.h"
 #include "tests/support/kept_printer.h"
+#include "tests/support/pdf_words.h"
 
 namespace printing::testing {
 
@@ -121,35 +120,7 @@ class PrintoutTest : public reg::testing::RegisterFormTest {
   testing_support::KeptPrinter printer_;
 };
 
-// A word of a PDF page as pdftotext -bbox gives it, in millimetres.
-struct PdfWord {
-  QString text;
-  double left, top, right;
-};
-
-// The words of every page of a PDF, through pdftotext -bbox.
-inline std::vector<std::vector<PdfWord>> pdfWords(const QString& path) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-  if (!p.waitForFinished(30000)) return {};
-  const QString html = QString::fromUtf8(p.readAllStandardOutput());
-  std::vector<std::vector<PdfWord>> pages;
-  static const QRegularExpression page(QStringLiteral("<page "));
-  static const char* const wordPattern =
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re";
-  static const QRegularExpression word(QString::fromLatin1(wordPattern));
-  const QStringList chunks = html.split(page);
-  constexpr double mm = 25.4 / 72;
-  for (qsizetype i = 1; i < chunks.size(); ++i) {
-    std::vector<PdfWord> words;
-    for (auto it = word.globalMatch(chunks[i]); it.hasNext();) {
-      const auto m = it.next();
-      words.push_back({m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&")),
-                       m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm, m.captured(3).toDouble() * mm});
-    }
-    pages.push_back(std::move(words));
-  }
-  return pages;
-}
+using testing_support::PdfWord;
+using testing_support::pdfWords;
 
 }  // namespace printing::testing

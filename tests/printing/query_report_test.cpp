@@ -45,6 +45,9 @@ TEST_F(QueryReport, WithoutAQueryEveryCertificateIsListedByCounterpartyWithRunni
     EXPECT_EQ(texts(page, "?STRING16:11"), QStringList({"["}));
     EXPECT_EQ(texts(page, "?STRING16:12"), QStringList({"]"}));
     EXPECT_EQ(texts(page, "?ZAPROS"), QStringList());
+    // The column titles in three boxes with rounded corners.
+    ASSERT_EQ(page.boxes.size(), 3u);
+    for (const report::PlacedBox& b : page.boxes) EXPECT_TRUE(b.rounded) << b.use;
     // The heading, then its blocks, then its count: Борисов's heading 35 mm from the
     // top, his block under it, his count under the block.
     const report::PlacedText* heading = page.text("?STRING28");
@@ -72,6 +75,20 @@ TEST_F(QueryReport, ALongQueryIsPrintedCutAt60WhileTheFilterUsesAllOfIt) {
   });
 }
 
+// The period report's names "d1" and "d2" are bound for a query that reads them.
+TEST_F(QueryReport, AQueryMayReadThePeriodsDates) {
+  data::D1 = day(3, 1);
+  data::D2 = day(3, 5);
+  onRegisterThread([&] {
+    withAllFiles(counterpartiesAndCertificates);
+    const PrintRun r = runWith("FRM:DATAVV >= d1 AND FRM:DATAVV <= d2");
+    EXPECT_EQ(r.response, threads::ProcedureResponse::Completed);
+    ASSERT_TRUE(r.previewed);
+    EXPECT_EQ(texts(r.previewed->pages.at(0), "?FRM:NOMSV"), QStringList({"30", "40", "20", "21"}));
+    EXPECT_TRUE(messages.shown().empty());
+  });
+}
+
 TEST_F(QueryReport, ACounterpartyWithOneCertificateGetsItsHeadingBlockAndCountOne) {
   onRegisterThread([&] {
     withAllFiles(counterpartiesAndCertificates);
@@ -82,6 +99,27 @@ TEST_F(QueryReport, ACounterpartyWithOneCertificateGetsItsHeadingBlockAndCountOn
     EXPECT_EQ(texts(page, "?FRM:NOMSV"), QStringList({"30"}));
     EXPECT_EQ(texts(page, "?VS"), QStringList({"1"}));
     EXPECT_EQ(texts(page, "?FRM:Z2"), QStringList({u("Калининский район")})) << "the first certificate's lines";
+  });
+}
+
+// A recipient of 84 characters is looked up cut to the 80 of a counterparty's name:
+// it is listed in the group of the counterparty whose name it begins with.
+TEST_F(QueryReport, ARecipientLongerThanTheNameIsListedUnderItsCounterparty) {
+  static const std::string name = "ООО " + std::string(76, 'W');
+  static const std::string longer = name + "ШШШШ";
+  onRegisterThread([&] {
+    withAllFiles([] {
+      addCounterparty(name.c_str());
+      add({.number = 1, .issued = day(3, 5), .recipient = longer.c_str()});
+      add({.number = 2, .issued = day(3, 6), .recipient = name.c_str()});
+    });
+    const PrintRun r = runWith("");
+    ASSERT_TRUE(r.previewed);
+    const report::Page& page = r.previewed->pages.at(0);
+    EXPECT_EQ(texts(page, "?KAG:NAME"), QStringList({QString::fromStdString(name)}));
+    EXPECT_EQ(texts(page, "?STRING28").size(), 1) << "one heading: no group without a counterparty";
+    EXPECT_EQ(texts(page, "?FRM:NOMSV"), QStringList({"2", "1"}));
+    EXPECT_EQ(texts(page, "?VS"), QStringList({"2"}));
   });
 }
 

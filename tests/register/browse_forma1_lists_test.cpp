@@ -102,6 +102,26 @@ TEST_F(RegisterListsTest, TabOneWithoutCounterpartiesIsEmptyAndInsertsWithoutRec
       });
 }
 
+// A recipient of 84 characters is listed under the counterparty whose name (80) it
+// begins with, as the query report groups it; one that differs within the 80 is not.
+TEST_F(RegisterListsTest, TabOneListsARecipientLongerThanTheNameUnderItsCounterparty) {
+  static const std::string name = "ООО " + std::string(76, 'W');
+  static const std::string longer = name + "ШШШШ", other = "ООО " + std::string(75, 'W') + "ЖШШШШ";
+  withRegister(
+      [] {
+        addCounterparty(name.c_str());
+        addCertificate({1, day(1, 1), "длинный", longer.c_str()});
+        addCertificate({2, day(1, 2), "ровно", name.c_str()});
+        addCertificate({3, day(1, 3), "другой", other.c_str()});
+      },
+      [](RegisterDriver& r) {
+        EXPECT_EQ(r.column("?LIST:2", 0), (Strings{name}));
+        EXPECT_EQ(r.numbers(), (Strings{"2", "1"}));
+        r.chooseTab(3);  // all, by recipient
+        EXPECT_EQ(r.numbers(), (Strings{"2", "1", "3"}));
+      });
+}
+
 TEST_F(RegisterListsTest, InsertIsOfferedOnTabOneOnlyAndPrimesTheRecipient) {
   withRegister(standardData, [](RegisterDriver& r) {
     r.key("?LIST:2", Qt::Key_Down);  // ООО Альфа

@@ -105,15 +105,45 @@ TEST(Calendar, AnswersWhetherAndWhichDateWasChosen) {
   }
 }
 
-TEST(Calendar, WeekendColoursAreThoseSet) {
+// The colour a day of the open picker is shown in: its date's own, else its weekday's.
+QColor colourOf(QCalendarWidget& calendar, QDate date) {
+  const QTextCharFormat own = calendar.dateTextFormat(date);
+  return (own.hasProperty(QTextFormat::ForegroundBrush) ? own
+                                                        : calendar.weekdayTextFormat(Qt::DayOfWeek(date.dayOfWeek())))
+      .foreground()
+      .color();
+}
+
+TEST(Calendar, WeekendAndHolidayColoursAreThoseSet) {
+  const QColor red(255, 0, 0), black(0, 0, 0), green(0, 128, 0);
   CalendarClass picker;
-  picker.setDayColors(rgb(255, 0, 0), rgb(255, 0, 0), rgb(0, 0, 0));
+  picker.setDayColors(rgb(255, 0, 0), rgb(255, 0, 0), rgb(0, 0, 0), rgb(0, 128, 0));
   askAndAnswer(picker, k1Feb2013, [&] {
-    QCalendarWidget* calendar = calendarOf(picker);
-    EXPECT_EQ(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(255, 0, 0));
-    EXPECT_EQ(calendar->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(255, 0, 0));
-    EXPECT_EQ(calendar->weekdayTextFormat(Qt::Wednesday).foreground().color(), QColor(0, 0, 0));
+    QCalendarWidget& calendar = *calendarOf(picker);
+    struct Day {
+      QDate date;
+      QColor colour;
+    };
+    // 2013: 23 February is a Saturday, 24 February a Sunday, 20 February a Wednesday;
+    // 31 January and 1 January are shown beside February and December of 2012.
+    for (const Day& d : {Day{{2013, 2, 20}, black}, Day{{2013, 2, 24}, red}, Day{{2013, 2, 16}, red},
+                         Day{{2013, 2, 23}, green}, Day{{2013, 1, 7}, green}, Day{{2013, 3, 8}, green}}) {
+      EXPECT_EQ(colourOf(calendar, d.date), d.colour) << d.date.toString(Qt::ISODate).toStdString();
+    }
+    calendar.setCurrentPage(2015, 3);  // 8 March 2015 is a Sunday, 9 May 2015 a Saturday
+    for (const Day& d : {Day{{2015, 3, 8}, green}, Day{{2015, 5, 9}, green}, Day{{2015, 3, 9}, black},
+                         Day{{2014, 12, 31}, black}, Day{{2016, 1, 1}, green}}) {
+      EXPECT_EQ(colourOf(calendar, d.date), d.colour) << d.date.toString(Qt::ISODate).toStdString();
+    }
     picker.cancel();
+  });
+  // Without a holiday colour the holidays keep their weekday's.
+  CalendarClass plain;
+  plain.setDayColors(rgb(255, 0, 0), rgb(255, 0, 0), rgb(0, 0, 0));
+  askAndAnswer(plain, k1Feb2013, [&] {
+    EXPECT_EQ(colourOf(*calendarOf(plain), QDate(2013, 2, 23)), red);
+    EXPECT_EQ(colourOf(*calendarOf(plain), QDate(2013, 3, 8)), black);
+    plain.cancel();
   });
 }
 

@@ -58,19 +58,68 @@ TEST_F(ViewLimits, RangeComparesNumbersByValueAcrossSizesAndFieldsWithoutAKey) {
 
 TEST_F(ViewLimits, ARangeValueNoRecordCanHoldMatchesNothing) {
   Station s;
-  s.addCert(1, std::string(20, 'x'));
-  s.addCert(2, "");
+  s.addCert(4567, "a");
+  s.addCert(0, "");
   views::View view(s.certs, s.context);
-  const std::string tooLong = std::string(20, 'x') + "tail";
-  core::Text<30> longer(tooLong);  // cut to 20 it would match
-  view.setRange(field<Cert>("NAME"), core::describeField<core::Text<30>>("L", 0), &longer);
+  Dec5_0 tooLarge = 1234567;  // more digits than a certificate's number holds
+  view.setRange(field<Cert>("NUM"), core::describeField<Dec5_0>("L", 0), &tooLarge);
   EXPECT_TRUE(s.names(view).empty());
+  tooLarge = 4567;
+  EXPECT_EQ(s.names(view), (std::vector<std::string>{"a"}));
   // A blank value meets the blank records in record order, none in the key's order,
   // where records with a blank key are not met.
-  longer = "";
+  core::Text<30> blank("");
+  view.setRange(field<Cert>("NAME"), core::describeField<core::Text<30>>("L", 0), &blank);
   EXPECT_EQ(s.names(view), (std::vector<std::string>{""}));
   view.setKey(&CRT_K2);
   EXPECT_TRUE(s.names(view).empty());
+}
+
+// Texts of different widths link on the narrower one, as the narrower field would hold
+// the wider text: a recipient of 20 characters belongs to the counterparty of 16 whose
+// name it begins with (or to one whose name is followed by blanks up to that width),
+// in a range on either side and in a join.
+TEST_F(ViewLimits, TextsOfDifferentWidthsLinkOnTheNarrowerWidth) {
+  const std::string name = "Абвгдеёжзийклмно";  // the counterparty's whole width
+  Station s;
+  s.addParty(1, name);
+  s.addParty(2, "Иванов");
+  s.addCert(1, name);
+  s.addCert(2, "АБВГДЕЁЖЗИЙКЛМНОпрст");  // the name and four more, in other letter case
+  s.addCert(3, "Абвгдеёжзийклмн");       // one short of it
+  s.addCert(4, name + "пр");
+  s.addCert(5, "Абвгдеёжзийклмня");
+  s.addCert(6, "Иванов          хвос");  // "Иванов" and blanks up to 16
+  s.addCert(7, "Иванова");
+  views::View certs(s.certs, s.context);
+  certs.setKey(&CRT_K1);
+  certs.setRange(field<Cert>("NAME"), field<Party>("NAME"), &s.party);
+  s.party.NAME = name;
+  EXPECT_EQ(s.names(certs), (std::vector<std::string>{name, "АБВГДЕЁЖЗИЙКЛМНОпрст", name + "пр"}))
+      << "a range checked row by row";
+  certs.setKey(&CRT_K2);
+  EXPECT_EQ(s.names(certs), (std::vector<std::string>{name, name + "пр", "АБВГДЕЁЖЗИЙКЛМНОпрст"}))
+      << "a range on the key";
+  s.party.NAME = "Иванов";
+  EXPECT_EQ(s.names(certs), (std::vector<std::string>{"Иванов          хвос"}));
+
+  views::View joined(s.certs, s.context);
+  joined.setKey(&CRT_K1);
+  joined.setJoin(s.parties, PTY_K2, field<Cert>("NAME"));
+  ASSERT_TRUE(joined.open().ok());
+  std::vector<int> parties;
+  while (!joined.next()) parties.push_back(int(s.party.ID.toInt()));
+  EXPECT_EQ(parties, (std::vector<int>{1, 1, 0, 1, 0, 2, 0}));
+
+  // The other way round: a linked text wider than the field is cut to the field's width.
+  core::Text<30> longer(name + "пр" + "хвост");
+  views::View parties16(s.parties, s.context);
+  parties16.setKey(&PTY_K2);
+  parties16.setRange(field<Party>("NAME"), core::describeField<core::Text<30>>("L", 0), &longer);
+  ASSERT_TRUE(parties16.open().ok());
+  ASSERT_FALSE(parties16.next());
+  EXPECT_EQ(s.party.ID.toInt(), 1);
+  EXPECT_TRUE(parties16.next()) << "one counterparty only";
 }
 
 TEST_F(ViewLimits, FilterReadsBoundNamesAndQuotedValuesCannotEscape) {
