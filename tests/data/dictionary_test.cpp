@@ -263,8 +263,8 @@ TEST_F(Dictionary, ARecipientLongerThanTheNameBelongsToTheCounterpartyItBeginsWi
   for (int i = 0; name.size() < 80; ++i) name += char('a' + i % 26);
   const std::string longer = name + "WXYZ", other = name.substr(0, 79) + "!WXY";
   addCounterparty(name.c_str());
-  addCertificate(1, longer.c_str());
-  addCertificate(2, other.c_str());
+  addCertificate({.number = 1, .recipient = longer.c_str()});
+  addCertificate({.number = 2, .recipient = other.c_str()});
   ASSERT_TRUE(findCounterparty(name.c_str()));
   EXPECT_EQ(Relate_KAGENT->Delete(false), services::Notify);
   EXPECT_EQ(shown, (std::vector<std::string>{"Ошибка удаления. Контрагент получал документы."}));

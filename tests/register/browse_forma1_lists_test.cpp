@@ -110,9 +110,9 @@ TEST_F(RegisterListsTest, TabOneListsARecipientLongerThanTheNameUnderItsCounterp
   withRegister(
       [] {
         addCounterparty(name.c_str());
-        addCertificate({1, day(1, 1), "длинный", longer.c_str()});
-        addCertificate({2, day(1, 2), "ровно", name.c_str()});
-        addCertificate({3, day(1, 3), "другой", other.c_str()});
+        addCertificate({.number = 1, .issued = day(1, 1), .recipient = longer.c_str(), .description = "длинный"});
+        addCertificate({.number = 2, .issued = day(1, 2), .recipient = name.c_str(), .description = "ровно"});
+        addCertificate({.number = 3, .issued = day(1, 3), .recipient = other.c_str(), .description = "другой"});
       },
       [](RegisterDriver& r) {
         EXPECT_EQ(r.column("?LIST:2", 0), (Strings{name}));
