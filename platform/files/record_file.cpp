@@ -58,7 +58,11 @@ std::string RecordFile::path() const {
   return std::filesystem::path(name).has_extension() ? name : name + ".DAT";
 }
 
-std::string RecordFile::absolutePath() const { return std::filesystem::absolute(path()).lexically_normal().string(); }
+std::string RecordFile::absolutePath() const {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path(), ec);
+  return (ec ? std::filesystem::path(path()) : absolute).lexically_normal().string();
+}
 
 std::size_t RecordFile::keyIndex(const KeyDesc& key) const {
   for (std::size_t k = 0; k < desc_.keys.size(); ++k)
@@ -120,17 +124,6 @@ FileError RecordFile::checkHealth(Health& health) {
   return {};
 }
 
-FileError RecordFile::checkPages() {
-  std::set<std::string> report;
-  if (FileError e = columnValues(connection_, "PRAGMA \"" + schema_ + "\".quick_check(1)", 0, report)) return e;
-  if (report == std::set<std::string>{"ok"}) return {};
-  // The engine's first finding, without the name it gives the database: "Page 237: …".
-  std::string finding = report.empty() ? "damaged" : *report.begin();
-  if (finding.starts_with("*** in database")) finding.erase(0, finding.find('\n') + 1);
-  std::replace(finding.begin(), finding.end(), '\n', ' ');
-  return FileError::engine(SQLITE_CORRUPT, finding);
-}
-
 FileError RecordFile::createFile(bool& created) {
   namespace fs = std::filesystem;
   const std::string target = absolutePath();
@@ -152,7 +145,7 @@ FileError RecordFile::createFile(bool& created) {
   // Renaming never replaces a file of that name that another station made meanwhile.
   if (!e) {
     created = QFile::rename(QString::fromStdString(building), QString::fromStdString(target));
-    if (!created && !fs::exists(target)) e = FileError::engine(SQLITE_CANTOPEN, "cannot give the new file its name");
+    if (!created && !fs::exists(target, ignored)) e = FileError::engine(SQLITE_CANTOPEN, "cannot give the new file its name");
   }
   fs::remove(building, ignored);
   return e;

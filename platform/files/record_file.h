@@ -34,7 +34,8 @@ class RecordFile {
   Connection& connection() const { return connection_; }
   // The file's name on disk: the declared name, with ".DAT" when it has no extension.
   std::string path() const;
-  // The same, absolute: how connections and the damaged-file list know the file.
+  // The same, absolute: how connections and the damaged-file list know the file (as
+  // it is when the current folder is gone, and no absolute path can be made).
   std::string absolutePath() const;
 
   static constexpr std::size_t kNoKey = std::size_t(-1);
@@ -52,9 +53,6 @@ class RecordFile {
 
   enum class Health { Sound, Empty, KeysDamaged, Foreign };
   FileError checkHealth(Health& health);
-  // The engine's quick check of every page of the open file: an error for which
-  // isDamage() holds when the file is damaged.
-  FileError checkPages();
   // Creates the missing file with its table and keys. The file is built under another
   // name and then takes its own, so no station ever sees it half made; when another
   // station created it meanwhile, that file stays, this one is dropped and `created`
@@ -66,6 +64,7 @@ class RecordFile {
   // Adds the list indexes (record_sql.h) that checkHealth() found missing: a file
   // made before them lacks them.
   FileError addListIndexes();
+  bool lacksListIndexes() const { return !missingListIndexes_.empty(); }
 
   // Where the record last read or added is: its rowid and its version.
   struct Position {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include "platform/files/damaged_files.h"
 #include "platform/files/fault_injection.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/without_file_override.h"
 
 namespace data {
 namespace {
@@ -43,6 +46,7 @@ class Dictionary : public ::testing::Test {
     files::forgetFileChecks();
     services::setMessageDisplay([this](const services::MessageRequest& m) {
       shown.push_back(m.caption);
+      lines.push_back(m.lines);
       return m.defaultButton;
     });
     services::setHaltHandler([] {});
@@ -97,6 +101,7 @@ class Dictionary : public ::testing::Test {
   }
 
   std::vector<std::string> shown;
+  std::vector<std::vector<std::string>> lines;
 
  private:
   testing_support::TestFolder dir_;
@@ -299,13 +304,37 @@ TEST_F(Dictionary, ACertificateFileWithGarbageInItsMiddleIsShownButNeverWritten)
   const QByteArray before = checksum("FORMA1.DAT");
   files::forgetFileChecks();  // as the program's next run finds it
   openAll();
-  EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
-  EXPECT_TRUE(Access_FORMA1->ReadOnly());
+  EXPECT_TRUE(shown.empty());  // the pages are checked apart, and the save waits for the check
   ASSERT_EQ(Access_FORMA1->PrimeRecord(), services::Benign);
   FRM.NOMSV = 5001;
+  EXPECT_EQ(Access_FORMA1->Insert(), services::Notify);
+  EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
+  EXPECT_TRUE(Access_FORMA1->ReadOnly());
   EXPECT_NE(Access_FORMA1->TryInsert(), services::Benign);
   Relate_FORMA1->Close();
   Relate_KAGENT->Close();
+  EXPECT_EQ(checksum("FORMA1.DAT"), before);
+}
+
+// The register's certificate file that its user may not read: access refused, never
+// damage, and the file as it was.
+TEST_F(Dictionary, ACertificateFileThatMayNotBeReadIsRefusedNeverDamaged) {
+  openAll();
+  addCertificate(1, "Иванов");
+  Relate_FORMA1->Close();
+  Relate_KAGENT->Close();
+  const QByteArray before = checksum("FORMA1.DAT");
+  ASSERT_EQ(::chmod("FORMA1.DAT", 0), 0);
+  shown.clear();
+  {
+    const testing_support::WithoutFileOverride asAClerk;
+    ASSERT_FALSE(QFile("FORMA1.DAT").open(QIODevice::ReadOnly)) << "the system lets this test read the file";
+    EXPECT_EQ(Relate_FORMA1->Open(), services::Fatal);
+  }
+  ASSERT_EQ(::chmod("FORMA1.DAT", 0644), 0);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Access Denied", "File Access Error", "Halt"}));
+  EXPECT_EQ(lines.at(1).at(0), "File forma1 could not be opened.  Error: Access Denied (5).  Press OK to end this application");
+  Relate_FORMA1->Close();
   EXPECT_EQ(checksum("FORMA1.DAT"), before);
 }
 
