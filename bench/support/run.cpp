@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +28,15 @@ std::string& folder() {
   return path;
 }
 
-std::string sampleFolder(int certificates) { return workFolder() + "/sample-" + std::to_string(certificates); }
+// The samples are made in the work folder, or kept and used again from run to run in
+// the folder $KESTROW_BENCH_SAMPLES when it is set (making the larger ones takes a while).
+std::string sampleFolder(int certificates) {
+  const char* kept = std::getenv("KESTROW_BENCH_SAMPLES");
+  return std::string(kept && *kept ? kept : workFolder().c_str()) + "/sample-" + std::to_string(certificates);
+}
+
+// A sample once made whole carries this file.
+constexpr const char* kMadeMark = "/.made";
 
 // The sample files in the current directory: the certificates, a few thousand
 // counterparties, and three animals on every tenth certificate.
@@ -71,7 +80,8 @@ const std::string& workFolder() { return folder(); }
 void useSample(int certificates) {
   static std::set<int> made;
   const std::string at = sampleFolder(certificates);
-  if (made.insert(certificates).second) {
+  if (made.insert(certificates).second && !QFile::exists(QString::fromStdString(at + kMadeMark))) {
+    QDir(QString::fromStdString(at)).removeRecursively();
     QDir().mkpath(QString::fromStdString(at));
     // Made by a child process, so that the memory the writing took is not counted in
     // this one's.
@@ -86,6 +96,7 @@ void useSample(int certificates) {
       std::fprintf(stderr, "the sample of %d certificates could not be made\n", certificates);
       std::exit(1);
     }
+    QFile(QString::fromStdString(at + kMadeMark)).open(QIODevice::WriteOnly);
   }
   QDir::setCurrent(QString::fromStdString(at));
 }
