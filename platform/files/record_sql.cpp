@@ -51,12 +51,14 @@ std::string RecordSql::createIndex(std::size_t key) const {
 }
 
 std::string RecordSql::listIndexName(std::size_t index) const {
-  return index < keys_.size() ? std::string(keys_[index]->name) + "_list" : "_list";
+  if (index < keys_.size()) return std::string(keys_[index]->name) + "_list";
+  return index == keys_.size() ? "_list" : "_count";
 }
 
 std::string RecordSql::createListIndex(std::size_t index) const {
   const bool keyed = index < keys_.size();
   std::string s = "CREATE INDEX IF NOT EXISTS " + schema_ + "." + quote(listIndexName(index).c_str()) + " ON records(";
+  if (index > keys_.size()) return s + "_id)";
   if (keyed) s += keyColumn(index) + ",";
   s += "_id,_ver";
   for (const char* name : storedFirst_) s += "," + quote(name);

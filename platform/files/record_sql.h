@@ -8,8 +8,11 @@
 // A file whose lists' fields are declared (stored first) also has list indexes: one
 // per key and one over every record, each holding the position, the version and the
 // lists' fields after its key. A list is then read from its index alone, a small
-// fraction of the pages of the long rows. They sit beside the key indexes, which stay
-// as they were.
+// fraction of the pages of the long rows. Beside them, the narrowest index over every
+// record, of the positions alone, is what counting the records reads (the engine
+// counts the smallest index over every record): from a cold disk a few hundred pages
+// instead of all the pages of the widest one. They sit beside the key indexes, which
+// stay as they were.
 
 #include <span>
 #include <string>
@@ -35,9 +38,9 @@ class RecordSql {
   std::string addKeyColumn(std::size_t key) const;
   std::string keyColumn(std::size_t key) const;
   std::string indexName(std::size_t key) const { return keys_[key]->name; }
-  // The list indexes: one per key (numbered as the keys), then the one over every
-  // record; none when the file declares no lists' fields.
-  std::size_t listIndexCount() const { return storedFirst_.empty() ? 0 : keys_.size() + 1; }
+  // The list indexes: one per key (numbered as the keys), the one over every record,
+  // then the one counting reads; none when the file declares no lists' fields.
+  std::size_t listIndexCount() const { return storedFirst_.empty() ? 0 : keys_.size() + 2; }
   std::string listIndexName(std::size_t index) const;
   std::string createListIndex(std::size_t index) const;
 

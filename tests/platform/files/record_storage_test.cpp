@@ -201,8 +201,9 @@ void expectListsReadFromIndexes(const std::string& path) {
 const char* const kListed[] = {"DAY", "NAME"};
 
 // A file whose lists' fields are declared gets an index per key and one over every
-// record that hold those fields, so that a list never reads the long rows; the key
-// indexes stay as they were, so the file opens in a program that knows only them.
+// record that hold those fields, so that a list never reads the long rows, and one of
+// the positions alone for counting; the key indexes stay as they were, so the file
+// opens in a program that knows only them.
 TEST_F(RecordStorage, ANewFileReadsItsListsFromIndexesBesideItsKeyIndexes) {
   const files::FileDesc listed{"LISTED", &Item::layout, ITEMS.keys, kListed};
   files::Connection c;
@@ -212,8 +213,12 @@ TEST_F(RecordStorage, ANewFileReadsItsListsFromIndexesBesideItsKeyIndexes) {
   ASSERT_FALSE(made.createFile(created));
   ASSERT_TRUE(created);
   EXPECT_EQ(columnsOf("LISTED.DAT"), "_id,_ver,DAY,NAME,NUM,PRICE,key_K1,key_K2");
-  EXPECT_EQ(indexesOf("LISTED.DAT"), (std::vector<std::string>{"K1", "K1_list", "K2", "K2_list", "_list"}));
+  EXPECT_EQ(indexesOf("LISTED.DAT"), (std::vector<std::string>{"K1", "K1_list", "K2", "K2_list", "_count", "_list"}));
   expectListsReadFromIndexes("LISTED.DAT");
+  // Counting the records reads the narrowest index over every record.
+  const std::vector<std::string> counting = answer("LISTED.DAT", "EXPLAIN QUERY PLAN SELECT count(*) FROM records");
+  ASSERT_EQ(counting.size(), 1u);
+  EXPECT_NE(counting.front().find("COVERING INDEX _count"), std::string::npos) << counting.front();
   ASSERT_FALSE(made.attach(files::Connection::Mode::ReadWrite));
   item.NUM = 4;
   item.NAME = "ёлка";
@@ -244,7 +249,7 @@ TEST_F(RecordStorage, AnOlderFileGetsItsListIndexesWhenOpenedForWriting) {
     manager.AddKey(ITM_K2, "itm:k2");
     ASSERT_EQ(manager.Open(), services::Benign);
     ASSERT_EQ(manager.UseFile(), services::Benign);
-    EXPECT_EQ(indexesOf("ITEMS.DAT").size(), readOnly ? 2u : 5u);
+    EXPECT_EQ(indexesOf("ITEMS.DAT").size(), readOnly ? 2u : 6u);
   }
   expectListsReadFromIndexes("ITEMS.DAT");
   EXPECT_EQ(answer("ITEMS.DAT", "SELECT NAME FROM records INDEXED BY K1_list WHERE key_K1 IS NOT NULL ORDER BY key_K1"),
