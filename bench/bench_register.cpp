@@ -376,6 +376,18 @@ void BM_Register_SwitchTabs(benchmark::State& state) {
   });
 }
 
+// From tab 2 to tab 3: every certificate, now by recipient (back to tab 2 untimed).
+void BM_Register_Tab2To3(benchmark::State& state) {
+  onSample(state, [&] {
+    Session session;
+    session.timed([&] { session.chooseTab(2); });
+    timeEach(
+        state, session, [&] { session.chooseTab(3); },
+        [] { return plainRead("WHERE key_K2 IS NOT NULL ORDER BY key_K2, rowid"); },
+        [&] { session.timed([&] { session.chooseTab(2); }); });
+  });
+}
+
 // One Down arrow in the list of every certificate (tab 2).
 void BM_Register_DownArrow(benchmark::State& state) {
   onSample(state, [&] {
@@ -464,6 +476,7 @@ void warmAndCold(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Register_FirstOpen)->Apply(warmAndCold);
 BENCHMARK(BM_Register_Open)->Apply(sizes);
 BENCHMARK(BM_Register_SwitchTabs)->Apply(sizes);
+BENCHMARK(BM_Register_Tab2To3)->Apply(sizes);
 BENCHMARK(BM_Register_DownArrow)->Apply(sizes);
 BENCHMARK(BM_Register_TenDownArrows)->Apply(sizes);
 BENCHMARK(BM_Register_FuzzySearch)->Apply(sizes);
