@@ -184,6 +184,17 @@ class Session {
   bool ended_ = false;
 };
 
+// Every row of a query, every column's value taken.
+void readRows(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+  std::size_t bytes = 0;
+  while (sqlite3_step(stmt) == SQLITE_ROW)
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c) bytes += std::size_t(sqlite3_column_bytes(stmt, c));
+  benchmark::DoNotOptimize(bytes);
+  sqlite3_finalize(stmt);
+}
+
 // The list's seven columns read straight from SQLite (`columns` in front of them);
 // returns the milliseconds.
 double plainRead(const std::string& where, const std::string& columns = "rowid") {
@@ -192,14 +203,7 @@ double plainRead(const std::string& where, const std::string& columns = "rowid")
   sqlite3* db = nullptr;
   sqlite3_open_v2("FORMA1.DAT", &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_exec(db, "ATTACH 'KAGENT.DAT' AS kagent", nullptr, nullptr, nullptr);
-  sqlite3_stmt* s = nullptr;
-  const std::string sql = "SELECT " + columns + ",NOMSV,DATAVV,OPIS,F2,COMMENT,F49,F50 FROM records " + where;
-  sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
-  std::size_t bytes = 0;
-  while (sqlite3_step(s) == SQLITE_ROW)
-    for (int c = 0; c < sqlite3_column_count(s); ++c) bytes += std::size_t(sqlite3_column_bytes(s, c));
-  benchmark::DoNotOptimize(bytes);
-  sqlite3_finalize(s);
+  readRows(db, "SELECT " + columns + ",NOMSV,DATAVV,OPIS,F2,COMMENT,F49,F50 FROM records " + where);
   sqlite3_close(db);
   return double(clock.nsecsElapsed()) / 1e6;
 }
@@ -239,13 +243,7 @@ double plainListsRead() {
         "SELECT rowid, INVENT, KICHKA, NFORM FROM anim.records WHERE key_K1 = (SELECT key_K1 FROM forma1.records "
         "WHERE key_K2 IS NOT NULL AND F2 = (SELECT NAME FROM records ORDER BY key_K2 LIMIT 1) ORDER BY key_K2, rowid "
         "LIMIT 1) ORDER BY key_K1, rowid"}) {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    std::size_t bytes = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-      for (int c = 0; c < sqlite3_column_count(stmt); ++c) bytes += std::size_t(sqlite3_column_bytes(stmt, c));
-    benchmark::DoNotOptimize(bytes);
-    sqlite3_finalize(stmt);
+    readRows(db, sql);
   }
   sqlite3_close(db);
   return double(clock.nsecsElapsed()) / 1e6;

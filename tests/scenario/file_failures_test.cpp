@@ -2,13 +2,11 @@
 // file found damaged by the check of its pages, and the data folder gone while the
 // program runs. Each gives its numbered message; nothing ends the program unasked.
 
-#include <QCryptographicHash>
-#include <QFile>
-
-#include "data/thread_data.h"
 #include "layouts/browse_nastr.h"
 #include "platform/files/damaged_files.h"
 #include "tests/scenario/register_steps.h"
+#include "tests/support/garbage.h"
+#include "tests/support/many_certificates.h"
 
 namespace scenario {
 namespace {
@@ -26,42 +24,14 @@ class FileFailures : public ProgramTest {
   int halts = 0;
 };
 
-QByteArray checksum(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                                     : QByteArray();
-}
-
-// Certificates of many pages written on the calling thread, then garbage over the
-// middle of the file, as a failing disk leaves it.
-void damagedCertificateFile() {
-  ASSERT_EQ(Relate_FORMA1->Open(), services::Benign);
-  {
-    files::Transaction adding(data::threadData().connection);
-    ASSERT_FALSE(adding.start());
-    for (int n = 1; n <= 1500; ++n) {
-      ASSERT_EQ(Access_FORMA1->PrimeRecord(), services::Benign);
-      FRM.NOMSV = n;
-      FRM.F2 = "Контрагент " + std::to_string(n % 40);
-      FRM.F41 = "Особые отметки: животные клинически здоровы, номер " + std::to_string(n);
-      ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
-    }
-    ASSERT_FALSE(adding.commit());
-  }
-  Relate_FORMA1->Close();
-  QFile f("FORMA1.DAT");
-  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-  f.seek(f.size() / 2);
-  QByteArray garbage(65536, '\0');
-  for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919 + 13) % 251);
-  f.write(garbage);
-}
-
 TEST_F(FileFailures, ADamagedCertificateFileIsToldOnceCheckedAndEverySaveIsRefused) {
   runProgram([this] {
-    damagedCertificateFile();
+    ASSERT_EQ(Relate_FORMA1->Open(), services::Benign);
+    testing_support::addManyCertificates();
+    Relate_FORMA1->Close();
+    testing_support::writeGarbageInTheMiddle("FORMA1.DAT", 65536);
     files::forgetFileChecks();  // as the program's next run finds the file
-    const QByteArray before = checksum("FORMA1.DAT");
+    const QByteArray before = testing_support::checksumOf("FORMA1.DAT");
     ui::Window* reg = openRegister();
     ASSERT_NE(reg, nullptr);
     // The check runs once the register has shown its lists, and finds the damage.
@@ -86,7 +56,7 @@ TEST_F(FileFailures, ADamagedCertificateFileIsToldOnceCheckedAndEverySaveIsRefus
     EXPECT_NE(windowOf(layouts::updateForma1()), nullptr) << "a refused insert keeps its form";
     click(*form, "?CANCEL");
     EXPECT_EQ(halts, 0);
-    EXPECT_EQ(checksum("FORMA1.DAT"), before) << "the damaged file was written";
+    EXPECT_EQ(testing_support::checksumOf("FORMA1.DAT"), before) << "the damaged file was written";
   });
 }
 

@@ -3,7 +3,6 @@
 
 #include <sys/stat.h>
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include "files_fixture.h"
 #include "platform/files/damaged_files.h"
 #include "platform/files/fault_injection.h"
+#include "tests/support/garbage.h"
 #include "tests/support/without_file_override.h"
 
 namespace filetest {
@@ -55,11 +55,6 @@ class FileOpen : public FilesTest {
     s.item.NAME = "new";
     EXPECT_EQ(s.items.TryInsert(), services::Notify);
     EXPECT_TRUE(files::isDamage(s.items.LastError()));
-  }
-  static QByteArray checksum(const char* path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                                       : QByteArray();
   }
   void sql(const char* path, const char* statement) {
     sqlite3* db = nullptr;
@@ -151,7 +146,7 @@ TEST_F(FileOpen, AFileOfNoBytesIsNoDataFileAndIsLeftAlone) {
 TEST_F(FileOpen, DamageFoundByTheCheckRefusesTheWriteThatWaitedForIt) {
   makeManyItems(4000);
   damageTheMiddle(false);
-  const QByteArray before = checksum("ITEMS.DAT");
+  const QByteArray before = testing_support::checksumOf("ITEMS.DAT");
   {
     Station s(files::RI_Cascade, false);
     EXPECT_EQ(s.relItems.Open(), services::Benign);
@@ -177,7 +172,7 @@ TEST_F(FileOpen, DamageFoundByTheCheckRefusesTheWriteThatWaitedForIt) {
     EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
     expectInsertRefused(s);
   }
-  EXPECT_EQ(checksum("ITEMS.DAT"), before);
+  EXPECT_EQ(testing_support::checksumOf("ITEMS.DAT"), before);
 }
 
 TEST_F(FileOpen, DamageMetWhileReadingStopsEveryWriteToTheFile) {
@@ -187,12 +182,12 @@ TEST_F(FileOpen, DamageMetWhileReadingStopsEveryWriteToTheFile) {
   ASSERT_EQ(reader.items.AwaitCheck(), services::Benign);  // the check read the file before it was damaged
   EXPECT_TRUE(shown.empty());
   damageTheMiddle(true);
-  const QByteArray before = checksum("ITEMS.DAT");
+  const QByteArray before = testing_support::checksumOf("ITEMS.DAT");
   reader.namesInOrder(ITM_K2);
   EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
   EXPECT_TRUE(reader.items.ReadOnly());
   expectInsertRefused(writer);  // it has read nothing since, yet its prepared writes are refused too
-  EXPECT_EQ(checksum("ITEMS.DAT"), before);
+  EXPECT_EQ(testing_support::checksumOf("ITEMS.DAT"), before);
 }
 
 // The next run does not read a file again that nothing changed since its check passed

@@ -6,7 +6,6 @@
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <filesystem>
 #include <string>
@@ -16,6 +15,7 @@
 #include "platform/threads/program_thread.h"
 #include "platform/ui/page_check_waits.h"
 #include "tests/platform/threads/thread_test_support.h"
+#include "tests/support/garbage.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/wait_for.h"
 
@@ -91,14 +91,7 @@ TEST_F(PageCheckWaits, AWriteWaitsForTheCheckUnderANoteNamingTheFile) {
 
 TEST_F(PageCheckWaits, DamageFoundIsToldOnTheThreadThatWatchedTheCheck) {
   const std::string path = makeFile("ITEMS.DAT");
-  {
-    QFile f("ITEMS.DAT");
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.seek(f.size() / 2);
-    QByteArray garbage(16384, '\0');
-    for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919 + 13) % 251);
-    f.write(garbage);
-  }
+  testing_support::writeGarbageInTheMiddle("ITEMS.DAT", 16384);
   int watcher = 0, toldOn = -1;
   files::FileError told;
   threads::runMain([&] {
