@@ -182,7 +182,7 @@ services::Level FileManager::openExisting(bool created) {
     return readOnly_ && lockedOut(e) ? Benign : failOpen(MessageId::FileNotOpened, std::move(e));
   // Mending the file writes it: only once its pages have passed.
   const bool mends = health == RecordFile::Health::Empty || health == RecordFile::Health::KeysDamaged ||
-                     (health == RecordFile::Health::Sound && !readOnly_ && file_->lacksListIndexes());
+                     (health == RecordFile::Health::Sound && !readOnly_ && file_->lacksListParts());
   if (mends)
     if (FileError damage = awaitPageCheck(path_, name_)) {
       file_->close();
@@ -199,9 +199,10 @@ services::Level FileManager::openExisting(bool created) {
       if (const auto repaired = repairKeys(); repaired != Benign) return repaired;
       break;
   }
-  // A file made before the list indexes gets them once, when it can be written. They
-  // only speed up reading: without them the lists read the rows themselves.
-  if (!readOnly_) static_cast<void>(file_->addListIndexes());
+  // A file made before the list indexes and the kept count gets them once, when it can
+  // be written. They only speed up reading: without them the lists read the rows
+  // themselves, and counting counts.
+  if (!readOnly_) static_cast<void>(file_->addListParts());
   return Benign;
 }
 

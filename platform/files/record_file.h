@@ -61,10 +61,10 @@ class RecordFile {
   FileError createTable();
   // Computes every key column anew and recreates the key indexes.
   FileError rebuildKeys();
-  // Adds the list indexes (record_sql.h) that checkHealth() found missing: a file
-  // made before them lacks them.
-  FileError addListIndexes();
-  bool lacksListIndexes() const { return !missingListIndexes_.empty(); }
+  // Adds the list indexes and the kept count (record_sql.h) that checkHealth() found
+  // missing: a file made before them lacks them.
+  FileError addListParts();
+  bool lacksListParts() const { return !missingListIndexes_.empty() || (sql_.keepsCount() && !countKept_); }
 
   // Where the record last read or added is: its rowid and its version.
   struct Position {
@@ -148,6 +148,7 @@ class RecordFile {
   RecordSql sql_;
   std::string schema_;
   std::vector<std::size_t> missingListIndexes_;  // as checkHealth() found them
+  bool countKept_ = false;                       // the file keeps its count, as checkHealth() found
   bool open_ = false;
   std::unique_ptr<Statement[]> statements_;
   Position position_;
