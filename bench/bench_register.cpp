@@ -49,6 +49,7 @@
 #include "platform/threads/program_thread.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/page_check_waits.h"
+#include "platform/ui/style_cache.h"
 #include "platform/ui/saved_queries.h"
 #include "platform/ui/window.h"
 #include "register/browse_forma1.h"
@@ -63,6 +64,7 @@ void prepareProgram() {
     data::installThreadData();
     files::setBusyWait(threads::yieldOnce);
     ui::installPageCheckWaits();
+    ui::limitStyleCache();
     data::INIMgr.Init("Kestrow.INI");
     data::FuzzyMatcher.Init();
     data::FuzzyMatcher.SetOption(services::FuzzyClass::NoCase, 1);

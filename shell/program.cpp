@@ -11,6 +11,7 @@
 #include "platform/ui/help_viewer.h"
 #include "platform/ui/page_check_waits.h"
 #include "platform/ui/picture_store.h"
+#include "platform/ui/style_cache.h"
 #include "shell/issuing_authority.h"
 #include "shell/main_frame.h"
 #include "shell/system_parameters.h"
@@ -39,6 +40,7 @@ void startProcess() {
   // A file's pages are checked while the program goes on; a write waits for the check.
   ui::installPageCheckWaits();
   ui::installFailureMessages();
+  ui::limitStyleCache();
   setResourceFolders();
   registerShellProcedures();
 }
