@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -212,9 +213,11 @@ void BM_PlainDeleteCertificateWithTenAnimals(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainDeleteCertificateWithTenAnimals)->Unit(benchmark::kMillisecond);
 
-// The first open of a file of 200 000 worked certificates in a run of the program:
-// the engine's quick check of every page is the greater part; beside it the same
-// check alone through plain SQLite. Later opens in the same run skip the check.
+// The first open of a file of 200 000 worked certificates in a run of the program, up
+// to the end of the check of its pages ("open_ms": the open alone, which the check does
+// not hold up: it runs on a thread of its own). Beside it the same check alone through
+// plain SQLite. A file unchanged since its check passed is not checked again, so the
+// record of that is dropped each time.
 constexpr int kLargeFile = 200000;
 
 const std::string& largeFile() {
@@ -239,12 +242,19 @@ void BM_FirstOpenOfLargeFile(benchmark::State& state) {
   Relate_FORMA1->Close();
   QFile::remove("FORMA1.DAT");
   QFile::copy(QString::fromStdString(path), "FORMA1.DAT");
+  double openMs = 0;
   for (auto _ : state) {
     files::forgetFileChecks();
+    QFile::remove(QString::fromStdString(bench::workFolder() + "/PageChecks.INI"));
+    QElapsedTimer clock;
+    clock.start();
     Access_FORMA1->Open();
     if (Access_FORMA1->UseFile() != services::Benign) state.SkipWithError("the file did not open");
+    openMs += double(clock.nsecsElapsed()) / 1e6;
+    if (Access_FORMA1->AwaitCheck() != services::Benign) state.SkipWithError("the file was found damaged");
     Access_FORMA1->Close();
   }
+  state.counters["open_ms"] = openMs / double(state.iterations());
   state.counters["MiB"] = double(QFileInfo(QString::fromStdString(path)).size()) / (1 << 20);
 }
 BENCHMARK(BM_FirstOpenOfLargeFile)->Unit(benchmark::kMillisecond);

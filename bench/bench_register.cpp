@@ -1,13 +1,21 @@
-// The certificate register over 5 000, 50 000 and 200 000 certificates (2 000
-// counterparties, animals on every tenth certificate) in real data files, driven as
-// the user drives it: opening it, switching to the tab of every certificate, one Down
-// arrow in that list and ten of them as a held key repeats, a free-text search over
-// all certificates (first from tab 1, and again), and a saved query chosen on the
+// The certificate register over 5 000, 50 000 and 200 000 full-width certificates
+// (2 000 counterparties, animals on every tenth certificate) in real data files, driven
+// as the user drives it: opening it, switching to the tab of every certificate, one
+// Down arrow in that list and ten of them as a held key repeats, a free-text search
+// over all certificates (first from tab 1, and again), and a saved query chosen on the
 // list's pop-up menu. Each time ("ms") runs from the user's input to the certificate
 // list painted with the result. Each is set beside a plain SQLite read of the same
 // rows and columns in the same order ("plain_ms", "x_plain"); "rss_mb" is the
-// process's largest memory right after the input, before the plain read runs in the
-// same process.
+// process's memory right after the input, before the plain read runs in the same
+// process, and "peak_mb" the most it took from the input until then.
+//
+// The first open of a working day is measured apart, each in a fresh process: the
+// register opened on files the system has in its cache ("warm") or has dropped from it
+// ("cold"), up to the lists painted, beside a plain read of the lists' rows from files
+// equally warm or cold; meanwhile the check of the files' pages runs, and a Down arrow
+// is pressed every 100 ms until it has finished ("key_max_ms": the slowest answer,
+// "check_ms": from the open until the check has finished). The opens timed in one
+// process after the first are BM_Register_Open.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -19,9 +27,16 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableView>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "bench/support/painted.h"
 #include "bench/support/run.h"
@@ -29,18 +44,27 @@
 #include "data/thread_data.h"
 #include "layouts/browse_forma1.h"
 #include "platform/core/heap.h"
+#include "platform/files/busy_wait.h"
+#include "platform/files/page_checks.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/page_check_waits.h"
+#include "platform/ui/style_cache.h"
 #include "platform/ui/saved_queries.h"
 #include "platform/ui/window.h"
 #include "register/browse_forma1.h"
 
 namespace {
 
+constexpr const char* kDataFiles[] = {"FORMA1.DAT", "ANIM.DAT", "KAGENT.DAT"};
+
 // The program's set-up for the register, once per run.
 void prepareProgram() {
   static const bool prepared = [] {
     data::installThreadData();
+    files::setBusyWait(threads::yieldOnce);
+    ui::installPageCheckWaits();
+    ui::limitStyleCache();
     data::INIMgr.Init("Kestrow.INI");
     data::FuzzyMatcher.Init();
     data::FuzzyMatcher.SetOption(services::FuzzyClass::NoCase, 1);
@@ -77,6 +101,16 @@ class Session {
     bench::waitFor([&] { return paints.count > 0; });
     openedMs = double(clock.nsecsElapsed()) / 1e6;
   }
+  // The checks of the files' pages, which start once the register has been shown, have
+  // finished: nothing runs beside what is timed next.
+  static void awaitPageChecks() {
+    for (const char* file : kDataFiles) files::awaitPageCheck(QFileInfo(file).absoluteFilePath().toStdString(), file);
+  }
+  static bool pageChecksPending() {
+    return std::any_of(std::begin(kDataFiles), std::end(kDataFiles), [](const char* file) {
+      return files::pageCheckPending(QFileInfo(file).absoluteFilePath().toStdString());
+    });
+  }
   ~Session() {
     w_->post(ui::EventKind::CloseWindow);
     bench::waitFor([this] { return ended_; });
@@ -104,11 +138,12 @@ class Session {
   void chooseTab(int tab) const {
     static_cast<QTabWidget*>(w_->widget(w_->control("?CURRENTTAB")))->setCurrentIndex(tab - 1);
   }
-  void down() const {
+  void down() const { press(Qt::Key_Down); }
+  void press(Qt::Key code) const {
     QTableView* view = ui::ListBox::find(*w_, w_->control("?BROWSE:1"))->view();
     view->setFocus();
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QKeyEvent key(type, Qt::Key_Down, Qt::NoModifier);
+      QKeyEvent key(type, code, Qt::NoModifier);
       QApplication::sendEvent(view, &key);
     }
   }
@@ -151,6 +186,17 @@ class Session {
   bool ended_ = false;
 };
 
+// Every row of a query, every column's value taken.
+void readRows(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+  std::size_t bytes = 0;
+  while (sqlite3_step(stmt) == SQLITE_ROW)
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c) bytes += std::size_t(sqlite3_column_bytes(stmt, c));
+  benchmark::DoNotOptimize(bytes);
+  sqlite3_finalize(stmt);
+}
+
 // The list's seven columns read straight from SQLite (`columns` in front of them);
 // returns the milliseconds.
 double plainRead(const std::string& where, const std::string& columns = "rowid") {
@@ -159,14 +205,7 @@ double plainRead(const std::string& where, const std::string& columns = "rowid")
   sqlite3* db = nullptr;
   sqlite3_open_v2("FORMA1.DAT", &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_exec(db, "ATTACH 'KAGENT.DAT' AS kagent", nullptr, nullptr, nullptr);
-  sqlite3_stmt* s = nullptr;
-  const std::string sql = "SELECT " + columns + ",NOMSV,DATAVV,OPIS,F2,COMMENT,F49,F50 FROM records " + where;
-  sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
-  std::size_t bytes = 0;
-  while (sqlite3_step(s) == SQLITE_ROW)
-    for (int c = 0; c < sqlite3_column_count(s); ++c) bytes += std::size_t(sqlite3_column_bytes(s, c));
-  benchmark::DoNotOptimize(bytes);
-  sqlite3_finalize(s);
+  readRows(db, "SELECT " + columns + ",NOMSV,DATAVV,OPIS,F2,COMMENT,F49,F50 FROM records " + where);
   sqlite3_close(db);
   return double(clock.nsecsElapsed()) / 1e6;
 }
@@ -189,10 +228,35 @@ void onSample(benchmark::State& state, const std::function<void()>& body) {
   threads::runMain(body);
 }
 
+// The lists' rows read straight from SQLite as the register shows them first: every
+// counterparty by name, the first one's certificates and the first certificate's
+// animals; returns the milliseconds.
+double plainListsRead() {
+  QElapsedTimer clock;
+  clock.start();
+  plainRead(
+      "WHERE key_K2 = (SELECT key_K2 FROM records WHERE key_K2 IS NOT NULL AND F2 = "
+      "(SELECT NAME FROM kagent.records ORDER BY key_K2 LIMIT 1) LIMIT 1) ORDER BY key_K2, rowid");
+  sqlite3* db = nullptr;
+  sqlite3_open_v2("KAGENT.DAT", &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_exec(db, "ATTACH 'ANIM.DAT' AS anim; ATTACH 'FORMA1.DAT' AS forma1", nullptr, nullptr, nullptr);
+  for (const char* sql :
+       {"SELECT rowid, NAME FROM records ORDER BY key_K2, rowid",
+        "SELECT rowid, INVENT, KICHKA, NFORM FROM anim.records WHERE key_K1 = (SELECT key_K1 FROM forma1.records "
+        "WHERE key_K2 IS NOT NULL AND F2 = (SELECT NAME FROM records ORDER BY key_K2 LIMIT 1) ORDER BY key_K2, rowid "
+        "LIMIT 1) ORDER BY key_K1, rowid"}) {
+    readRows(db, sql);
+  }
+  sqlite3_close(db);
+  return double(clock.nsecsElapsed()) / 1e6;
+}
+
 // From the start to the lists painted: the counterparties, the first one's
-// certificates (tab 1) and the first certificate's animals.
+// certificates (tab 1) and the first certificate's animals; the opens after the first
+// in the process (BM_Register_FirstOpen times that one).
 void BM_Register_Open(benchmark::State& state) {
   onSample(state, [&] {
+    Session().awaitPageChecks();
     double ms = 0, plainMs = 0;
     std::size_t rows = 0;
     for (auto _ : state) {
@@ -202,33 +266,102 @@ void BM_Register_Open(benchmark::State& state) {
       rows = session->rows();
       state.PauseTiming();
       session.reset();
-      plainMs += plainRead(
-          "WHERE key_K2 = (SELECT key_K2 FROM records WHERE key_K2 IS NOT NULL AND F2 = "
-          "(SELECT NAME FROM kagent.records ORDER BY key_K2 LIMIT 1) LIMIT 1) "
-          "ORDER BY key_K2, rowid");
+      plainMs += plainListsRead();
       state.ResumeTiming();
     }
     report(state, ms, plainMs, rows);
   });
 }
 
+// What a first open in a fresh process measured: see firstOpen.
+struct FirstOpen {
+  double openMs = -1, keyMaxMs = 0, checkMs = 0;
+  int keys = 0;
+};
+
+// The child run of BM_Register_FirstOpen, in the folder of the sample files: opens the
+// register, then presses a key every 100 ms while the files' pages are checked, and
+// writes what it measured.
+int firstOpen(int argc, char** argv) {
+  if (argc != 2) return 2;
+  QDir::setCurrent(QString::fromLocal8Bit(argv[0]));
+  services::setProfileDirectory(argv[1]);
+  prepareProgram();
+  FirstOpen m;
+  threads::runMain([&] {
+    QElapsedTimer clock;
+    clock.start();
+    Session session;
+    m.openMs = session.openedMs;
+    for (; Session::pageChecksPending(); ++m.keys) {
+      m.keyMaxMs = std::max(m.keyMaxMs, session.timed([&] { session.press(m.keys % 2 ? Qt::Key_Up : Qt::Key_Down); }));
+      QElapsedTimer pause;
+      pause.start();
+      bench::waitFor([&] { return pause.hasExpired(100) || !Session::pageChecksPending(); });
+    }
+    m.checkMs = double(clock.nsecsElapsed()) / 1e6;
+  });
+  files::stopPageChecks();
+  std::printf("%f %f %f %d\n", m.openMs, m.keyMaxMs, m.checkMs, m.keys);
+  return 0;
+}
+const bool firstOpenRuns = bench::addChildRun("--first-open", firstOpen);
+
+// The first open in a fresh process, the files warm (range 1: 0) or cold (1) in the
+// system's cache, beside the lists' rows read as warm or cold. The files' pages are
+// checked each time, as on a day after the files were written.
+void BM_Register_FirstOpen(benchmark::State& state) {
+  prepareProgram();
+  bench::useSample(int(state.range(0)));
+  const bool cold = state.range(1) != 0;
+  const std::vector<std::string> files(std::begin(kDataFiles), std::end(kDataFiles));
+  FirstOpen sum;
+  double plainMs = 0;
+  for (auto _ : state) {
+    QFile::remove(QString::fromStdString(bench::workFolder() + "/PageChecks.INI"));  // no check passed before
+    cold ? bench::dropFromCache(files) : bench::readIntoCache(files);
+    plainMs += plainListsRead();
+    cold ? bench::dropFromCache(files) : bench::readIntoCache(files);
+    FirstOpen m;
+    std::istringstream(bench::runChild("--first-open", {QDir::currentPath().toStdString(), bench::workFolder()})) >>
+        m.openMs >> m.keyMaxMs >> m.checkMs >> m.keys;
+    if (m.openMs < 0) {
+      state.SkipWithError("the child run failed");
+      return;
+    }
+    state.SetIterationTime(m.openMs / 1000);
+    sum.openMs += m.openMs;
+    sum.checkMs += m.checkMs;
+    sum.keys += m.keys;
+    sum.keyMaxMs = std::max(sum.keyMaxMs, m.keyMaxMs);
+  }
+  report(state, sum.openMs, plainMs, 0);
+  state.counters.erase("rows");
+  state.counters["key_max_ms"] = sum.keyMaxMs;
+  state.counters["keys"] = double(sum.keys) / double(state.iterations());
+  state.counters["check_ms"] = sum.checkMs / double(state.iterations());
+}
+
 // Times `input` once per iteration, each time beside the plain read `plain`; `after`
 // runs untimed after each.
 void timeEach(benchmark::State& state, const Session& session, const std::function<void()>& input,
               const std::function<double()>& plain, const std::function<void()>& after = {}) {
-  double ms = 0, plainMs = 0, resident = 0;
+  double ms = 0, plainMs = 0, resident = 0, peak = 0;
   for (auto _ : state) {
+    core::resetPeakResident();
     const double t = session.timed(input);
     state.SetIterationTime(t / 1000);
     ms += t;
     state.PauseTiming();
     resident = std::max(resident, core::residentMegabytes());
+    peak = std::max(peak, core::peakResidentMegabytes());
     plainMs += plain();
     if (after) after();
     state.ResumeTiming();
   }
   report(state, ms, plainMs, session.rows());
   state.counters["rss_mb"] = resident;
+  state.counters["peak_mb"] = peak;
 }
 
 double plainInNumberOrder() { return plainRead("WHERE key_K1 IS NOT NULL ORDER BY key_K1, rowid"); }
@@ -240,6 +373,18 @@ void BM_Register_SwitchTabs(benchmark::State& state) {
     timeEach(
         state, session, [&] { session.chooseTab(2); }, plainInNumberOrder,
         [&] { session.timed([&] { session.chooseTab(1); }); });
+  });
+}
+
+// From tab 2 to tab 3: every certificate, now by recipient (back to tab 2 untimed).
+void BM_Register_Tab2To3(benchmark::State& state) {
+  onSample(state, [&] {
+    Session session;
+    session.timed([&] { session.chooseTab(2); });
+    timeEach(
+        state, session, [&] { session.chooseTab(3); },
+        [] { return plainRead("WHERE key_K2 IS NOT NULL ORDER BY key_K2, rowid"); },
+        [&] { session.timed([&] { session.chooseTab(2); }); });
   });
 }
 
@@ -323,8 +468,15 @@ void sizes(benchmark::internal::Benchmark* b) {
   for (const int n : bench::kSizes) b->Arg(n);
   b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 }
+void warmAndCold(benchmark::internal::Benchmark* b) {
+  for (const int n : bench::kSizes)
+    for (const int cold : {0, 1}) b->Args({n, cold});
+  b->ArgNames({"", "cold"})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+BENCHMARK(BM_Register_FirstOpen)->Apply(warmAndCold);
 BENCHMARK(BM_Register_Open)->Apply(sizes);
 BENCHMARK(BM_Register_SwitchTabs)->Apply(sizes);
+BENCHMARK(BM_Register_Tab2To3)->Apply(sizes);
 BENCHMARK(BM_Register_DownArrow)->Apply(sizes);
 BENCHMARK(BM_Register_TenDownArrows)->Apply(sizes);
 BENCHMARK(BM_Register_FuzzySearch)->Apply(sizes);

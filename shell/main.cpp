@@ -1,12 +1,13 @@
 // The program's entry: Qt's application object, process start, then the program body
 // on the main program thread. The process ends with exit code 0 once the body has
 // returned and the platform has closed what it left.
-#include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include "platform/core/heap.h"
+#include "platform/files/page_checks.h"
 #include "platform/threads/program_thread.h"
+#include "platform/ui/failure_messages.h"
 #include "platform/ui/message_box.h"
 #include "printing/browse_nastr.h"
 #include "printing/forma1_printouts.h"
@@ -16,7 +17,7 @@
 
 int main(int argc, char** argv) {
   core::returnLargeBlocksWhenFreed();
-  QApplication app(argc, argv);
+  ui::Application app(argc, argv);
   // The name the settings folder is kept under (~/.config/Kestrow).
   QApplication::setApplicationName(QStringLiteral("Kestrow"));
   // Qt's own dialogs and buttons in Russian, like the rest of the program.
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
   printing::registerLayoutProcedures();
   printing::registerReportProcedures();
   threads::runMain(shell::_main);
+  files::stopPageChecks();
   return 0;
 }

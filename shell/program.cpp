@@ -7,8 +7,11 @@
 #include "platform/files/busy_wait.h"
 #include "platform/services/procedure_registry.h"
 #include "platform/threads/program_thread.h"
+#include "platform/ui/failure_messages.h"
 #include "platform/ui/help_viewer.h"
+#include "platform/ui/page_check_waits.h"
 #include "platform/ui/picture_store.h"
+#include "platform/ui/style_cache.h"
 #include "shell/issuing_authority.h"
 #include "shell/main_frame.h"
 #include "shell/system_parameters.h"
@@ -34,6 +37,10 @@ void startProcess() {
   data::installThreadData();
   // A data file locked by another program thread is waited for without blocking it.
   files::setBusyWait(threads::yieldOnce);
+  // A file's pages are checked while the program goes on; a write waits for the check.
+  ui::installPageCheckWaits();
+  ui::installFailureMessages();
+  ui::limitStyleCache();
   setResourceFolders();
   registerShellProcedures();
 }

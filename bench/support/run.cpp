@@ -1,14 +1,18 @@
 #include "bench/support/run.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "bench/support/sample_certificates.h"
@@ -27,7 +31,15 @@ std::string& folder() {
   return path;
 }
 
-std::string sampleFolder(int certificates) { return workFolder() + "/sample-" + std::to_string(certificates); }
+// The samples are made in the work folder, or kept and used again from run to run in
+// the folder $KESTROW_BENCH_SAMPLES when it is set (making the larger ones takes a while).
+std::string sampleFolder(int certificates) {
+  const char* kept = std::getenv("KESTROW_BENCH_SAMPLES");
+  return std::string(kept && *kept ? kept : workFolder().c_str()) + "/sample-" + std::to_string(certificates);
+}
+
+// A sample once made whole carries this file.
+constexpr const char* kMadeMark = "/.made";
 
 // The sample files in the current directory: the certificates, a few thousand
 // counterparties, and three animals on every tenth certificate.
@@ -64,14 +76,53 @@ void makeSample(int certificates) {
   if (t.commit()) std::exit(1);
 }
 
+std::map<std::string, ChildRun>& childRuns() {
+  static std::map<std::string, ChildRun> runs;
+  return runs;
+}
+
 }  // namespace
 
 const std::string& workFolder() { return folder(); }
 
+bool addChildRun(const char* name, ChildRun run) { return childRuns().emplace(name, run).second; }
+
+std::string runChild(const char* name, const std::vector<std::string>& args) {
+  QProcess child;
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  QStringList arguments{QString::fromUtf8(name)};
+  for (const std::string& a : args) arguments << QString::fromStdString(a);
+  child.start(QCoreApplication::applicationFilePath(), arguments);
+  if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) return {};
+  return child.readAllStandardOutput().toStdString();
+}
+
+void dropFromCache(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) continue;
+    fdatasync(fd);
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    close(fd);
+  }
+}
+
+void readIntoCache(const std::vector<std::string>& paths) {
+  std::vector<char> block(1 << 20);
+  for (const std::string& path : paths) {
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) continue;
+    while (read(fd, block.data(), block.size()) > 0) {
+    }
+    close(fd);
+  }
+}
+
 void useSample(int certificates) {
   static std::set<int> made;
   const std::string at = sampleFolder(certificates);
-  if (made.insert(certificates).second) {
+  if (made.insert(certificates).second && !QFile::exists(QString::fromStdString(at + kMadeMark))) {
+    QDir(QString::fromStdString(at)).removeRecursively();
     QDir().mkpath(QString::fromStdString(at));
     // Made by a child process, so that the memory the writing took is not counted in
     // this one's.
@@ -86,6 +137,7 @@ void useSample(int certificates) {
       std::fprintf(stderr, "the sample of %d certificates could not be made\n", certificates);
       std::exit(1);
     }
+    QFile(QString::fromStdString(at + kMadeMark)).open(QIODevice::WriteOnly);
   }
   QDir::setCurrent(QString::fromStdString(at));
 }
@@ -102,6 +154,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "message: %s: %s\n", m.caption.c_str(), m.lines.empty() ? "" : m.lines.front().c_str());
     return m.defaultButton;
   });
+  if (argc > 1)
+    if (const auto run = bench::childRuns().find(argv[1]); run != bench::childRuns().end())
+      return run->second(argc - 2, argv + 2);
   int result = 0;
   {
     QTemporaryDir work(QDir::tempPath() + "/kestrow-bench-XXXXXX");

@@ -4,6 +4,7 @@
 
 #include <cstdlib>  // defines __GLIBC__ where the C library is glibc
 #include <fstream>
+#include <string>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -16,6 +17,15 @@ void returnLargeBlocksWhenFreed() {
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
 }
+
+double peakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmHWM:")) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;  // in kB
+  return 0;
+}
+
+void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 double residentMegabytes() {
   std::ifstream statm("/proc/self/statm");

@@ -14,5 +14,10 @@ void returnLargeBlocksWhenFreed();
 
 // The process's resident memory in megabytes (0 where the system does not say).
 double residentMegabytes();
+// The largest resident memory since resetPeakResident (or the process's start), in
+// megabytes (0 where the system does not say).
+double peakResidentMegabytes();
+// Starts the peak again from the present resident memory (where the system allows).
+void resetPeakResident();
 
 }  // namespace core

@@ -7,17 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/page_checks.h"
+
 namespace files {
 
 namespace {
 
 // All program threads are fibers of one OS thread: plain process-wide values.
 std::set<std::string>& damaged() {
-  static std::set<std::string> paths;
-  return paths;
-}
-
-std::set<std::string>& checked() {
   static std::set<std::string> paths;
   return paths;
 }
@@ -47,13 +44,9 @@ void markDamaged(const std::string& path) {
 
 bool isDamaged(const std::string& path) { return damaged().count(path) > 0; }
 
-bool pagesChecked(const std::string& path) { return checked().count(path) > 0; }
-
-void markPagesChecked(const std::string& path) { checked().insert(path); }
-
 void forgetFileChecks() {
+  stopPageChecks();
   damaged().clear();
-  checked().clear();
 }
 
 void addDamageListener(void* owner, DamageListener listener) { listeners().emplace_back(owner, listener); }

@@ -18,12 +18,9 @@ FileError damagedFileError();
 // By absolute path.
 void markDamaged(const std::string& path);
 bool isDamaged(const std::string& path);
-// Files whose pages were checked in this process. The check reads the whole file, so
-// it runs at a file's first open only; damage met later shows in the reads.
-bool pagesChecked(const std::string& path);
-void markPagesChecked(const std::string& path);
 
-// Forgets every damaged and checked file (a test starts afresh).
+// Forgets every damaged file and every check of a file's pages (page_checks.h), which
+// it stops first: a test starts afresh.
 void forgetFileChecks();
 
 // Called whenever a file is marked damaged, so that each connection re-checks the

@@ -1,9 +1,13 @@
 #include "platform/files/file_check.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace files {
 
@@ -26,24 +30,48 @@ bool hasHotJournal(const std::string& path) {
   return !ec && size > 0;
 }
 
-FileError damaged(const std::string& what) { return FileError::engine(26, what); }
+FileError damaged(const std::string& what) { return FileError::engine(SQLITE_NOTADB, what); }
+
+// The system's refusal as the file layer's error.
+FileError systemError(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM: return FileError::of(AccessDenied);
+    case ENOENT: return FileError::of(FileNotFound);
+    case ENOTDIR: return FileError::of(PathNotFound);
+    default: return FileError::engine(SQLITE_IOERR, std::strerror(error));
+  }
+}
 
 }  // namespace
 
-FileState fileStateOf(const std::string& path) {
+FileState fileStateOf(const std::string& path, FileError* why) {
   std::error_code ec;
   const auto status = fs::status(path, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+    if (why) *why = systemError(ec.value());
+    return FileState::Unreachable;
+  }
   if (!fs::exists(status)) return FileState::Missing;
   return fs::is_regular_file(status) ? FileState::Regular : FileState::Other;
 }
 
+bool folderGone(const std::string& path) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec);  // fails when the current folder is gone
+  return ec || !fs::is_directory(absolute.parent_path(), ec);
+}
+
 FileError checkDatabaseFile(const std::string& path) {
   if (fileStateOf(path) == FileState::Other) return damaged("not a regular file");
-  std::ifstream in(path, std::ios::binary);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return systemError(errno);
   unsigned char header[kHeaderSize] = {};
-  in.read(reinterpret_cast<char*>(header), kHeaderSize);
-  if (in.gcount() < kHeaderSize || std::memcmp(header, kMagic, sizeof kMagic) != 0)
-    return damaged("file is not a database");
+  const ssize_t got = ::pread(fd, header, kHeaderSize, 0);
+  const int readError = errno;
+  ::close(fd);
+  if (got < 0) return systemError(readError);
+  if (got < kHeaderSize || std::memcmp(header, kMagic, sizeof kMagic) != 0) return damaged("file is not a database");
   std::uint32_t pageSize = bigEndian(header + 16, 2);
   if (pageSize == 1) pageSize = 65536;
   const std::uint32_t changeCounter = bigEndian(header + 24, 4);
@@ -53,7 +81,7 @@ FileError checkDatabaseFile(const std::string& path) {
   if (pageCount == 0 || validFor != changeCounter || hasHotJournal(path)) return {};
   std::error_code ec;
   const auto size = fs::file_size(path, ec);
-  if (ec) return FileError::engine(ec.value(), ec.message());
+  if (ec) return systemError(ec.value());
   if (size < std::uintmax_t(pageCount) * pageSize)
     return damaged("file is truncated: " + std::to_string(size) + " bytes of " +
                    std::to_string(std::uintmax_t(pageCount) * pageSize));

@@ -9,6 +9,7 @@ std::string FileError::text() const {
   switch (code) {
     case NoError: return "No Error";
     case FileNotFound: return "File Not Found";
+    case PathNotFound: return "Path Not Found";
     case AccessDenied: return "Access Denied";
     case RecordNotAvailable: return "Record Not Available";
     case RecordNotFound: return "Record Not Found";

@@ -10,6 +10,7 @@ namespace files {
 enum ErrorCode : int {
   NoError = 0,
   FileNotFound = 2,
+  PathNotFound = 3,  // the folder of the file is not there (removed, or its share gone)
   AccessDenied = 5,
   RecordNotAvailable = 33,  // no further record in the order read, or the record is gone
   RecordNotFound = 35,      // no record with the key value asked for

@@ -6,6 +6,7 @@
 #include "platform/files/damaged_files.h"
 #include "platform/files/fault_injection.h"
 #include "platform/files/file_check.h"
+#include "platform/files/page_checks.h"
 
 namespace files {
 
@@ -23,7 +24,10 @@ void FileManager::Init(RecordFile& file, services::ErrorClass& errors) {
   keys_.clear();
 }
 
+FileManager::~FileManager() { unwatchPageChecks(this); }
+
 void FileManager::Kill() {
+  unwatchPageChecks(this);
   if (file_) file_->close();
   openings_ = 0;
   held_ = {};
@@ -42,6 +46,12 @@ std::size_t FileManager::keyIndexOf(const KeyDesc& key) {
 }
 
 services::Level FileManager::Throw(MessageId id) {
+  // A write refused because the file is damaged says so.
+  if (isDamage(error_) && (id == MessageId::InsertFailed || id == MessageId::UpdateFailed ||
+                           id == MessageId::DeleteFailed)) {
+    id = MessageId::FileDamaged;
+    damageShown_ = true;
+  }
   errors_->SetError(error_.code, error_.text(), error_.fileCode, error_.fileText);
   return errors_->ThrowFile(id, name_);
 }
@@ -53,7 +63,7 @@ services::Level FileManager::Throw(MessageId id, FileError e) {
 
 services::Level FileManager::result(FileError e) {
   error_ = std::move(e);
-  noteDamage();
+  if (isDamage(error_)) takeDamaged();
   return error_ ? Notify : Benign;
 }
 
@@ -66,6 +76,7 @@ services::Level FileManager::Open() {
 
 services::Level FileManager::Close() {
   if (openings_ > 0 && --openings_ == 0) {
+    unwatchPageChecks(this);
     file_->close();
     readOnly_ = false;
     damageShown_ = false;
@@ -124,22 +135,33 @@ services::Level FileManager::openPhysically() {
   file_->connection().setLockRecovery(LockRecover);
   readOnly_ = false;
   bool created = false;
-  if (fileStateOf(file_->path()) == FileState::Missing) {
-    if (!Create) return failOpen(MessageId::FileNotOpened, FileError::of(FileNotFound));
-    if (FaultInjection::instance().openRefused())
-      return failOpen(MessageId::FileNotCreated, FileError::of(AccessDenied));
-    if (FileError e = file_->createFile(created)) return failOpen(MessageId::FileNotCreated, std::move(e));
+  FileError unreachable;
+  switch (fileStateOf(file_->path(), &unreachable)) {
+    case FileState::Unreachable: return failOpen(MessageId::FileNotOpened, std::move(unreachable));
+    case FileState::Missing:
+      if (!Create) return failOpen(MessageId::FileNotOpened, FileError::of(FileNotFound));
+      if (folderGone(file_->path())) return failOpen(MessageId::FileNotCreated, FileError::of(PathNotFound));
+      if (FaultInjection::instance().openRefused())
+        return failOpen(MessageId::FileNotCreated, FileError::of(AccessDenied));
+      if (FileError e = file_->createFile(created)) return failOpen(MessageId::FileNotCreated, std::move(e));
+      break;
+    default: break;
   }
-  const services::Level opened = openExisting();
+  const services::Level opened = openExisting(created);
   if (opened == Benign && created) TakeCreated();
   return opened;
 }
 
-services::Level FileManager::openExisting() {
+services::Level FileManager::openExisting(bool created) {
   const std::string path = file_->path();
-  // A file of no bytes is no data file either: never taken for a missing one.
-  if (FileError e = checkDatabaseFile(path)) return failOpen(MessageId::FileNotOpened, std::move(e));
-  if (isDamaged(file_->absolutePath())) return openDamaged(damagedFileError());
+  // A file of no bytes is no data file either: never taken for a missing one. A file
+  // the system will not let us read is no damaged one: write access is refused too.
+  if (FileError e = checkDatabaseFile(path)) {
+    if (e.code == AccessDenied) Throw(MessageId::AccessDenied, e);
+    return failOpen(MessageId::FileNotOpened, std::move(e));
+  }
+  path_ = file_->absolutePath();
+  if (isDamaged(path_)) return openDamaged(damagedFileError());
   // Refused: once more after the lock recovery, then for reading only.
   Attempt attempt = tryAttach(Connection::Mode::ReadWrite);
   if (attempt == Attempt::Refused) attempt = tryAttach(Connection::Mode::ReadWrite);
@@ -149,18 +171,23 @@ services::Level FileManager::openExisting() {
     attempt = tryAttach(Connection::Mode::ReadOnly);
   }
   if (attempt != Attempt::Opened) return failOpen(MessageId::FileNotOpened, error_);
-  if (!pagesChecked(file_->absolutePath())) {
-    const FileError e = file_->checkPages();
-    if (isDamage(e)) {
-      file_->close();
-      return openDamaged(e);
-    }
-    if (readOnly_ && lockedOut(e)) return Benign;  // still locked: the reads wait for the lock, or say it is held
-    if (!e) markPagesChecked(file_->absolutePath());
-  }
+  // The pages are checked apart, while the program goes on; a write waits for the check.
+  if (created)
+    notePagesSound(path_);
+  else
+    requestPageCheck(path_);
+  if (pageCheckPending(path_)) watchPageCheck(path_, this, [this](const FileError& damage) { tellDamage(damage); });
   RecordFile::Health health;
   if (FileError e = file_->checkHealth(health))
     return readOnly_ && lockedOut(e) ? Benign : failOpen(MessageId::FileNotOpened, std::move(e));
+  // Mending the file writes it: only once its pages have passed.
+  const bool mends = health == RecordFile::Health::Empty || health == RecordFile::Health::KeysDamaged ||
+                     (health == RecordFile::Health::Sound && !readOnly_ && file_->lacksListParts());
+  if (mends)
+    if (FileError damage = awaitPageCheck(path_, name_)) {
+      file_->close();
+      return openDamaged(std::move(damage));
+    }
   switch (health) {
     case RecordFile::Health::Sound: break;
     case RecordFile::Health::Empty:
@@ -172,9 +199,10 @@ services::Level FileManager::openExisting() {
       if (const auto repaired = repairKeys(); repaired != Benign) return repaired;
       break;
   }
-  // A file made before the list indexes gets them once, when it can be written. They
-  // only speed up reading: without them the lists read the rows themselves.
-  if (!readOnly_) static_cast<void>(file_->addListIndexes());
+  // A file made before the list indexes and the kept count gets them once, when it can
+  // be written. They only speed up reading: without them the lists read the rows
+  // themselves, and counting counts.
+  if (!readOnly_) static_cast<void>(file_->addListParts());
   return Benign;
 }
 
@@ -191,13 +219,34 @@ services::Level FileManager::openDamaged(FileError damage) {
   return Benign;
 }
 
+void FileManager::takeDamaged() {
+  markDamaged(path_);
+  readOnly_ = true;
+}
+
 void FileManager::noteDamage() {
   if (!isDamage(error_)) return;
-  markDamaged(file_->absolutePath());
-  readOnly_ = true;
+  takeDamaged();
   if (damageShown_) return;
   damageShown_ = true;
   Throw(MessageId::FileDamaged);
+}
+
+// The check of the file's pages has found it damaged while it is open here.
+void FileManager::tellDamage(const FileError& damage) {
+  if (!file_->isOpen() || damageShown_) return;
+  error_ = damage;
+  noteDamage();
+}
+
+services::Level FileManager::AwaitCheck() {
+  if (!file_->isOpen() || !pageCheckPending(path_)) return Benign;
+  if (FileError damage = awaitPageCheck(path_, name_)) {
+    error_ = std::move(damage);
+    takeDamaged();
+    return Notify;
+  }
+  return Benign;
 }
 
 services::Level FileManager::repairKeys() {
@@ -221,6 +270,7 @@ services::Level FileManager::PrimeRecord() {
 
 services::Level FileManager::primeAutoNumber(const KeyInfo& key) {
   if (const services::Level rc = UseFile(); rc != Benign) return rc;
+  if (AwaitCheck() != Benign) return Throw(MessageId::InsertFailed);
   const std::size_t k = keyIndexOf(*key.key);
   const std::size_t size = file_->layout().size;
   const std::vector<char> primed(static_cast<char*>(file_->buffer()), static_cast<char*>(file_->buffer()) + size);
@@ -231,6 +281,7 @@ services::Level FileManager::primeAutoNumber(const KeyInfo& key) {
         held_ = file_->position();
         return Benign;
       }
+      if (isDamage(error_)) return Throw(MessageId::InsertFailed);
     }
     errors_->SetKey(key.description);
     if (Throw(MessageId::AutoNumberFailed) != Benign) return Notify;
@@ -249,8 +300,13 @@ services::Level FileManager::CancelAutoInc() {
 
 // ---- writing ----
 
+services::Level FileManager::writable() {
+  const services::Level rc = UseFile();
+  return rc != Benign ? rc : AwaitCheck();
+}
+
 services::Level FileManager::TryInsert() {
-  if (const services::Level rc = UseFile(); rc != Benign) return rc;
+  if (const services::Level rc = writable(); rc != Benign) return rc;
   if (!HoldsAutoInc()) return result(file_->add());
   // The held auto-numbered record becomes the new record.
   file_->setPosition(held_);
@@ -265,7 +321,7 @@ services::Level FileManager::Insert() {
 }
 
 services::Level FileManager::TryUpdate() {
-  if (const services::Level rc = UseFile(); rc != Benign) return rc;
+  if (const services::Level rc = writable(); rc != Benign) return rc;
   return result(file_->put());
 }
 
@@ -275,7 +331,7 @@ services::Level FileManager::Update() {
 }
 
 services::Level FileManager::TryDelete() {
-  if (const services::Level rc = UseFile(); rc != Benign) return rc;
+  if (const services::Level rc = writable(); rc != Benign) return rc;
   if (result(file_->erase()) != Benign) return Notify;
   if (file_->position().rowid == held_.rowid) held_ = {};
   return Benign;

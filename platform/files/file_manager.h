@@ -5,6 +5,11 @@
 // keys, falling back to reading only), primes new records with automatic numbering,
 // and reports every failure through the thread's error reporter as a numbered message.
 // Results are levels: Benign, Notify (failed, reported or not), Fatal.
+//
+// The first open of a file in a run asks for the check of its pages (page_checks.h),
+// which runs apart while the file is used; every write waits until it has passed. A
+// file found damaged, by the check or by a read, is read only from then on: the user
+// is told once (message 27), and every write refused says so again.
 
 #include <string>
 #include <vector>
@@ -17,7 +22,7 @@ namespace files {
 class FileManager {
  public:
   FileManager() = default;
-  virtual ~FileManager() = default;
+  virtual ~FileManager();
   FileManager(const FileManager&) = delete;
   FileManager& operator=(const FileManager&) = delete;
 
@@ -36,6 +41,9 @@ class FileManager {
   services::Level UseFile();
   bool Opened() const { return openings_ > 0; }
   bool ReadOnly() const { return readOnly_; }
+  // Waits until the check of the open file's pages has finished; Notify, the damage
+  // being the last failure, when it found the file damaged. The writes call it first.
+  services::Level AwaitCheck();
 
   // New records: clears the buffer, calls PrimeFields, and numbers the auto-number key
   // by adding the record at once (held until the insert or CancelAutoInc).
@@ -92,12 +100,16 @@ class FileManager {
     bool autoNumber;
   };
   services::Level openPhysically();
-  services::Level openExisting();
+  services::Level openExisting(bool created);
   // Opens a damaged file for reading only, after saying that it is damaged.
   services::Level openDamaged(FileError damage);
-  // After a failure that shows the file damaged: no more writes to it, and the user
-  // is told once.
+  // The file is damaged: no more writes to it, here or elsewhere.
+  void takeDamaged();
+  // After a failure that shows the file damaged: takeDamaged, and the user is told once.
   void noteDamage();
+  void tellDamage(const FileError& damage);
+  // UseFile, then AwaitCheck: what every write does first.
+  services::Level writable();
   services::Level failOpen(services::MessageId id, FileError e);
   enum class Attempt { Opened, Refused, Failed };
   Attempt tryAttach(Connection::Mode mode);
@@ -110,6 +122,7 @@ class FileManager {
   RecordFile* file_ = nullptr;
   services::ErrorClass* errors_ = nullptr;
   std::string name_;
+  std::string path_;  // absolute, from the physical open
   std::vector<KeyInfo> keys_;
   int openings_ = 0;
   bool readOnly_ = false;

@@ -30,7 +30,7 @@ FileError RecordFile::statement(StatementId id, Statement*& out) {
     case Erase: return prepared(*out, sql_.erase());
     case ById: return prepared(*out, sql_.selectById());
     case VersionOf: return prepared(*out, sql_.versionOf());
-    case Count: return prepared(*out, sql_.count());
+    case Count: return prepared(*out, sql_.count(countKept_));
     case DataVersion: return prepared(*out, sql_.dataVersion());
     case SelectAll: return prepared(*out, sql_.selectAll());
     case SetKeys: return prepared(*out, sql_.setKeys());

@@ -58,7 +58,11 @@ std::string RecordFile::path() const {
   return std::filesystem::path(name).has_extension() ? name : name + ".DAT";
 }
 
-std::string RecordFile::absolutePath() const { return std::filesystem::absolute(path()).lexically_normal().string(); }
+std::string RecordFile::absolutePath() const {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path(), ec);
+  return (ec ? std::filesystem::path(path()) : absolute).lexically_normal().string();
+}
 
 std::size_t RecordFile::keyIndex(const KeyDesc& key) const {
   for (std::size_t k = 0; k < desc_.keys.size(); ++k)
@@ -86,7 +90,7 @@ void RecordFile::close() {
 }
 
 FileError RecordFile::checkHealth(Health& health) {
-  std::set<std::string> tables, columns, indexes;
+  std::set<std::string> tables, triggers, columns, indexes;
   const std::string schema = '"' + schema_ + '"';
   if (FileError e =
           columnValues(connection_, "SELECT name FROM " + schema + ".sqlite_master WHERE type='table'", 0, tables))
@@ -95,6 +99,12 @@ FileError RecordFile::checkHealth(Health& health) {
     health = tables.empty() ? Health::Empty : Health::Foreign;
     return {};
   }
+  if (FileError e = columnValues(connection_, "SELECT name FROM " + schema + ".sqlite_master WHERE type='trigger'",
+                                 0, triggers))
+    return e;
+  const auto [counts, in, out] = RecordSql::kCountParts;
+  countKept_ = sql_.keepsCount() && tables.count(counts) && triggers.count(in) && triggers.count(out);
+  if (statements_) statements_[Count].finalize();  // it counts the way found now
   if (FileError e = columnValues(connection_, "PRAGMA " + schema + ".table_info(records)", 1, columns)) return e;
   health = Health::Foreign;
   if (!columns.count("_ver")) return {};
@@ -120,17 +130,6 @@ FileError RecordFile::checkHealth(Health& health) {
   return {};
 }
 
-FileError RecordFile::checkPages() {
-  std::set<std::string> report;
-  if (FileError e = columnValues(connection_, "PRAGMA \"" + schema_ + "\".quick_check(1)", 0, report)) return e;
-  if (report == std::set<std::string>{"ok"}) return {};
-  // The engine's first finding, without the name it gives the database: "Page 237: …".
-  std::string finding = report.empty() ? "damaged" : *report.begin();
-  if (finding.starts_with("*** in database")) finding.erase(0, finding.find('\n') + 1);
-  std::replace(finding.begin(), finding.end(), '\n', ' ');
-  return FileError::engine(SQLITE_CORRUPT, finding);
-}
-
 FileError RecordFile::createFile(bool& created) {
   namespace fs = std::filesystem;
   const std::string target = absolutePath();
@@ -143,6 +142,7 @@ FileError RecordFile::createFile(bool& created) {
   std::string script = "BEGIN;" + sql.createTable() + ";";
   for (std::size_t k = 0; k < keyCount(); ++k) script += sql.createIndex(k) + ";";
   for (std::size_t i = 0; i < sql.listIndexCount(); ++i) script += sql.createListIndex(i) + ";";
+  if (sql.keepsCount()) script += sql.createCount() + ";";
   script += "COMMIT;";
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(building.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -152,7 +152,7 @@ FileError RecordFile::createFile(bool& created) {
   // Renaming never replaces a file of that name that another station made meanwhile.
   if (!e) {
     created = QFile::rename(QString::fromStdString(building), QString::fromStdString(target));
-    if (!created && !fs::exists(target)) e = FileError::engine(SQLITE_CANTOPEN, "cannot give the new file its name");
+    if (!created && !fs::exists(target, ignored)) e = FileError::engine(SQLITE_CANTOPEN, "cannot give the new file its name");
   }
   fs::remove(building, ignored);
   return e;
@@ -167,17 +167,26 @@ FileError RecordFile::createTable() {
     if (FileError e = connection_.exec(sql_.createIndex(k))) return e;
   for (std::size_t i = 0; i < sql_.listIndexCount(); ++i)
     if (FileError e = connection_.exec(sql_.createListIndex(i))) return e;
-  return t.commit();
+  if (sql_.keepsCount())
+    if (FileError e = connection_.exec(sql_.createCount())) return e;
+  if (FileError e = t.commit()) return e;
+  countKept_ = sql_.keepsCount();
+  statements_[Count].finalize();
+  return {};
 }
 
-FileError RecordFile::addListIndexes() {
-  if (missingListIndexes_.empty()) return {};
+FileError RecordFile::addListParts() {
+  if (!lacksListParts()) return {};
   Transaction t(connection_);
   if (FileError e = t.start(false)) return e;
   for (const std::size_t i : missingListIndexes_)
     if (FileError e = connection_.exec(sql_.createListIndex(i))) return e;
+  if (sql_.keepsCount() && !countKept_)
+    if (FileError e = connection_.exec(sql_.createCount())) return e;
   if (FileError e = t.commit()) return e;
   missingListIndexes_.clear();
+  countKept_ = sql_.keepsCount();
+  statements_[Count].finalize();
   return {};
 }
 

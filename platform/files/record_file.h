@@ -34,7 +34,8 @@ class RecordFile {
   Connection& connection() const { return connection_; }
   // The file's name on disk: the declared name, with ".DAT" when it has no extension.
   std::string path() const;
-  // The same, absolute: how connections and the damaged-file list know the file.
+  // The same, absolute: how connections and the damaged-file list know the file (as
+  // it is when the current folder is gone, and no absolute path can be made).
   std::string absolutePath() const;
 
   static constexpr std::size_t kNoKey = std::size_t(-1);
@@ -52,9 +53,6 @@ class RecordFile {
 
   enum class Health { Sound, Empty, KeysDamaged, Foreign };
   FileError checkHealth(Health& health);
-  // The engine's quick check of every page of the open file: an error for which
-  // isDamage() holds when the file is damaged.
-  FileError checkPages();
   // Creates the missing file with its table and keys. The file is built under another
   // name and then takes its own, so no station ever sees it half made; when another
   // station created it meanwhile, that file stays, this one is dropped and `created`
@@ -63,9 +61,10 @@ class RecordFile {
   FileError createTable();
   // Computes every key column anew and recreates the key indexes.
   FileError rebuildKeys();
-  // Adds the list indexes (record_sql.h) that checkHealth() found missing: a file
-  // made before them lacks them.
-  FileError addListIndexes();
+  // Adds the list indexes and the kept count (record_sql.h) that checkHealth() found
+  // missing: a file made before them lacks them.
+  FileError addListParts();
+  bool lacksListParts() const { return !missingListIndexes_.empty() || (sql_.keepsCount() && !countKept_); }
 
   // Where the record last read or added is: its rowid and its version.
   struct Position {
@@ -153,6 +152,7 @@ class RecordFile {
   RecordSql sql_;
   std::string schema_;
   std::vector<std::size_t> missingListIndexes_;  // as checkHealth() found them
+  bool countKept_ = false;                       // the file keeps its count, as checkHealth() found
   bool open_ = false;
   std::unique_ptr<Statement[]> statements_;
   Position position_;

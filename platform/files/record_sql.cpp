@@ -98,7 +98,20 @@ std::string RecordSql::selectColumns(const std::string& keyExpr) const {
 
 std::string RecordSql::selectById() const { return selectColumns("NULL") + " WHERE rowid=?1"; }
 std::string RecordSql::versionOf() const { return "SELECT _ver FROM " + table() + " WHERE rowid=?1"; }
-std::string RecordSql::count() const { return "SELECT count(*) FROM " + table(); }
+std::string RecordSql::createCount() const {
+  const auto [counts, in, out] = kCountParts;
+  const std::string t = schema_ + "." + counts;
+  // Unqualified names in a trigger are those of its own file.
+  return std::string("CREATE TABLE IF NOT EXISTS ") + t + "(n INTEGER NOT NULL);" + "DELETE FROM " + t +
+         ";INSERT INTO " + t + " SELECT count(*) FROM " + table() + ";CREATE TRIGGER IF NOT EXISTS " + schema_ +
+         "." + in + " AFTER INSERT ON records BEGIN UPDATE " + counts + " SET n=n+1; END;" +
+         "CREATE TRIGGER IF NOT EXISTS " + schema_ + "." + out + " AFTER DELETE ON records BEGIN UPDATE " + counts +
+         " SET n=n-1; END";
+}
+
+std::string RecordSql::count(bool kept) const {
+  return kept ? "SELECT n FROM " + schema_ + "." + kCountParts[0] : "SELECT count(*) FROM " + table();
+}
 std::string RecordSql::selectAll() const { return selectColumns("NULL") + " ORDER BY rowid"; }
 
 std::string RecordSql::readInKeyOrder(std::size_t key, bool forward, bool after) const {

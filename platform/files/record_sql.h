@@ -9,7 +9,10 @@
 // per key and one over every record, each holding the position, the version and the
 // lists' fields after its key. A list is then read from its index alone, a small
 // fraction of the pages of the long rows. They sit beside the key indexes, which stay
-// as they were.
+// as they were. Such a file also keeps its count of records: a table of one row that
+// two triggers keep equal to it, whatever program writes the file, so that counting
+// reads one page instead of an index over every record (from a cold disk, hundreds of
+// scattered pages).
 
 #include <span>
 #include <string>
@@ -50,7 +53,13 @@ class RecordSql {
   // Parameter: rowid.
   std::string selectById() const;
   std::string versionOf() const;  // parameter: rowid; column: version
-  std::string count() const;
+  // The kept count (above): whether the file keeps one; the names of its table and
+  // triggers; the statements that make them, with the count as it is now.
+  bool keepsCount() const { return !storedFirst_.empty(); }
+  static constexpr const char* kCountParts[] = {"records_count", "records_count_in", "records_count_out"};
+  std::string createCount() const;
+  // The number of records, from the kept count when `kept`.
+  std::string count(bool kept) const;
   // A number that changes whenever another connection commits a change to the file.
   std::string dataVersion() const { return "PRAGMA " + schema_ + ".data_version"; }
   std::string selectAll() const;  // every row in record order

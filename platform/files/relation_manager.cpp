@@ -174,13 +174,16 @@ void RelationManager::collect(bool deleting, Visited& visited) {
     if (acts(deleting ? r.deleteMode : r.updateMode)) r.related->collect(deleting, visited);
 }
 
-// Every file taking part is opened before the transaction begins: a file cannot join
-// the connection inside one.
+// Every file taking part is opened before the transaction begins (a file cannot join
+// the connection inside one), and the checks of their pages have passed.
 services::Level RelationManager::useParticipants(bool deleting) {
   Visited visited;
   collect(deleting, visited);
   for (const RelationManager* rm : visited)
     if (const services::Level rc = rm->Me->UseFile(); rc != Benign) return rc;
+  for (const RelationManager* rm : visited)
+    if (rm->Me->AwaitCheck() != Benign)
+      return raise({deleting ? MessageId::DeleteFailed : MessageId::UpdateFailed, rm->Me, rm->Me->LastError()});
   return Benign;
 }
 

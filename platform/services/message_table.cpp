@@ -48,6 +48,8 @@ constexpr MessageEntry messages[] = {
      "Error: (%ErrorText) attempting to open the current VIEW. Filter and Range Limits ignored."},
     {MessageId::UnsupportedQueryColumn, Notify, "Unsupported QBE Column",
      "The saved QBE column, %Field is not supported. It will be dropped from the query."},
+    {MessageId::UnexpectedError, Notify, "Unexpected Error",
+     "Error: (%Message) in %Procedure.|What was being done there has been stopped."},
 };
 
 }  // namespace

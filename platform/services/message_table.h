@@ -34,6 +34,7 @@ enum class MessageId : int {
   FileUsedBeforeOpen = 42,        // "File Usage Error"
   ViewOpenFailed = 43,            // "View Open Error": filter and range ignored
   UnsupportedQueryColumn = 44,    // "Unsupported QBE Column"
+  UnexpectedError = 47,           // "Unexpected Error": a failure the program met no other way
 };
 
 // Levels of messages and of the results of window and file operations.

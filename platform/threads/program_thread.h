@@ -87,4 +87,31 @@ bool settled();
 // and it returns at once.
 void yieldOnce();
 
+// The number of the program thread whose code runs now; 0 on Qt's own stack (a Qt
+// handler) and outside runMain. Only a program thread can wait (waitUntil).
+int runningThreadNumber();
+// The number of the main program thread; 0 when none runs.
+int mainThreadNumber();
+
+// Runs `call` on program thread `number` the next time that thread waits for an event,
+// before it takes the event: how Qt's own stack or an OS thread of its own hands work
+// to a program thread (a message box needs one). The call may wait like the thread's
+// own code. False when no such thread runs; a call still queued when the thread ends
+// is dropped.
+bool postCall(int number, std::function<void()> call);
+
+// Runs `call` on Qt's stack once no program thread can go on and Qt has handled the
+// events posted until then, so that the windows show what the threads made of their
+// input (used to start background work after a window has shown what it read).
+// Outside runMain it runs at once.
+void whenIdle(std::function<void()> call);
+
+// What becomes of an exception that leaves a thread's procedure. With a handler, the
+// handler runs on that thread, inside the catch block (std::current_exception() is the
+// exception), and the thread then ends as if the procedure had returned; the run goes
+// on. Without one (the default), the run ends as runMain says. Returns the handler
+// installed before.
+using FailureHandler = std::function<void()>;
+FailureHandler setFailureHandler(FailureHandler handler);
+
 }  // namespace threads

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QEventLoop>
 
+#include <algorithm>
+#include <limits>
 #include <new>
 #include <utility>
 
@@ -16,6 +18,11 @@ Scheduler* activeScheduler = nullptr;
 int nextNumber = 1;
 
 QEvent::Type wakeEvent() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+QEvent::Type idleEvent() {
   static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
   return type;
 }
@@ -79,7 +86,36 @@ void Scheduler::wake() {
   QCoreApplication::postEvent(this, new QEvent(wakeEvent()));
 }
 
+void Scheduler::whenIdle(std::function<void()> call) {
+  idleCalls_.push_back(std::move(call));
+  lookForIdle();
+}
+
+// Posted behind everything else: Qt delivers it once it has handled what the threads
+// posted (a window's paint among them).
+void Scheduler::lookForIdle() {
+  if (idleLookPosted_) return;
+  idleLookPosted_ = true;
+  QCoreApplication::postEvent(this, new QEvent(idleEvent()), std::numeric_limits<int>::min());
+}
+
+void Scheduler::runIdleCalls() {
+  idleLookPosted_ = false;
+  const bool busy = inRound_ || std::any_of(threads_.begin(), threads_.end(),
+                                            [this](const auto& thread) { return thread->runnable(round_ + 1); });
+  if (busy) {
+    wake();
+    lookForIdle();
+    return;
+  }
+  for (auto& call : std::exchange(idleCalls_, {})) call();
+}
+
 bool Scheduler::event(QEvent* event) {
+  if (event->type() == idleEvent()) {
+    runIdleCalls();
+    return true;
+  }
   if (event->type() != wakeEvent()) return QObject::event(event);
   wakePosted_ = false;
   // Delivered inside a fiber (something ran Qt's loop there): try again from Qt's own.
@@ -190,6 +226,32 @@ void waitUntil(const std::function<bool()>& ready) {
 bool settled() {
   const Scheduler* scheduler = Scheduler::active();
   return !scheduler || scheduler->settled();
+}
+
+int runningThreadNumber() {
+  Scheduler* scheduler = Scheduler::active();
+  Thread* running = scheduler ? scheduler->running() : nullptr;
+  return running ? running->number() : 0;
+}
+
+int mainThreadNumber() {
+  Scheduler* scheduler = Scheduler::active();
+  Thread* main = scheduler ? scheduler->mainThread() : nullptr;
+  return main ? main->number() : 0;
+}
+
+bool postCall(int number, std::function<void()> call) {
+  ProgramThread* thread = findThread(number);
+  if (!thread) return false;
+  thread->post(std::make_unique<CallEvent>(std::move(call)));
+  return true;
+}
+
+void whenIdle(std::function<void()> call) {
+  if (Scheduler* scheduler = Scheduler::active())
+    scheduler->whenIdle(std::move(call));
+  else
+    call();
 }
 
 void yieldOnce() {

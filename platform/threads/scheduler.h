@@ -22,6 +22,12 @@ namespace threads {
 
 class Scheduler;
 
+// A call handed to a program thread (postCall); its wait for events runs it.
+struct CallEvent final : ThreadEvent {
+  explicit CallEvent(std::function<void()> c) : call(std::move(c)) {}
+  std::function<void()> call;
+};
+
 // A program thread: its fiber, its event queue, its context, and what it waits for.
 class Thread final : public ProgramThread {
  public:
@@ -99,6 +105,7 @@ class Scheduler final : public QObject {
   bool settled() const;
   // Makes Qt's loop run the threads soon (once, however often it is asked).
   void wake();
+  void whenIdle(std::function<void()> call);
 
  protected:
   bool event(QEvent* event) override;
@@ -109,6 +116,9 @@ class Scheduler final : public QObject {
   void resume(Thread& thread);
   void endAll();
   bool anyWaitsForCondition() const;
+  // Asks Qt, behind every event posted so far, whether the threads are idle.
+  void lookForIdle();
+  void runIdleCalls();
 
   std::vector<std::unique_ptr<Thread>> threads_;  // in start order, the main one first
   Thread* main_ = nullptr;
@@ -117,6 +127,8 @@ class Scheduler final : public QObject {
   std::exception_ptr failure_;
   std::uint64_t round_ = 0;
   bool wakePosted_ = false;
+  std::vector<std::function<void()>> idleCalls_;
+  bool idleLookPosted_ = false;
   bool inRound_ = false;
   bool ending_ = false;
 };

@@ -11,7 +11,14 @@ namespace {
 // Thrown out of the wait of a thread that runMain ends, so that its stack unwinds.
 // Deliberately not a std::exception: handlers for those let it pass.
 struct ThreadEnded {};
+
+FailureHandler& failureHandler() {
+  static FailureHandler handler;
+  return handler;
+}
 }  // namespace
+
+FailureHandler setFailureHandler(FailureHandler handler) { return std::exchange(failureHandler(), std::move(handler)); }
 
 Thread::Thread(Scheduler& scheduler, int number, std::function<void()> procedure, std::size_t stackSize)
     : scheduler_(scheduler), number_(number), procedure_(std::move(procedure)), fiber_(stackSize, [this] { body(); }) {}
@@ -28,15 +35,19 @@ void Thread::post(std::unique_ptr<ThreadEvent> event) {
 
 std::unique_ptr<ThreadEvent> Thread::waitEvent() {
   requireRunning("waitEvent");
-  // Threads started in the handler just finished run before the next event is taken.
-  bool startedFirst = startedSinceWait_;
-  while (queue_.empty() || startedFirst) {
-    startedFirst = false;
-    if (!suspend(Wait::Event)) return nullptr;
+  for (;;) {
+    // Threads started in the handler just finished run before the next event is taken.
+    bool startedFirst = startedSinceWait_;
+    while (queue_.empty() || startedFirst) {
+      startedFirst = false;
+      if (!suspend(Wait::Event)) return nullptr;
+    }
+    std::unique_ptr<ThreadEvent> event = std::move(queue_.front());
+    queue_.pop_front();
+    auto* posted = dynamic_cast<CallEvent*>(event.get());
+    if (!posted) return event;
+    posted->call();
   }
-  std::unique_ptr<ThreadEvent> event = std::move(queue_.front());
-  queue_.pop_front();
-  return event;
 }
 
 bool Thread::runnable(std::uint64_t round) const {
@@ -93,6 +104,15 @@ void Thread::body() {
   } catch (const ThreadEnded&) {
   } catch (...) {
     failure = std::current_exception();
+    if (const FailureHandler handler = failureHandler()) {
+      try {
+        handler();
+        failure = nullptr;
+      } catch (const ThreadEnded&) {
+        failure = nullptr;
+      } catch (...) {
+      }
+    }
   }
   procedure_ = nullptr;
   context_.reset();

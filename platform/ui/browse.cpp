@@ -207,13 +207,16 @@ void BrowseClass::refill(std::optional<std::int64_t> keep, long fallbackRow) {
   setUpView(order);
   const bool reordered = reorderLoaded();
   sortedLoaded_ = false;
-  if (!reordered) openView();  // before the rows go: a message shown here paints the old rows
-  appliedRange_ = rangeValue(order);
   if (!reordered) {
+    // The rows shown go before the view reads the new ones: the two are never held at
+    // once. The list shows none meanwhile (a message shown while reading paints it).
     queue_->Free();
+    box_->emptied();
+    openView();
     loadedAll_ = !opened_;
     shareViewImages();
   }
+  appliedRange_ = rangeValue(order);
   for (Order& o : orders_)
     if (o.locator) o.locator->Reset();
   Fetch(Fill::Page);  // rows re-ordered are all loaded: this lets an override look at them again

@@ -248,6 +248,12 @@ void ListBox::reload(long row) {
   post(int(EventKind::NewSelection));
 }
 
+void ListBox::emptied() {
+  ++quiet_;
+  model_->reload();
+  --quiet_;
+}
+
 void ListBox::appended(std::size_t) { model_->appended(); }
 
 long ListBox::current() const {

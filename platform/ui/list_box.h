@@ -62,6 +62,9 @@ class ListBox final : public QObject {
   // ---- Rows ----
   // The queue was filled or re-ordered: show it anew, highlighting `row` (-1: none).
   void reload(long row);
+  // The queue was emptied to be filled again: no rows are shown meanwhile, and nothing
+  // is announced until the reload.
+  void emptied();
   // Rows were appended to the queue from `first` on.
   void appended(std::size_t first);
   long current() const;  // the highlighted row, -1 when none

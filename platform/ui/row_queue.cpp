@@ -51,7 +51,7 @@ void RowQueue::Free() {
   rows_ = {};
   packed_.clear();
   kept_ = {};
-  looks_ = {};
+  looks_.clear();
   positions_ = {};
   order_ = {};
 }
@@ -63,24 +63,54 @@ void RowQueue::reserve(std::size_t rows) {
   order_.reserve(rows);
 }
 
+void RowQueue::CellLooks::set(std::size_t cell, std::uint32_t look) {
+  if (wide_.empty() && look > 0xFFFF) {
+    wide_.assign(narrow_.begin(), narrow_.end());
+    narrow_ = {};
+  }
+  if (wide_.empty())
+    narrow_[cell] = std::uint16_t(look);
+  else
+    wide_[cell] = look;
+}
+
+void RowQueue::CellLooks::add(std::size_t cells) {
+  if (wide_.empty())
+    narrow_.resize(narrow_.size() + cells);
+  else
+    wide_.resize(wide_.size() + cells);
+}
+
+void RowQueue::CellLooks::reserve(std::size_t cells) {
+  if (wide_.empty())
+    narrow_.reserve(cells);
+  else
+    wide_.reserve(cells);
+}
+
+void RowQueue::CellLooks::clear() {
+  narrow_ = {};
+  wide_ = {};
+}
+
 void RowQueue::setLook(std::size_t row, int column, const CellLook& look) {
-  std::uint32_t& at = looks_[cell(row, column)];
+  const std::size_t at = cell(row, column);
   for (const std::uint32_t i : recent_)
     if (palette_[i] == look) {
-      at = i;
+      looks_.set(at, i);
       return;
     }
   auto [found, added] = paletteIndex_.try_emplace(look, std::uint32_t(palette_.size()));
   if (added) palette_.push_back(look);
   std::copy_backward(std::begin(recent_), std::end(recent_) - 1, std::end(recent_));
   recent_[0] = found->second;
-  at = found->second;
+  looks_.set(at, found->second);
 }
 
 std::size_t RowQueue::add(std::int64_t position) {
   const std::size_t slot = positions_.size();
   rows_.push_back(nullptr);
-  looks_.resize(looks_.size() + columns_.size());
+  looks_.add(columns_.size());
   positions_.push_back(position);
   order_.push_back(std::uint32_t(slot));
   return order_.size() - 1;

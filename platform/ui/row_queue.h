@@ -77,7 +77,7 @@ class RowQueue {
   std::string_view textAt(std::size_t row, int column) const { return textIn(slot(row), column); }
   std::int64_t scaledAt(std::size_t row, int column) const { return scaledIn(slot(row), column); }
   std::int64_t position(std::size_t row) const { return positions_[slot(row)]; }
-  const CellLook& look(std::size_t row, int column) const { return palette_[looks_[cell(row, column)]]; }
+  const CellLook& look(std::size_t row, int column) const { return palette_[looks_.at(cell(row, column))]; }
   void setLook(std::size_t row, int column, const CellLook& look);
   // Copies a row's bound fields into `record`.
   void toRecord(std::size_t row, void* record) const;
@@ -109,6 +109,21 @@ class RowQueue {
   std::int64_t scaledIn(std::size_t slot, int column) const;
   std::size_t cell(std::size_t row, int column) const { return slot(row) * columns_.size() + std::size_t(column); }
 
+  // Per cell, its look's index in the palette: two bytes a cell while the palette has
+  // at most 65 536 looks (a list has a handful), four from then on.
+  class CellLooks {
+   public:
+    std::uint32_t at(std::size_t cell) const { return wide_.empty() ? narrow_[cell] : wide_[cell]; }
+    void set(std::size_t cell, std::uint32_t look);
+    void add(std::size_t cells);  // cells with the list's own look
+    void reserve(std::size_t cells);
+    void clear();
+
+   private:
+    std::vector<std::uint16_t> narrow_;
+    std::vector<std::uint32_t> wide_;
+  };
+
   std::span<const ListColumn> columns_;
   std::vector<core::FieldDesc> fields_;        // image layout per column
   std::vector<const core::FieldDesc*> bound_;  // the record field of each column, if bound
@@ -118,7 +133,7 @@ class RowQueue {
   core::PackedRows packed_;
   std::vector<std::shared_ptr<const core::PackedRows>> kept_;  // of rows shared
   std::vector<std::string_view> texts_;                        // of the row being stored, per column
-  std::vector<std::uint32_t> looks_;                           // per cell, an index into the palette
+  CellLooks looks_;
   std::vector<CellLook> palette_{CellLook{}};
   std::map<CellLook, std::uint32_t> paletteIndex_{{CellLook{}, 0}};
   std::uint32_t recent_[4] = {};  // the looks set last, tried before the index

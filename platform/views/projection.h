@@ -39,6 +39,8 @@ class Projection {
   std::size_t rows() const { return rows_.size(); }
   const char* image(std::size_t row) const { return rows_[row]; }
   std::shared_ptr<const core::PackedRows> store() const { return packed_; }
+  // Makes room for `rows` rows in all.
+  void reserve(std::size_t rows) { rows_.reserve(rows); }
   // Adds the row of the fields' columns of a selected row, from `first` on.
   void add(sqlite3_stmt* stmt, int first);
   // Row `row` takes the fields of a selected row instead.

@@ -1,6 +1,7 @@
 #include "platform/views/term_values.h"
 
 #include <QThreadPool>
+#include <algorithm>
 #include <latch>
 
 #include "platform/core/packed_rows.h"
@@ -12,13 +13,16 @@ namespace {
 // Rows scored by one task: enough that handing it over costs little beside the work,
 // few enough that the last one ends soon after the read.
 constexpr std::size_t kChunkRows = 1024;
+// Chunks handed over and not yet scored, per thread of the pool: the read waits rather
+// than run far ahead, since every chunk waiting holds its rows' images and subject.
+constexpr int kWaitingPerThread = 4;
 
 }  // namespace
 
 struct TermValues::Chunk {
   std::size_t term = 0;
   std::vector<const char*> images;
-  std::vector<std::size_t> places;  // of its scores in the values
+  std::size_t first = 0;  // where its first score goes in the values; a row's others follow by the terms
   std::optional<expr::ScoreSubject> subject;
   std::vector<int> scores;
   std::latch done{1};
@@ -48,8 +52,7 @@ void TermValues::append(const char* image) {
   for (std::size_t t = 0; t < terms_.size(); ++t) {
     if (!splits_[t]) {
       const expr::Value v = terms_[t].expression.evaluate();
-      values_.push_back(v.isText() ? TermValue{true, 0, std::string(v.textView())}
-                                   : TermValue{false, v.toNumber(), {}});
+      values_.push_back(v.isText() ? TermValue::ofText(v.textView()) : TermValue{v.toNumber(), nullptr});
       continue;
     }
     std::unique_ptr<Chunk>& c = splits_[t]->filling;
@@ -57,22 +60,24 @@ void TermValues::append(const char* image) {
       c = std::make_unique<Chunk>();
       c->term = t;
       c->images.reserve(kChunkRows);
-      c->places.reserve(kChunkRows);
     }
+    if (c->images.empty()) c->first = values_.size();
     c->images.push_back(image);
-    c->places.push_back(values_.size());
-    values_.push_back(TermValue{false, 0, {}});  // the score comes with its chunk
+    values_.push_back(TermValue{});  // the score comes with its chunk
     if (c->images.size() == kChunkRows) send(t);
   }
 }
 
 void TermValues::send(std::size_t term) {
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  const std::size_t mostWaiting = std::size_t(std::max(1, pool.maxThreadCount()) * kWaitingPerThread);
+  for (; sent_.size() - scored_ >= mostWaiting; ++scored_) sent_[scored_]->done.wait();
   Split& split = *splits_[term];
   std::unique_ptr<Chunk> c = std::move(split.filling);
   c->subject.emplace(split.subject);
   Chunk* chunk = c.get();
   sent_.push_back(std::move(c));
-  QThreadPool::globalInstance()->start([this, chunk] {
+  pool.start([this, chunk] {
     score(*chunk);
     chunk->done.count_down();
   });
@@ -88,6 +93,9 @@ void TermValues::score(Chunk& c) const {
     core::PackedRows::toRecord(c.images[i], fields_, c.subject->record());
     c.scores[i] = scorer.score(c.subject->evaluate(number), rooms);
   }
+  // Only the scores are kept until the read has finished.
+  c.images = {};
+  c.subject.reset();
 }
 
 void TermValues::finish() {
@@ -96,9 +104,11 @@ void TermValues::finish() {
   waitForChunks();
   for (const std::unique_ptr<Chunk>& c : sent_) {
     const expr::Expression& e = terms_[c->term].expression;
-    for (std::size_t i = 0; i < c->places.size(); ++i) values_[c->places[i]].number = e.scoreValue(c->scores[i]);
+    for (std::size_t i = 0; i < c->scores.size(); ++i)
+      values_[c->first + i * terms_.size()].number = e.scoreValue(c->scores[i]);
   }
   sent_.clear();
+  scored_ = 0;
 }
 
 }  // namespace views

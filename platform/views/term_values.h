@@ -63,6 +63,7 @@ class TermValues {
   std::vector<std::optional<Split>> splits_;  // per term; none for a term evaluated here
   bool readsBuffers_ = false;
   std::vector<std::unique_ptr<Chunk>> sent_;
+  std::size_t scored_ = 0;  // the chunks sent first that are known to be scored
 };
 
 }  // namespace views

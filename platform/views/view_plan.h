@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/expr/order.h"
@@ -20,12 +22,14 @@ inline void want(std::vector<bool>& wanted, const core::RecordLayout& layout, co
   if (const core::FieldDesc* own = layout.find(f)) wanted[std::size_t(own - layout.fields)] = true;
 }
 
-// A computed sort term's value for one row.
+// A computed sort term's value for one row: a number, or a text held apart (one per
+// row of every certificate adds up: a score takes sixteen bytes).
 struct TermValue {
-  bool text = false;
   double number = 0;
-  std::string bytes;
-  expr::Value value() const { return text ? expr::Value::text(bytes) : expr::Value::number(number); }
+  std::unique_ptr<const std::string> text;
+  static TermValue ofText(std::string_view t) { return {0, std::make_unique<const std::string>(t)}; }
+  bool isText() const { return text != nullptr; }
+  expr::Value value() const { return text ? expr::Value::text(*text) : expr::Value::number(number); }
 };
 
 struct View::Plan {

@@ -49,17 +49,14 @@ class BuffersKept {
 void sortByTerms(std::vector<std::uint32_t>::iterator first, std::vector<std::uint32_t>::iterator last,
                  const std::vector<expr::OrderTerm>& terms, const std::vector<TermValue>& values) {
   const std::size_t n = terms.size();
-  // One number per row (a score): sorted as plain numbers beside their rows.
-  if (n == 1 && std::none_of(first, last, [&](std::uint32_t row) { return values[row].text; })) {
-    std::vector<std::pair<double, std::uint32_t>> keyed;
-    keyed.reserve(std::size_t(last - first));
-    for (auto it = first; it != last; ++it) keyed.emplace_back(values[*it].number, *it);
+  // One number per row (a score): compared as plain numbers, the rows sorted in place
+  // (a copy of the numbers beside them would take as much again as the values).
+  if (n == 1 && std::none_of(first, last, [&](std::uint32_t row) { return values[row].isText(); })) {
     const bool descending = terms.front().descending;
-    std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
-      const int c = expr::compareNumbers(a.first, b.first);
+    std::stable_sort(first, last, [&values, descending](std::uint32_t a, std::uint32_t b) {
+      const int c = expr::compareNumbers(values[a].number, values[b].number);
       return descending ? c > 0 : c < 0;
     });
-    for (const auto& [key, row] : keyed) *first++ = row;
     return;
   }
   std::stable_sort(first, last, [&](std::uint32_t a, std::uint32_t b) {
@@ -108,7 +105,16 @@ files::FileError View::scan() {
   files::StatementUse use(s);
   if (p.rangeKeyField && !p.rangeValue.null) files::bindKey(*use, 1, p.rangeValue, *p.rangeKeyField);
   if (p.rangePrefixEnd) files::bindKey(*use, 2, {false, 0, *p.rangePrefixEnd}, *p.rangeKeyField);
-  const Projection& rows = *p.projection;
+  Projection& rows = *p.projection;
+  // A read of the whole file sets room aside for every record at once: the room no row
+  // takes is never touched and costs no memory, and growing never holds a copy of what
+  // was read beside it.
+  if (!p.rangeKeyField && !p.rangeCheckedField)
+    if (std::int64_t records = 0; !file_.records(records)) {
+      p.positions.reserve(std::size_t(records));
+      rows.reserve(std::size_t(records));
+      p.termValues.reserve(std::size_t(records) * p.computed.size());
+    }
   TermValues terms(p.computed, p.termValues, rows.fields(), file_.layout(), file_.buffer(),
                    join_ ? join_->file->buffer() : nullptr);
   const bool fillBuffers = p.checksRows() || terms.readsBuffers();
@@ -166,7 +172,7 @@ void View::sortByComputedTerms() {
     const std::size_t end = g + 1 < p.groupStarts.size() ? p.groupStarts[g + 1] : p.count();
     sortByTerms(p.sequence.begin() + long(p.groupStarts[g]), p.sequence.begin() + long(end), p.computed, p.termValues);
   }
-  p.termValues = {};
+  p.termValues = std::vector<TermValue>();
 }
 
 bool View::unchangedSinceRead() {

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
-#include <QCryptographicHash>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <filesystem>
@@ -12,7 +13,10 @@
 #include "platform/files/damaged_files.h"
 #include "platform/files/fault_injection.h"
 #include "tests/support/seed_records.h"
+#include "tests/support/garbage.h"
+#include "tests/support/many_certificates.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/without_file_override.h"
 
 namespace data {
 namespace {
@@ -47,6 +51,7 @@ class Dictionary : public ::testing::Test {
     files::forgetFileChecks();
     services::setMessageDisplay([this](const services::MessageRequest& m) {
       shown.push_back(m.caption);
+      lines.push_back(m.lines);
       return m.defaultButton;
     });
     services::setHaltHandler([] {});
@@ -84,6 +89,7 @@ class Dictionary : public ::testing::Test {
   }
 
   std::vector<std::string> shown;
+  std::vector<std::vector<std::string>> lines;
 
  private:
   testing_support::TestFolder dir_;
@@ -277,47 +283,47 @@ TEST_F(Dictionary, ARecipientLongerThanTheNameBelongsToTheCounterpartyItBeginsWi
   EXPECT_EQ(rows("FORMA1.DAT", "F2"), (std::vector<std::string>{"ООО «Лютик»", other}));
 }
 
-QByteArray checksum(const char* path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
-}
-
 TEST_F(Dictionary, ACertificateFileWithGarbageInItsMiddleIsShownButNeverWritten) {
   openAll();
-  {
-    files::Transaction t(Access_FORMA1->File().connection());
-    ASSERT_FALSE(t.start());
-    for (int n = 1; n <= 1500; ++n) {
-      ASSERT_EQ(Access_FORMA1->PrimeRecord(), services::Benign);
-      FRM.NOMSV = n;
-      FRM.F2 = "Контрагент " + std::to_string(n % 40);
-      FRM.F41 = "Особые отметки: животные клинически здоровы, номер " + std::to_string(n);
-      ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
-    }
-    ASSERT_FALSE(t.commit());
-  }
+  testing_support::addManyCertificates();
   Relate_FORMA1->Close();
   Relate_KAGENT->Close();
-  {
-    QFile f("FORMA1.DAT");
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_GT(f.size(), 4 * 65536);
-    f.seek(f.size() / 2);
-    QByteArray garbage(65536, '\0');
-    for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919 + 13) % 251);
-    f.write(garbage);
-  }
-  const QByteArray before = checksum("FORMA1.DAT");
+  testing_support::writeGarbageInTheMiddle("FORMA1.DAT", 65536);
+  const QByteArray before = testing_support::checksumOf("FORMA1.DAT");
   files::forgetFileChecks();  // as the program's next run finds it
   openAll();
-  EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
-  EXPECT_TRUE(Access_FORMA1->ReadOnly());
+  EXPECT_TRUE(shown.empty());  // the pages are checked apart, and the save waits for the check
   ASSERT_EQ(Access_FORMA1->PrimeRecord(), services::Benign);
   FRM.NOMSV = 5001;
+  EXPECT_EQ(Access_FORMA1->Insert(), services::Notify);
+  EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
+  EXPECT_TRUE(Access_FORMA1->ReadOnly());
   EXPECT_NE(Access_FORMA1->TryInsert(), services::Benign);
   Relate_FORMA1->Close();
   Relate_KAGENT->Close();
-  EXPECT_EQ(checksum("FORMA1.DAT"), before);
+  EXPECT_EQ(testing_support::checksumOf("FORMA1.DAT"), before);
+}
+
+// The register's certificate file that its user may not read: access refused, never
+// damage, and the file as it was.
+TEST_F(Dictionary, ACertificateFileThatMayNotBeReadIsRefusedNeverDamaged) {
+  openAll();
+  addCertificate(1, "Иванов");
+  Relate_FORMA1->Close();
+  Relate_KAGENT->Close();
+  const QByteArray before = testing_support::checksumOf("FORMA1.DAT");
+  ASSERT_EQ(::chmod("FORMA1.DAT", 0), 0);
+  shown.clear();
+  {
+    const testing_support::WithoutFileOverride asAClerk;
+    ASSERT_FALSE(QFile("FORMA1.DAT").open(QIODevice::ReadOnly)) << "the system lets this test read the file";
+    EXPECT_EQ(Relate_FORMA1->Open(), services::Fatal);
+  }
+  ASSERT_EQ(::chmod("FORMA1.DAT", 0644), 0);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Access Denied", "File Access Error", "Halt"}));
+  EXPECT_EQ(lines.at(1).at(0), "File forma1 could not be opened.  Error: Access Denied (5).  Press OK to end this application");
+  Relate_FORMA1->Close();
+  EXPECT_EQ(testing_support::checksumOf("FORMA1.DAT"), before);
 }
 
 }  // namespace

@@ -59,13 +59,13 @@ using testing_support::addCertificate;
 using testing_support::addCertificates;
 using testing_support::addCounterparty;
 
-// The pages that counting a file's records reads, with SQLite alone on a connection
-// of its own: the pages of the file's smallest index over every record (or of its
-// table), as many as a query over every record reads at least.
+// The pages that reading every record's version reads, with SQLite alone on a
+// connection of its own: the pages of the file's index over every record of the
+// lists' fields (or of its table), as many as a list of every record reads at least.
 inline std::int64_t filePages(const char* path) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(path, &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_exec(db, "SELECT count(*) FROM records", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "SELECT max(_ver) FROM records", nullptr, nullptr, nullptr);
   int misses = 0, highest = 0;
   sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_MISS, &misses, &highest, 0);
   sqlite3_close(db);

@@ -233,8 +233,8 @@ TEST_F(RegisterListsTest, NoListEventReadsTheWholeCertificateFile) {
 
 // A second search over every certificate orders the rows the list holds in the same
 // order as a search that reads them; it reads the file again only after another
-// station changed it. A read of every row reads at least the pages of a count; the
-// highlighted certificate and its animals take a few pages more on any move.
+// station changed it. A read of every row reads at least the pages of every record's
+// version; the highlighted certificate and its animals take a few pages more on any move.
 TEST_F(RegisterListsTest, ASearchAgainReadsTheFileOnlyWhenItChanged) {
   withRegister(
       [] {

@@ -23,7 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/damaged_files.h"
 #include "platform/files/fault_injection.h"
+#include "platform/files/page_checks.h"
 #include "platform/services/ini_class.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/message_box.h"
@@ -229,7 +231,14 @@ class ProgramTest : public ::testing::Test {
     files::FaultInjection::instance() = {};
     ui::installMessageBoxes();
   }
-  void TearDown() override { services::setMessageDisplay(nullptr); }
+  void TearDown() override {
+    services::setMessageDisplay(nullptr);
+    // What the program's start installed goes with it: checks and their hooks, and the
+    // handler of a thread's failure.
+    files::forgetFileChecks();
+    files::setPageCheckHooks({});
+    threads::setFailureHandler(nullptr);
+  }
 
   // Starts the program as its entry does and plays `user` once the frame is up; the
   // frame is closed when the driver has not left the program itself.

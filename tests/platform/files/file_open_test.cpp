@@ -1,7 +1,9 @@
 // Opening a data file: creation, refusal, damaged files and damaged keys.
 #include <sqlite3.h>
 
-#include <QCryptographicHash>
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <chrono>
 #include <filesystem>
@@ -9,6 +11,8 @@
 #include "files_fixture.h"
 #include "platform/files/damaged_files.h"
 #include "platform/files/fault_injection.h"
+#include "tests/support/garbage.h"
+#include "tests/support/without_file_override.h"
 
 namespace filetest {
 namespace {
@@ -51,11 +55,6 @@ class FileOpen : public FilesTest {
     s.item.NAME = "new";
     EXPECT_EQ(s.items.TryInsert(), services::Notify);
     EXPECT_TRUE(files::isDamage(s.items.LastError()));
-  }
-  static QByteArray checksum(const char* path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                                       : QByteArray();
   }
   void sql(const char* path, const char* statement) {
     sqlite3* db = nullptr;
@@ -141,14 +140,24 @@ TEST_F(FileOpen, AFileOfNoBytesIsNoDataFileAndIsLeftAlone) {
   EXPECT_EQ(std::filesystem::file_size("ITEMS.DAT"), 0u);
 }
 
-TEST_F(FileOpen, AFileDamagedInsideIsOpenedForReadingOnlyAndNeverWritten) {
+// The pages are checked apart from the open: a file damaged inside opens at once, and
+// a save waits for the check, which finds the damage. The save is refused with message
+// 27, the file is read only from then on, and nothing is ever written to it.
+TEST_F(FileOpen, DamageFoundByTheCheckRefusesTheWriteThatWaitedForIt) {
   makeManyItems(4000);
   damageTheMiddle(false);
-  const QByteArray before = checksum("ITEMS.DAT");
+  const QByteArray before = testing_support::checksumOf("ITEMS.DAT");
   {
     Station s(files::RI_Cascade, false);
     EXPECT_EQ(s.relItems.Open(), services::Benign);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(s.items.ReadOnly());
+    s.item.NUM = 9999;
+    s.item.NAME = "new";
+    EXPECT_EQ(s.items.Insert(), services::Notify);
+    EXPECT_EQ(waitedFor, (std::vector<std::string>{"items"}));
     EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
+    ASSERT_EQ(shownLines.size(), 1u);
     ASSERT_EQ(shownLines[0].size(), 3u);
     EXPECT_TRUE(shownLines[0][0].starts_with("File items is damaged (Page ")) << shownLines[0][0];
     EXPECT_EQ(shownLines[0][2], "Restore it from a copy.");
@@ -156,28 +165,87 @@ TEST_F(FileOpen, AFileDamagedInsideIsOpenedForReadingOnlyAndNeverWritten) {
     expectInsertRefused(s);
   }
   {
-    // Another thread of the process opening it later is told again, and cannot write either.
+    // Another thread of the process opening it later is told at once, and cannot write either.
     shown.clear();
     Station s(files::RI_Cascade, false);
     EXPECT_EQ(s.relItems.Open(), services::Benign);
     EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
     expectInsertRefused(s);
   }
-  EXPECT_EQ(checksum("ITEMS.DAT"), before);
+  EXPECT_EQ(testing_support::checksumOf("ITEMS.DAT"), before);
 }
 
 TEST_F(FileOpen, DamageMetWhileReadingStopsEveryWriteToTheFile) {
   makeManyItems(4000);
   Station reader(files::RI_Cascade, true);
   Station writer(files::RI_Cascade, true);
+  ASSERT_EQ(reader.items.AwaitCheck(), services::Benign);  // the check read the file before it was damaged
   EXPECT_TRUE(shown.empty());
   damageTheMiddle(true);
-  const QByteArray before = checksum("ITEMS.DAT");
+  const QByteArray before = testing_support::checksumOf("ITEMS.DAT");
   reader.namesInOrder(ITM_K2);
   EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
   EXPECT_TRUE(reader.items.ReadOnly());
   expectInsertRefused(writer);  // it has read nothing since, yet its prepared writes are refused too
-  EXPECT_EQ(checksum("ITEMS.DAT"), before);
+  EXPECT_EQ(testing_support::checksumOf("ITEMS.DAT"), before);
+}
+
+// The next run does not read a file again that nothing changed since its check passed
+// on this station; a file another station changed since is checked again.
+TEST_F(FileOpen, OnlyAFileChangedSinceItsCheckPassedIsCheckedAgain) {
+  makeItems();
+  const std::string path = std::filesystem::absolute("ITEMS.DAT").string();
+  const auto pendingAtOpen = [&] {
+    files::forgetFileChecks();  // as the program's next run finds it
+    Station s;
+    return files::pageCheckPending(path);
+  };
+  files::forgetFileChecks();
+  {
+    Station s;
+    ASSERT_EQ(s.items.AwaitCheck(), services::Benign);
+  }
+  EXPECT_FALSE(pendingAtOpen());
+  sql("ITEMS.DAT", "UPDATE records SET NAME='z' WHERE NUM=1");
+  EXPECT_TRUE(pendingAtOpen());
+  EXPECT_TRUE(shown.empty());
+}
+
+// Whoever may not read a data file is told that access was refused, never that the
+// file is damaged, and the file is left as it is.
+TEST_F(FileOpen, AFileThatMayNotBeReadIsRefusedNeverDamaged) {
+  makeItems();
+  const std::string bytes = fileBytes("ITEMS.DAT");
+  ASSERT_EQ(::chmod("ITEMS.DAT", 0), 0);
+  {
+    const testing_support::WithoutFileOverride asAClerk;
+    ASSERT_FALSE(QFile("ITEMS.DAT").open(QIODevice::ReadOnly)) << "the system lets this test read the file";
+    Station s(files::RI_Cascade, false);
+    EXPECT_EQ(s.relItems.Open(), services::Fatal);
+  }
+  ASSERT_EQ(::chmod("ITEMS.DAT", 0644), 0);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Access Denied", "File Access Error", "Halt"}));
+  ASSERT_EQ(shownLines.size(), 3u);
+  EXPECT_EQ(shownLines[1][0], "File items could not be opened.  Error: Access Denied (5).  Press OK to end this application");
+  EXPECT_FALSE(files::isDamaged(std::filesystem::absolute("ITEMS.DAT").string()));
+  EXPECT_TRUE(fileBytes("ITEMS.DAT") == bytes);
+}
+
+// The folder of the data files removed while the program runs (a share that dropped):
+// a file to be made there cannot be, which the program says, and nothing is thrown.
+TEST_F(FileOpen, AFileCannotBeMadeInAFolderThatIsGone) {
+  const QString home = QDir::currentPath();
+  ASSERT_TRUE(QDir().mkdir("share"));
+  ASSERT_TRUE(QDir::setCurrent("share"));
+  ASSERT_TRUE(QDir(home).rmdir("share"));
+  {
+    Station s(files::RI_Cascade, false);
+    EXPECT_EQ(s.relItems.Open(), services::Fatal);
+  }
+  QDir::setCurrent(home);
+  EXPECT_EQ(shown, (std::vector<std::string>{"File Creation Error", "Halt"}));
+  ASSERT_FALSE(shownLines.empty());
+  EXPECT_EQ(shownLines[0][0], "Error: (Path Not Found (3)) creating items.  Press OK to end this application");
 }
 
 TEST_F(FileOpen, AFileLockedByAnotherProcessIsTriedAgainThenOpenedForReadingOnly) {

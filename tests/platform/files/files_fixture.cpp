@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/files/damaged_files.h"
 #include "platform/files/fault_injection.h"
@@ -124,9 +125,17 @@ void FilesTest::SetUp() {
     return b;
   });
   services::setHaltHandler([] {});
+  previousHooks_ = files::setPageCheckHooks({nullptr,
+                                             [this](std::string_view file, const std::function<bool()>& finished) {
+                                               waitedFor.emplace_back(file);
+                                               while (!finished()) std::this_thread::yield();
+                                             },
+                                             nullptr});
 }
 
 void FilesTest::TearDown() {
+  files::forgetFileChecks();
+  files::setPageCheckHooks(previousHooks_);
   services::setMessageDisplay({});
   services::setHaltHandler({});
   files::FaultInjection::instance() = {};

@@ -8,10 +8,12 @@
 
 #include <QDir>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/codepage.h"
+#include "platform/files/page_checks.h"
 #include "platform/files/relation_manager.h"
 #include "tests/support/test_folder.h"
 
@@ -61,11 +63,15 @@ struct Station {
 std::vector<std::string> tableRows(const std::string& path, const std::string& columns);
 std::string fileBytes(const std::string& path);
 
-// A fresh current directory, a message recorder with scripted answers, no faults.
+// A fresh current directory, a message recorder with scripted answers, no faults; the
+// checks of the files' pages start when a write needs them, and those writes are noted.
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  // The files (by their names in messages) whose checks a write waited for.
+  std::vector<std::string> waitedFor;
 
   // Captions of the messages shown so far, in order.
   std::vector<std::string> shown;
@@ -79,6 +85,7 @@ class FilesTest : public ::testing::Test {
 
  private:
   testing_support::TestFolder dir_;
+  files::PageCheckHooks previousHooks_;
 };
 
 }  // namespace filetest

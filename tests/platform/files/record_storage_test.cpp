@@ -201,8 +201,9 @@ void expectListsReadFromIndexes(const std::string& path) {
 const char* const kListed[] = {"DAY", "NAME"};
 
 // A file whose lists' fields are declared gets an index per key and one over every
-// record that hold those fields, so that a list never reads the long rows; the key
-// indexes stay as they were, so the file opens in a program that knows only them.
+// record that hold those fields, so that a list never reads the long rows, and keeps
+// its count of records; the key indexes stay as they were, so the file opens in a
+// program that knows only them.
 TEST_F(RecordStorage, ANewFileReadsItsListsFromIndexesBesideItsKeyIndexes) {
   const files::FileDesc listed{"LISTED", &Item::layout, ITEMS.keys, kListed};
   files::Connection c;
@@ -214,6 +215,7 @@ TEST_F(RecordStorage, ANewFileReadsItsListsFromIndexesBesideItsKeyIndexes) {
   EXPECT_EQ(columnsOf("LISTED.DAT"), "_id,_ver,DAY,NAME,NUM,PRICE,key_K1,key_K2");
   EXPECT_EQ(indexesOf("LISTED.DAT"), (std::vector<std::string>{"K1", "K1_list", "K2", "K2_list", "_list"}));
   expectListsReadFromIndexes("LISTED.DAT");
+  EXPECT_EQ(answer("LISTED.DAT", "SELECT n FROM records_count"), (std::vector<std::string>{"0"}));
   ASSERT_FALSE(made.attach(files::Connection::Mode::ReadWrite));
   item.NUM = 4;
   item.NAME = "ёлка";
@@ -222,8 +224,9 @@ TEST_F(RecordStorage, ANewFileReadsItsListsFromIndexesBesideItsKeyIndexes) {
             (std::vector<std::string>{"ёлка"}));
 }
 
-// A file made before the list indexes is given them when opened for writing, and
-// keeps its rows and orders; opened for reading only, it is left as it is.
+// A file made before the list indexes and the kept count is given them when opened for
+// writing, and keeps its rows and orders; opened for reading only, it is left as it is
+// and counted all the same.
 TEST_F(RecordStorage, AnOlderFileGetsItsListIndexesWhenOpenedForWriting) {
   {
     Station before;
@@ -245,10 +248,45 @@ TEST_F(RecordStorage, AnOlderFileGetsItsListIndexesWhenOpenedForWriting) {
     ASSERT_EQ(manager.Open(), services::Benign);
     ASSERT_EQ(manager.UseFile(), services::Benign);
     EXPECT_EQ(indexesOf("ITEMS.DAT").size(), readOnly ? 2u : 5u);
+    EXPECT_EQ(answer("ITEMS.DAT", "SELECT count(*) FROM sqlite_master WHERE name LIKE 'records_count%'"),
+              (std::vector<std::string>{readOnly ? "0" : "3"}));
+    EXPECT_EQ(manager.Records(), 2);
   }
+  EXPECT_EQ(answer("ITEMS.DAT", "SELECT n FROM records_count"), (std::vector<std::string>{"2"}));
   expectListsReadFromIndexes("ITEMS.DAT");
   EXPECT_EQ(answer("ITEMS.DAT", "SELECT NAME FROM records INDEXED BY K1_list WHERE key_K1 IS NOT NULL ORDER BY key_K1"),
             (std::vector<std::string>{"а", "б"}));
+}
+
+// The count a file with lists keeps follows every insert and delete, of this program
+// or of any other writing the file, and is what the file manager counts.
+TEST_F(RecordStorage, AFileWithListsKeepsItsCountWhoeverWritesIt) {
+  const files::FileDesc listed{"LISTED", &Item::layout, ITEMS.keys, kListed};
+  files::Connection c;
+  Item item{};
+  services::ErrorClass errors;
+  files::RecordFile file(c, listed, &item);
+  files::FileManager manager;
+  manager.Init(file, errors);
+  ASSERT_EQ(manager.Open(), services::Benign);
+  for (const int num : {1, 2, 3}) {
+    item.NUM = num;
+    ASSERT_EQ(manager.TryInsert(), services::Benign);
+  }
+  EXPECT_EQ(manager.Records(), 3);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open("LISTED.DAT", &other), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other, "INSERT INTO records(NUM) VALUES(7),(8); DELETE FROM records WHERE NUM=1", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_EQ(manager.Records(), 4);
+  item.NUM = 2;
+  ASSERT_EQ(manager.TryFetch(ITM_K1), services::Benign);
+  ASSERT_EQ(manager.TryDelete(), services::Benign);
+  EXPECT_EQ(manager.Records(), 3);
+  EXPECT_EQ(answer("LISTED.DAT", "SELECT n, (SELECT count(*) FROM records) FROM records_count"),
+            (std::vector<std::string>{"3|3"}));
 }
 
 // A decimal of 17 digits with places would come back from a real with its last digits

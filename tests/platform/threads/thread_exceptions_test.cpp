@@ -1,9 +1,11 @@
 // Exceptions on program threads: each thread has its own exceptions in hand, and one
-// that leaves a procedure ends the run and comes out of runMain.
+// that leaves a procedure ends the run and comes out of runMain, unless a failure
+// handler takes it on the thread.
 
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/platform/threads/thread_test_support.h"
 
@@ -101,6 +103,25 @@ TEST_F(ThreadFailure, ExceptionLeavingAThreadEndsTheRunAndIsRethrown) {
   bool ranAgain = false;
   runMain([&] { ranAgain = true; });
   EXPECT_TRUE(ranAgain);
+}
+
+TEST_F(ThreadFailure, AFailureHandlerTakesTheExceptionOnItsThreadAndTheRunGoesOn) {
+  std::vector<std::string> handled;
+  const FailureHandler previous = setFailureHandler([&] {
+    handled.push_back(rethrown() + " on " + std::to_string(runningThreadNumber()));
+    waitUntil([] { return true; });  // a handler may wait, as a message box does
+  });
+  bool mainWentOn = false;
+  int failing = 0;
+  runMain([&] {
+    failing = start([] { throw std::runtime_error("report failed"); }, kProgramStack);
+    waitUntil([&] { return !findThread(failing); });
+    mainWentOn = true;
+  });
+  setFailureHandler(previous);
+  EXPECT_TRUE(mainWentOn);
+  EXPECT_EQ(handled, (std::vector<std::string>{"report failed on " + std::to_string(failing)}));
+  EXPECT_EQ(CountingExtension::destroyed, CountingExtension::built);
 }
 
 }  // namespace

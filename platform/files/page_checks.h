@@ -1,0 +1,63 @@
+#pragma once
+// The engine's quick check of every page of a data file, once a run, from the file's
+// first open. It reads the whole file, which takes seconds for a large file on a cold
+// disk, so it runs on an OS thread of its own with a read-only connection of its own
+// and touches nothing else; the program goes on meanwhile. Everything else here runs on
+// the GUI thread.
+//
+// - A check asked for starts once the program is idle (the window that opened the file
+//   shows what it read), or earlier when a write needs it.
+// - A write to the file first waits until the check has finished (awaitPageCheck).
+//   Damage found marks the file damaged (damaged_files.h), so that every connection
+//   refuses to write it, and the watchers of the check are told on their own threads.
+// - A file provably unchanged since the last check that passed on this station (the
+//   same file, size, modification time and the engine's change counter, noted in the
+//   profile directory) is not read again; a file another station changed since is.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/files/file_error.h"
+
+namespace files {
+
+// How the checks meet the program's threads and its screen; the window platform
+// installs its own, and the defaults suit a program without them.
+struct PageCheckHooks {
+  // Runs `start` once the program has shown what it read. Default: none, and a check
+  // starts only when a write needs it.
+  std::function<void(std::function<void()> start)> whenIdle;
+  // Waits until `finished` holds, showing meanwhile that the file named `file` (its
+  // name in messages) is being checked. Default: sleeps between looks.
+  std::function<void(std::string_view file, const std::function<bool()>& finished)> wait;
+  // A way to run a call later on the program thread that asks now; empty when there is
+  // none. Default: none, and a watcher learns of damage at its next write.
+  std::function<std::function<void(std::function<void()>)>()> callBackHere;
+};
+// Returns the hooks installed before.
+PageCheckHooks setPageCheckHooks(PageCheckHooks hooks);
+
+// Asks for the check of the file at `path` (absolute) unless this run has one that has
+// not failed: passed at once when the file is unchanged since a check passed, else
+// started when the program is idle.
+void requestPageCheck(const std::string& path);
+// A file this run has just made needs no check.
+void notePagesSound(const std::string& path);
+// True while the check of the file has not finished.
+bool pageCheckPending(const std::string& path);
+// Waits until the check of the file has finished (starting it now if it waits for the
+// program to be idle); gives the damage it found (isDamage holds), or no error.
+FileError awaitPageCheck(const std::string& path, std::string_view nameInMessages);
+
+// `told` runs with the damage found when the check of `path`, still pending, finds the
+// file damaged, on the program thread that asked (through callBackHere), until
+// unwatchPageChecks(owner).
+void watchPageCheck(const std::string& path, const void* owner, std::function<void(const FileError&)> told);
+void unwatchPageChecks(const void* owner);
+
+// Stops the checks that run (they are interrupted) and forgets every check and its
+// watchers: a test starts afresh, and the program calls it before it ends.
+void stopPageChecks();
+
+}  // namespace files
