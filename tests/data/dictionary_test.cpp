@@ -308,7 +308,7 @@ TEST_F(Dictionary, ACertificateFileWithGarbageInItsMiddleIsShownButNeverWritten)
 // damage, and the file as it was.
 TEST_F(Dictionary, ACertificateFileThatMayNotBeReadIsRefusedNeverDamaged) {
   openAll();
-  addCertificate(1, "Иванов");
+  addCertificate({.number = 1, .recipient = "Иванов"});
   Relate_FORMA1->Close();
   Relate_KAGENT->Close();
   const QByteArray before = testing_support::checksumOf("FORMA1.DAT");
