@@ -72,8 +72,11 @@ TEST_F(UnderTheWindowManager, AMessageBoxStaysAboveItsFormAfterAClickElsewhereIn
     EXPECT_TRUE(stackedAbove(boxWindow, frame)) << "the box went under the frame: " << stackingText();
     EXPECT_EQ(shownMessage(), box);
 
-    // "Нет" with the mouse; the name typed on at its end, and Enter saves it.
+    // "Нет" with the mouse gives the keyboard back to the name; typed on at its end,
+    // and Enter saves it.
     ASSERT_TRUE(clickAt(box->button(QMessageBox::No)));
+    ASSERT_TRUE(waitFor([&] { return shownMessage() == nullptr && activeWindow() == frame && focusedUse(*form) == "?KAG:NAME"; }))
+        << "the keyboard did not come back to the name: " << focusedUse(*form);
     ASSERT_TRUE(xdotool({"key", "--delay", "0", "End", "space", "P", "l", "u", "s", "Return"}));
     EXPECT_TRUE(keysTaken([] { return windowOf(layouts::kUpdateAgent) == nullptr; })) << "the form stayed open";
   });
@@ -112,7 +115,8 @@ TEST_F(UnderTheWindowManager, APickerClosedByEnterOrEscapeGivesTheKeyboardBackTo
       ASSERT_TRUE(xdotool({"key", "--delay", "0", c.key, "BackSpace", "7"}));
       EXPECT_TRUE(keysTaken([&] { return entryText(*form, c.date) == c.shown; }))
           << "the date shows \"" << entryText(*form, c.date).toStdString() << "\"";
-      EXPECT_EQ(activeWindow(), frameWindow());
+      // The window manager tells the window it made active a moment after it did so.
+      EXPECT_TRUE(waitFor([] { return activeWindow() == frameWindow(); })) << "the frame is not active again";
       EXPECT_EQ(focusedUse(*form), c.date);
       auto* sub = qobject_cast<QMdiSubWindow*>(form->host());
       EXPECT_EQ(sub->mdiArea()->activeSubWindow(), sub) << "the form is not in front of its register";
