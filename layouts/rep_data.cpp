@@ -44,9 +44,10 @@ constexpr ControlLayout kControls[] = {
 
 }  // namespace
 
-// A fixed frame without a system menu: the dialog closes with "Выйти" only.
+// A plain window with a fixed frame without a system menu: the dialog closes with
+// "Выйти" only.
 const WindowLayout kRepData{
-    .kind = WindowKind::MdiChild,
+    .kind = WindowKind::Plain,
     .caption = "За период",
     .at = {0, 0, 213, 75},
     .font = {.face = "MS Sans Serif", .size = 8},

@@ -76,10 +76,11 @@ void DialogGeometry::setSize(QSize size) {
   const QSize px = toPixels(size);
   if (d.paintedClient) d.paintedClient->designed = px;
   const auto [top, outer] = sizesFor(px);
+  // A window of fixed size keeps it: its frame offers no resizing, and the window
+  // manager none either.
+  if (!resizable_) d.outer()->setFixedSize(outer);
   d.top->resize(top);
   if (d.sub) d.sub->resize(outer);
-  // A window of fixed size keeps it: its frame offers no resizing.
-  if (d.sub && !resizable_) d.sub->setFixedSize(d.sub->size());
   d.client->resize(px);
 }
 
