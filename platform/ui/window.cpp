@@ -185,7 +185,7 @@ void Window::setMinSize(QSize size) { geometry_->setMinSize(size); }
 void Window::setMaxSize(QSize size) { geometry_->setMaxSize(size); }
 const DialogUnits& Window::units() const { return geometry_->units(); }
 QSize Window::toPixels(QSize size) const { return geometry_->toPixels(size); }
-QRect Window::room() const { return geometry_->room(); }
+QSize Window::largestSize() const { return geometry_->largestSize(); }
 
 // ---- The process's windows ----
 

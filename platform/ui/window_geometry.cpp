@@ -4,6 +4,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/ui/window_controls.h"
@@ -42,13 +44,37 @@ void DialogGeometry::placeOnOpen(bool centred, QPoint at) {
   if (centred) {
     // Centred in the frame's client area or on the screen; a window larger than that
     // starts at its top left corner (the frame's client area then scrolls to the rest).
-    const QRect area =
-        widgets_.sub ? widgets_.sub->mdiArea()->viewport()->rect() : outer->screen()->availableGeometry();
-    const QSize free = (area.size() - outer->size()).expandedTo({0, 0});
+    const QRect area = roomFor(outer->size());
+    const QSize free = (area.size() - outer->size().grownBy(managerFrame())).expandedTo({0, 0});
     outer->move(area.topLeft() + QPoint(free.width() / 2, free.height() / 2));
   } else {
     setPosition(at);
   }
+}
+
+QMargins DialogGeometry::managerFrame() const {
+  QWidget* outer = widgets_.outer();
+  if (widgets_.sub || (outer->windowFlags() & Qt::FramelessWindowHint)) return {};
+  if (const QWindow* handle = outer->windowHandle(); handle && !handle->frameMargins().isNull())
+    return handle->frameMargins();
+  // Not framed yet: a title bar and thin borders, as window managers draw them.
+  const QStyle* style = outer->style();
+  const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, outer);
+  return {border, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, outer) + border, border, border};
+}
+
+QRect DialogGeometry::roomFor(QSize outer) const {
+  if (const QMdiSubWindow* sub = widgets_.sub) {
+    const QMdiArea* area = sub->mdiArea();
+    QSize room = area->contentsRect().size();
+    // A window larger than the area one way brings the scroll bar that narrows it the other.
+    const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    if (outer.height() > room.height()) room.rwidth() -= bar;
+    if (outer.width() > room.width()) room.rheight() -= bar;
+    return {QPoint(0, 0), room.boundedTo(area->viewport()->size())};
+  }
+  const QScreen* screen = widgets_.outer()->screen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
 }
 
 QPoint DialogGeometry::position() const {
@@ -57,13 +83,14 @@ QPoint DialogGeometry::position() const {
 }
 
 void DialogGeometry::setPosition(QPoint at) {
+  QWidget* outer = widgets_.outer();
   QPoint px(units_.toPixelsX(at.x()), units_.toPixelsY(at.y()));
-  // A child of the frame lies wholly inside the frame's client area where it fits.
-  if (QMdiSubWindow* sub = widgets_.sub) {
-    const QSize free = (sub->mdiArea()->viewport()->size() - sub->size()).expandedTo({0, 0});
-    px = {std::clamp(px.x(), 0, free.width()), std::clamp(px.y(), 0, free.height())};
-  }
-  widgets_.outer()->move(px);
+  // The whole window, the window manager's frame included, lies in its room where it fits.
+  const QRect room = roomFor(outer->size());
+  const QSize free = (room.size() - outer->size().grownBy(managerFrame())).expandedTo({0, 0});
+  px = {std::clamp(px.x(), room.left(), room.left() + free.width()),
+        std::clamp(px.y(), room.top(), room.top() + free.height())};
+  outer->move(px);
 }
 
 QSize DialogGeometry::size() const {
@@ -73,14 +100,20 @@ QSize DialogGeometry::size() const {
 
 void DialogGeometry::setSize(QSize size) {
   WindowWidgets& d = widgets_;
-  const QSize px = toPixels(size);
-  if (d.paintedClient) d.paintedClient->designed = px;
-  const auto [top, outer] = sizesFor(px);
+  const QSize wanted = toPixels(size).expandedTo({1, 1});
+  if (d.paintedClient) d.paintedClient->designed = wanted;
+  const auto [top, outer] = sizesFor(wanted);
+  QWidget* o = d.outer();
   // A window of fixed size keeps it: its frame offers no resizing, and the window
   // manager none either.
-  if (!resizable_) d.outer()->setFixedSize(outer);
-  d.top->resize(top);
-  if (d.sub) d.sub->resize(outer);
+  if (!resizable_) o->setFixedSize(outer);
+  // The window's limits hold (its smallest and largest size, the room its menus and
+  // bars take): the client area gets what they leave it.
+  const QSize granted = outer.expandedTo(o->minimumSize()).boundedTo(o->maximumSize());
+  const QSize px = wanted + granted - outer;
+  if (d.paintedClient) d.paintedClient->designed = px;
+  d.top->resize(top + granted - outer);
+  if (d.sub) d.sub->resize(granted);
   d.client->resize(px);
 }
 
@@ -97,11 +130,11 @@ void DialogGeometry::setMaxSize(QSize size) {
   if (widgets_.sub) widgets_.sub->setMaximumSize(outer);
 }
 
-QRect DialogGeometry::room() const {
-  const QScreen* screen = widgets_.outer()->screen();
-  QRect px = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
-  if (widgets_.sub) px.moveTopLeft({0, 0});
-  return {units_.toUnitsX(px.x()), units_.toUnitsY(px.y()), units_.toUnitsX(px.width()), units_.toUnitsY(px.height())};
+QSize DialogGeometry::largestSize() const {
+  const QSize extra = sizesFor({0, 0}).second.grownBy(managerFrame());
+  const QSize px = (roomFor({0, 0}).size() - extra).expandedTo({1, 1});
+  // Whole dialog units only, so that the size converted back still fits.
+  return {px.width() * 4 / units_.baseWidth(), px.height() * 8 / units_.baseHeight()};
 }
 
 bool DialogGeometry::maximized() const { return widgets_.outer()->windowState() & Qt::WindowMaximized; }

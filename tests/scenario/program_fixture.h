@@ -29,6 +29,7 @@
 #include "platform/ui/window.h"
 #include "printing/browse_nastr.h"
 #include "printing/forma1_printouts.h"
+#include "printing/report_procedures.h"
 #include "register/procedures.h"
 #include "shell/program.h"
 #include "tests/support/test_folder.h"
@@ -224,6 +225,7 @@ class ProgramTest : public ::testing::Test {
     reg::registerProcedures();
     printing::registerPrintouts();
     printing::registerLayoutProcedures();
+    printing::registerReportProcedures();
     threads::runMain([&] {
       threads::start(
           [&] {
