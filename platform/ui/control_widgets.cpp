@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "platform/core/qt_text.h"
+#include "platform/ui/fitted_text.h"
 #include "platform/ui/picture_store.h"
 
 namespace ui::detail {
@@ -110,20 +111,20 @@ class Label final : public Captioned<QLabel> {
 
 // The line edit of an immediate entry: it reports every key it takes and every click
 // in it, whether the text changes or not, so that a form can follow the keys.
-class ImmediateLineEdit final : public QLineEdit {
+class ImmediateLineEdit final : public LineEdit {
  public:
-  ImmediateLineEdit(QWidget* parent, InputSink sink) : QLineEdit(parent), sink_(std::move(sink)) {}
+  ImmediateLineEdit(QWidget* parent, InputSink sink) : LineEdit(parent), sink_(std::move(sink)) {}
   bool inKey() const { return inKey_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     inKey_ = true;
-    QLineEdit::keyPressEvent(event);
+    LineEdit::keyPressEvent(event);
     inKey_ = false;
     if (event->isAccepted()) sink_(Input::Changed);
   }
   void mousePressEvent(QMouseEvent* event) override {
-    QLineEdit::mousePressEvent(event);
+    LineEdit::mousePressEvent(event);
     if (event->button() == Qt::LeftButton) sink_(Input::Changed);
   }
 
@@ -151,16 +152,20 @@ class CharacterLimit final : public QValidator {
   qsizetype characters_;
 };
 
-class Entry final : public Captioned<QLineEdit> {
+class Entry final : public Captioned<LineEdit> {
  public:
   Entry(const ControlLayout& design, QWidget* parent, InputSink sink)
-      : Captioned(design.flags & flag::Immediate ? new ImmediateLineEdit(parent, sink) : new QLineEdit(parent)) {
+      : Captioned(design.flags & flag::Immediate ? new ImmediateLineEdit(parent, sink) : new LineEdit(parent)) {
     w_->setAlignment(alignmentOf(design.flags));
     if (design.flags & flag::Flat) w_->setFrame(false);
     if (const auto picture = core::Picture::parse(design.picture)) {
       const int characters = std::max(1, picture->width());
-      w_->setMaxLength(2 * characters);  // room for characters of two units each
-      w_->setValidator(new CharacterLimit(characters, w_));
+      typedLength_ = 2 * characters;  // room for characters of two units each
+      w_->setMaxLength(typedLength_);
+      limit_ = new CharacterLimit(characters, w_);
+      w_->setValidator(limit_);
+      // A number wider than its picture is shown whole (picture.h): in a smaller size.
+      w_->setShrinksToFit(picture->kind() != core::Picture::Kind::kText);
     }
     auto* immediate = dynamic_cast<ImmediateLineEdit*>(w_);
     QObject::connect(w_, &QLineEdit::textEdited, w_, [this, immediate, sink] {
@@ -174,7 +179,13 @@ class Entry final : public Captioned<QLineEdit> {
   }
   void show(const Var& var, const std::optional<core::Picture>& picture) override {
     if (!var.bound()) return;
-    w_->setText(shown(var, picture));
+    // The picture limits what the user types; a value is shown whole, a number that
+    // does not fit its picture wider than it (Qt would hold set text to the limits too).
+    const QString text = shown(var, picture);
+    w_->setValidator(nullptr);
+    w_->setMaxLength(std::max(typedLength_, int(text.size())));
+    w_->setText(text);
+    w_->setValidator(limit_);
     // A text wider than the entry shows its beginning, except where the user types.
     if (!w_->hasFocus()) w_->setCursorPosition(0);
     modified_ = false;
@@ -186,9 +197,12 @@ class Entry final : public Captioned<QLineEdit> {
     return true;
   }
   bool modified() const override { return modified_; }
+  int heightForText() const override { return w_->heightForText(); }
   void setReadOnly(bool on) override { w_->setReadOnly(on); }
 
  private:
+  CharacterLimit* limit_ = nullptr;
+  int typedLength_ = 32767;  // QLineEdit's own limit
   bool modified_ = false;
 };
 
@@ -309,12 +323,13 @@ class Spin final : public ControlWidget {
 // The value a check box or radio button stands for: its own value, else "1".
 QString trueValueOf(const ControlLayout& design) { return *design.value ? utf8(design.value) : QStringLiteral("1"); }
 
-class Check final : public Captioned<QCheckBox> {
+class Check final : public Captioned<CheckBox> {
  public:
   Check(const ControlLayout& design, QWidget* parent, InputSink sink)
-      : Captioned(new QCheckBox(utf8(design.text), parent)), trueValue_(trueValueOf(design)) {
+      : Captioned(new CheckBox(utf8(design.text), parent)), trueValue_(trueValueOf(design)) {
     QObject::connect(w_, &QCheckBox::clicked, w_, [sink] { sink(Input::Done); });
   }
+  void setText(const QString& text) override { w_->setCaption(text); }
   void show(const Var& var, const std::optional<core::Picture>&) override {
     if (!var.bound()) return;
     w_->setChecked(var.isText() ? core::toQString(var.textValue()) == trueValue_ : var.scaled() != 0);
@@ -375,14 +390,15 @@ class Option final : public Captioned<QGroupBox> {
   std::vector<QString> values_;
 };
 
-class Radio final : public Captioned<QRadioButton> {
+class Radio final : public Captioned<RadioButton> {
  public:
   Radio(const ControlLayout& design, QWidget* parent, ControlWidget* container)
-      : Captioned(new QRadioButton(utf8(design.text), parent)) {
+      : Captioned(new RadioButton(utf8(design.text), parent)) {
     auto* option = dynamic_cast<Option*>(container);
     if (!option) throw std::invalid_argument(std::string("radio outside an option: ") + design.use);
     option->addRadio(w_, *design.value ? utf8(design.value) : utf8(design.text));
   }
+  void setText(const QString& text) override { w_->setCaption(text); }
 };
 
 // Drop lists (not editable) and combos (editable); items from the layout.

@@ -161,6 +161,9 @@ void DialogGeometry::place(const Control& c) const {
     if (c.rect.width <= 0) r.setWidth(hint.width());
     if (c.rect.height <= 0) r.setHeight(hint.height());
   }
+  // A box too low for its text grows upward: its bottom edge, where the text stands,
+  // stays where the layout puts it.
+  if (const int need = c.w->heightForText(); r.height() < need) r.setTop(r.bottom() + 1 - need);
   w->setGeometry(r);
 }
 
