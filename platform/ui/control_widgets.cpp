@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QStyleOptionSpinBox>
 #include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -36,6 +37,7 @@
 #include "platform/core/qt_text.h"
 #include "platform/ui/fitted_text.h"
 #include "platform/ui/picture_store.h"
+#include "platform/ui/window_widgets.h"
 
 namespace ui::detail {
 
@@ -504,10 +506,24 @@ class ColoredTabBar final : public QTabBar {
   std::map<int, QColor> backgrounds_;
 };
 
+// A sheet whose pages show the window's ground, its colour and wallpaper, inside the
+// pane's frame.
 class SheetWidget final : public QTabWidget {
  public:
   explicit SheetWidget(QWidget* parent) : QTabWidget(parent), bar_(new ColoredTabBar(this)) { setTabBar(bar_); }
   ColoredTabBar* bar() const { return bar_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QTabWidget::paintEvent(event);
+    const auto* ground = dynamic_cast<const ClientArea*>(parentWidget());
+    if (!ground) return;
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    const QRect page = style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+    QPainter p(this);
+    ground->paintGround(p, page.translated(pos()), page.topLeft());
+  }
 
  private:
   ColoredTabBar* bar_;
