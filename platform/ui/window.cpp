@@ -32,6 +32,12 @@ Window*& frameWindow() {
 
 int lastWindowNumber = 0;
 
+// The window whose message the frame's status bar shows (0: none).
+int& messageOwner() {
+  static int owner = 0;
+  return owner;
+}
+
 }  // namespace
 
 Window::Window(const WindowLayout& design)
@@ -55,6 +61,8 @@ Window::Window(const WindowLayout& design)
 Window::~Window() {
   windows().erase(number_);
   if (frameWindow() == this) frameWindow() = nullptr;
+  // A window's message goes with it.
+  if (messageOwner() == number_) setStatus(QString());
   input_->stop();
   // The widgets go first: closing them may still emit signals (a spin box left by the
   // focus finishes its editing), which reach their control objects while those live.
@@ -127,7 +135,10 @@ QLabel* Window::statusZone(int zone) const {
 }
 
 void Window::setStatus(const QString& text, int zone) {
-  if (QLabel* label = statusZone(zone)) label->setText(text);
+  QLabel* label = statusZone(zone);
+  if (!label) return;
+  label->setText(text);
+  if (zone == 1) messageOwner() = text.isEmpty() ? 0 : number_;
 }
 
 QString Window::status(int zone) const {

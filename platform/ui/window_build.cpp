@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -130,8 +131,15 @@ void WindowBuilder::buildControl(std::size_t index) {
   else if (cs.kind == ControlKind::Toolbar)
     buildToolbarStrip(c);
   if (QAction* action = actionOf(c.w.get())) {
+    // An item's message shows while the mouse is on it, a menu's while it is open; both
+    // go when the menu closes.
     const QString msg = utf8(cs.msg);
-    QObject::connect(action, &QAction::hovered, action, [&window = window_, msg] { window.setStatus(msg); });
+    if (QMenu* menu = action->menu()) {
+      QObject::connect(menu, &QMenu::aboutToShow, menu, [&window = window_, msg] { window.setStatus(msg); });
+      QObject::connect(menu, &QMenu::aboutToHide, menu, [&window = window_] { window.setStatus(QString()); });
+    } else {
+      QObject::connect(action, &QAction::hovered, action, [&window = window_, msg] { window.setStatus(msg); });
+    }
   }
   if (QWidget* w = c.widget()) {
     c.focusPolicy = w->focusPolicy();
