@@ -1,5 +1,6 @@
 #include "platform/ui/fitted_text.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -20,6 +21,15 @@ QFont fittedFont(const QFont& given, const QString& text, int room) {
   while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() - 0.5 >= smallest)
     font.setPointSizeF(font.pointSizeF() - 0.5);
   return font;
+}
+
+int titleBarWidth(const QString& title) {
+  if (title.isEmpty()) return 0;
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const int bar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  // The title in a bold font a quarter wider than ours; the icon and three buttons.
+  return QFontMetrics(font).horizontalAdvance(title) * 5 / 4 + 5 * bar;
 }
 
 LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent), given_(font()) {

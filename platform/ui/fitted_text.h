@@ -4,6 +4,7 @@
 // - a check box or radio button whose caption is wider than its box, and an entry
 //   showing a number wider than its box (a count of three digits and a sign), show it in
 //   a smaller size of their font; an entry does so only while nobody types in it;
+// - a window of its own is wide enough for its title;
 // - an entry lower than its font keeps its text's baseline where the letters below it
 //   (р, у, д) still show, giving up the empty room above the capitals instead; an entry
 //   too low even for that is placed taller, upward from its bottom edge (window_geometry).
@@ -22,6 +23,11 @@ namespace ui::detail {
 // `given` at the largest size, down to half of it, at which `text` takes no more than
 // `room` pixels across.
 QFont fittedFont(const QFont& given, const QString& text, int room);
+
+// The width a window of its own needs for the window manager to show its whole title
+// beside its icon and buttons. The manager's font and buttons are not known here: the
+// style's title bar gives their measure, with room to spare.
+int titleBarWidth(const QString& title);
 
 class LineEdit : public QLineEdit {
  public:

@@ -125,7 +125,10 @@ void Window::open() {
 }
 
 QString Window::caption() const { return widgets_->top->windowTitle(); }
-void Window::setCaption(const QString& caption) { widgets_->top->setWindowTitle(caption); }
+void Window::setCaption(const QString& caption) {
+  widgets_->top->setWindowTitle(caption);
+  geometry_->fitTitle(caption);
+}
 
 // A window without a status bar of its own shows its messages in the frame's.
 QLabel* Window::statusZone(int zone) const {

@@ -59,6 +59,7 @@ void WindowBuilder::build() {
 
   properties_.applyVisibility();
   if (design_.at.width > 0 && design_.at.height > 0) geometry_.setSize({design_.at.width, design_.at.height});
+  geometry_.fitTitle(utf8(design_.caption));
   if (design_.flags & wflag::Maximized) geometry_.setMaximized(true);
 }
 

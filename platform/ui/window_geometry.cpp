@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/ui/fitted_text.h"
 #include "platform/ui/window_controls.h"
 #include "platform/ui/window_widgets.h"
 
@@ -128,6 +129,14 @@ void DialogGeometry::setMaxSize(QSize size) {
   const auto [top, outer] = size.isEmpty() ? std::pair(none, none) : sizesFor(toPixels(size));
   widgets_.top->setMaximumSize(top);
   if (widgets_.sub) widgets_.sub->setMaximumSize(outer);
+}
+
+void DialogGeometry::fitTitle(const QString& title) {
+  if (widgets_.sub || !widgets_.outer()->isWindow()) return;
+  const int wanted = titleBarWidth(title) - sizesFor({0, 0}).second.width();
+  if (wanted <= widgets_.client->width()) return;
+  const int units = (wanted * 4 + units_.baseWidth() - 1) / units_.baseWidth();  // whole units, rounded up
+  setSize({units, size().height()});
 }
 
 QSize DialogGeometry::largestSize() const {

@@ -35,6 +35,8 @@ class DialogGeometry {
   void setMinSize(QSize size);  // an empty size: no limit
   void setMaxSize(QSize size);
   QSize largestSize() const;  // the client area's at which the whole window fits its room
+  // A window of its own is made wide enough for the window manager to show `title` whole.
+  void fitTitle(const QString& title);
 
   bool maximized() const;
   bool minimized() const;

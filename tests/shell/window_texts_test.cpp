@@ -1,6 +1,7 @@
-// Every window of the program at its designed size shows its texts whole: each control
-// lies inside its window, and each caption, prompt and button text fits the box it is
-// shown in, also in the bold of the focus highlight. (How an entry shows a text of a
+// Every window of the program at its designed size shows its texts whole: a window of
+// its own is wide enough for its title, each control lies inside its window, and each
+// caption, prompt and button text fits the box it is shown in, also in the bold of the
+// focus highlight. (How an entry shows a text of a
 // font too tall for it: tests/platform/ui/fitted_text_test.cpp.)
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "layouts/update_nastr.h"
 #include "layouts/zast.h"
 #include "platform/threads/program_thread.h"
+#include "platform/ui/fitted_text.h"
 #include "platform/ui/picture_store.h"
 #include "platform/ui/window.h"
 
@@ -86,6 +88,9 @@ TEST(WindowTexts, EveryWindowShowsItsTextsWhole) {
       w.open();
       w.setMaximized(false);
       EXPECT_EQ(cutTexts(w), std::vector<std::string>());
+      if (w.host()->isWindow()) {  // the window manager's title bar shows its whole title
+        EXPECT_GE(w.host()->width(), ui::detail::titleBarWidth(w.caption()));
+      }
       // The focus highlight makes what it marks bold, one control at a time.
       for (const int c : w.controls())
         if (highlighted(w.kindOf(c)) && w.widget(c)) {
