@@ -208,16 +208,32 @@ class Entry final : public Captioned<LineEdit> {
   bool modified_ = false;
 };
 
+// A spin box whose text keeps whole like an entry's (fitted_text.h).
+class SpinBox : public QDoubleSpinBox {
+ public:
+  explicit SpinBox(QWidget* parent) : QDoubleSpinBox(parent), edit_(new LineEdit(this)) { setLineEdit(edit_); }
+  // The least height at which its text shows whole: its entry's, and the frame round it.
+  int heightForText() const {
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this);
+    return edit_->heightForText() + height() - field.height();
+  }
+
+ private:
+  LineEdit* edit_;
+};
+
 // A spin box whose arrows point left and right: its two buttons share their place side
 // by side, the left one stepping down and the right one up. The style still lays them
 // out one above the other, so a press is passed on at the matching button's place.
-class AcrossSpinBox final : public QDoubleSpinBox {
+class AcrossSpinBox final : public SpinBox {
  public:
-  using QDoubleSpinBox::QDoubleSpinBox;
+  using SpinBox::SpinBox;
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    QDoubleSpinBox::paintEvent(event);
+    SpinBox::paintEvent(event);
     const Buttons b = buttons();
     if (b.all.isEmpty()) return;
     QPainter p(this);
@@ -230,9 +246,9 @@ class AcrossSpinBox final : public QDoubleSpinBox {
       style()->drawPrimitive(arrow, &face, &p, this);
     }
   }
-  void mousePressEvent(QMouseEvent* event) override { QDoubleSpinBox::mousePressEvent(moved(event).get()); }
-  void mouseMoveEvent(QMouseEvent* event) override { QDoubleSpinBox::mouseMoveEvent(moved(event).get()); }
-  void mouseReleaseEvent(QMouseEvent* event) override { QDoubleSpinBox::mouseReleaseEvent(moved(event).get()); }
+  void mousePressEvent(QMouseEvent* event) override { SpinBox::mousePressEvent(moved(event).get()); }
+  void mouseMoveEvent(QMouseEvent* event) override { SpinBox::mouseMoveEvent(moved(event).get()); }
+  void mouseReleaseEvent(QMouseEvent* event) override { SpinBox::mouseReleaseEvent(moved(event).get()); }
 
  private:
   struct Buttons {
@@ -276,7 +292,7 @@ std::pair<double, double> pictureRange(const std::optional<core::Picture>& pictu
 class Spin final : public ControlWidget {
  public:
   Spin(const ControlLayout& design, QWidget* parent, InputSink sink)
-      : w_(design.flags & flag::Across ? new AcrossSpinBox(parent) : new QDoubleSpinBox(parent)) {
+      : w_(design.flags & flag::Across ? new AcrossSpinBox(parent) : new SpinBox(parent)) {
     const auto picture = core::Picture::parse(design.picture);
     w_->setDecimals(picture ? picture->places() : 0);
     if (design.rangeLow == 0 && design.rangeHigh == 0) {
@@ -314,10 +330,11 @@ class Spin final : public ControlWidget {
     return true;
   }
   bool modified() const override { return modified_; }
+  int heightForText() const override { return w_->heightForText(); }
   void setReadOnly(bool on) override { w_->setReadOnly(on); }
 
  private:
-  QDoubleSpinBox* w_;
+  SpinBox* w_;
   bool showing_ = false;
   bool modified_ = false;
 };
