@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/ui/picture_store.h"
 #include "platform/ui/tips.h"
@@ -31,6 +33,22 @@ Window*& frameWindow() {
 }
 
 int lastWindowNumber = 0;
+
+// The window system can lose the request that shows the frame: a window manager that
+// is starting up with the program drops it, and the frame, never mapped, is never seen.
+// A frame not on the screen a while after it was shown is shown again, a few times.
+constexpr int kShowWaitMs = 1500;
+constexpr int kShowTries = 3;
+
+void showAgainWhileUnseen(QWidget* frame, int triesLeft) {
+  QTimer::singleShot(kShowWaitMs, frame, [frame, triesLeft] {
+    const QWindow* handle = frame->windowHandle();
+    if (!frame->isVisible() || !handle || handle->isExposed() || (frame->windowState() & Qt::WindowMinimized)) return;
+    frame->hide();
+    frame->show();
+    if (triesLeft > 1) showAgainWhileUnseen(frame, triesLeft - 1);
+  });
+}
 
 // The window whose message the frame's status bar shows (0: none).
 int& messageOwner() {
@@ -120,6 +138,7 @@ void Window::open() {
   geometry_->placeOnOpen(design_.flags & wflag::Center, {design_.at.x, design_.at.y});
   widgets_->outer()->show();
   if (widgets_->sub) widgets_->sub->mdiArea()->setActiveSubWindow(widgets_->sub);
+  if (design_.kind == WindowKind::AppFrame) showAgainWhileUnseen(widgets_->outer(), kShowTries);
   opened_ = true;
   post(EventKind::OpenWindow);
 }
