@@ -181,6 +181,9 @@ void WindowBuilder::buildStatusBar() {
   WindowWidgets& d = widgets_;
   if (design_.statusZones.empty()) return;
   auto* bar = new QStatusBar(d.top);
+  // No grip of its own: the window's border resizes the window, and the bar keeps one
+  // height whether the window is maximized or not.
+  bar->setSizeGripEnabled(false);
   for (int width : design_.statusZones) {
     auto* label = new QLabel(bar);
     if (width < 0)
