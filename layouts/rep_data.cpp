@@ -44,10 +44,10 @@ constexpr ControlLayout kControls[] = {
 
 }  // namespace
 
-// A fixed frame without a system menu: the dialog closes with "Выйти" only; grey
-// under the wallpaper.
+// A plain window with a fixed frame without a system menu: the dialog closes with
+// "Выйти" only; grey under the wallpaper.
 const WindowLayout kRepData{
-    .kind = WindowKind::MdiChild,
+    .kind = WindowKind::Plain,
     .caption = "За период",
     .at = {0, 0, 213, 75},
     .font = {.face = "MS Sans Serif", .size = 8},

@@ -137,6 +137,10 @@ int BrowseClass::Orders() const { return int(orders_.size()); }
 
 int BrowseClass::ResetSort(bool force) { return SetSort(current_ ? current_ : 1, force); }
 
+void BrowseClass::Reset(bool force) {
+  if (!askRefilled_) ResetSort(force);
+}
+
 // ---- Reading ----
 
 void BrowseClass::setUpView(const Order& order) {

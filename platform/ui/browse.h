@@ -32,7 +32,9 @@
 // - Buttons: an accepted insert/change/delete button calls the window's Update, then
 //   Ask(request): insert primes the record (file's PrimeRecord, then the range field
 //   from the related record), then window.Run(AskProcedure, request); the list is
-//   refilled keeping the record (or the row index) highlighted. Print: UpdateBuffer,
+//   refilled keeping the record (or the row index) highlighted, and the window's other
+//   lists read again (the form may have changed their files through the relations
+//   while the ranges they follow stayed the same). Print: UpdateBuffer,
 //   window.Run(PrintProcedure, Print). Change, delete and print are enabled only with rows.
 //   Insert, Delete, Ctrl+Enter and a double click on a row press the insert, delete
 //   and change buttons while enabled; a right click opens the pop-up menu ("Добавить",
@@ -122,7 +124,7 @@ class BrowseClass : public WindowComponent {
 
   // ---- WindowComponent ----
   services::Level TakeEvent(const Event& event) override;
-  void Reset(bool force) override { ResetSort(force); }
+  void Reset(bool force) override;
   void SetAlerts() override;
   void Update() override { UpdateBuffer(); }
   void Kill() override;
@@ -190,6 +192,7 @@ class BrowseClass : public WindowComponent {
   bool loadedAll_ = false;     // every row of the view is in the queue
   bool sortedLoaded_ = false;  // the rows loaded were re-ordered since (SortLoaded)
   bool sharesImages_ = false;  // the queue shows the view's own row images
+  bool askRefilled_ = false;   // Ask has refilled the list and resets the window's others
   std::optional<std::string> appliedRange_;
   int handler_ = 0;
   long located_ = -1;       // the row a locator moved to last

@@ -98,6 +98,12 @@ ProcedureResponse BrowseClass::Ask(ProcedureRequest request) {
   }
   if (current_ == 0) current_ = 1;
   refill(keep, std::max(row, 0L));
+  // A form's change can reach the other lists through the relations (a certificate
+  // deleted with its animals, a counterparty renamed in its certificates) while the
+  // ranges they follow stay the same: every list of the window reads again.
+  askRefilled_ = true;
+  window_->Reset(true);
+  askRefilled_ = false;
   return response;
 }
 

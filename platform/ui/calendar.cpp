@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/core/date.h"
+#include "platform/ui/fitted_text.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/modal_wait.h"
 
@@ -55,6 +56,7 @@ class CalendarClass::Picker : public AnsweredDialog {
     layout->addWidget(calendar);
     layout->addWidget(buttons());
     calendar->setFocus();
+    setMinimumWidth(detail::titleBarWidth(title));  // the title bar shows the whole title
   }
 
   QCalendarWidget* calendar = nullptr;

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QStyleOptionSpinBox>
 #include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -34,7 +35,9 @@
 #include <vector>
 
 #include "platform/core/qt_text.h"
+#include "platform/ui/fitted_text.h"
 #include "platform/ui/picture_store.h"
+#include "platform/ui/window_widgets.h"
 
 namespace ui::detail {
 
@@ -110,20 +113,20 @@ class Label final : public Captioned<QLabel> {
 
 // The line edit of an immediate entry: it reports every key it takes and every click
 // in it, whether the text changes or not, so that a form can follow the keys.
-class ImmediateLineEdit final : public QLineEdit {
+class ImmediateLineEdit final : public LineEdit {
  public:
-  ImmediateLineEdit(QWidget* parent, InputSink sink) : QLineEdit(parent), sink_(std::move(sink)) {}
+  ImmediateLineEdit(QWidget* parent, InputSink sink) : LineEdit(parent), sink_(std::move(sink)) {}
   bool inKey() const { return inKey_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     inKey_ = true;
-    QLineEdit::keyPressEvent(event);
+    LineEdit::keyPressEvent(event);
     inKey_ = false;
     if (event->isAccepted()) sink_(Input::Changed);
   }
   void mousePressEvent(QMouseEvent* event) override {
-    QLineEdit::mousePressEvent(event);
+    LineEdit::mousePressEvent(event);
     if (event->button() == Qt::LeftButton) sink_(Input::Changed);
   }
 
@@ -151,16 +154,20 @@ class CharacterLimit final : public QValidator {
   qsizetype characters_;
 };
 
-class Entry final : public Captioned<QLineEdit> {
+class Entry final : public Captioned<LineEdit> {
  public:
   Entry(const ControlLayout& design, QWidget* parent, InputSink sink)
-      : Captioned(design.flags & flag::Immediate ? new ImmediateLineEdit(parent, sink) : new QLineEdit(parent)) {
+      : Captioned(design.flags & flag::Immediate ? new ImmediateLineEdit(parent, sink) : new LineEdit(parent)) {
     w_->setAlignment(alignmentOf(design.flags));
     if (design.flags & flag::Flat) w_->setFrame(false);
     if (const auto picture = core::Picture::parse(design.picture)) {
       const int characters = std::max(1, picture->width());
-      w_->setMaxLength(2 * characters);  // room for characters of two units each
-      w_->setValidator(new CharacterLimit(characters, w_));
+      typedLength_ = 2 * characters;  // room for characters of two units each
+      w_->setMaxLength(typedLength_);
+      limit_ = new CharacterLimit(characters, w_);
+      w_->setValidator(limit_);
+      // A number wider than its picture is shown whole (picture.h): in a smaller size.
+      w_->setShrinksToFit(picture->kind() != core::Picture::Kind::kText);
     }
     auto* immediate = dynamic_cast<ImmediateLineEdit*>(w_);
     QObject::connect(w_, &QLineEdit::textEdited, w_, [this, immediate, sink] {
@@ -174,7 +181,13 @@ class Entry final : public Captioned<QLineEdit> {
   }
   void show(const Var& var, const std::optional<core::Picture>& picture) override {
     if (!var.bound()) return;
-    w_->setText(shown(var, picture));
+    // The picture limits what the user types; a value is shown whole, a number that
+    // does not fit its picture wider than it (Qt would hold set text to the limits too).
+    const QString text = shown(var, picture);
+    w_->setValidator(nullptr);
+    w_->setMaxLength(std::max(typedLength_, int(text.size())));
+    w_->setText(text);
+    w_->setValidator(limit_);
     // A text wider than the entry shows its beginning, except where the user types.
     if (!w_->hasFocus()) w_->setCursorPosition(0);
     modified_ = false;
@@ -186,22 +199,41 @@ class Entry final : public Captioned<QLineEdit> {
     return true;
   }
   bool modified() const override { return modified_; }
+  int heightForText() const override { return w_->heightForText(); }
   void setReadOnly(bool on) override { w_->setReadOnly(on); }
 
  private:
+  CharacterLimit* limit_ = nullptr;
+  int typedLength_ = 32767;  // QLineEdit's own limit
   bool modified_ = false;
+};
+
+// A spin box whose text keeps whole like an entry's (fitted_text.h).
+class SpinBox : public QDoubleSpinBox {
+ public:
+  explicit SpinBox(QWidget* parent) : QDoubleSpinBox(parent), edit_(new LineEdit(this)) { setLineEdit(edit_); }
+  // The least height at which its text shows whole: its entry's, and the frame round it.
+  int heightForText() const {
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this);
+    return edit_->heightForText() + height() - field.height();
+  }
+
+ private:
+  LineEdit* edit_;
 };
 
 // A spin box whose arrows point left and right: its two buttons share their place side
 // by side, the left one stepping down and the right one up. The style still lays them
 // out one above the other, so a press is passed on at the matching button's place.
-class AcrossSpinBox final : public QDoubleSpinBox {
+class AcrossSpinBox final : public SpinBox {
  public:
-  using QDoubleSpinBox::QDoubleSpinBox;
+  using SpinBox::SpinBox;
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    QDoubleSpinBox::paintEvent(event);
+    SpinBox::paintEvent(event);
     const Buttons b = buttons();
     if (b.all.isEmpty()) return;
     QPainter p(this);
@@ -214,9 +246,9 @@ class AcrossSpinBox final : public QDoubleSpinBox {
       style()->drawPrimitive(arrow, &face, &p, this);
     }
   }
-  void mousePressEvent(QMouseEvent* event) override { QDoubleSpinBox::mousePressEvent(moved(event).get()); }
-  void mouseMoveEvent(QMouseEvent* event) override { QDoubleSpinBox::mouseMoveEvent(moved(event).get()); }
-  void mouseReleaseEvent(QMouseEvent* event) override { QDoubleSpinBox::mouseReleaseEvent(moved(event).get()); }
+  void mousePressEvent(QMouseEvent* event) override { SpinBox::mousePressEvent(moved(event).get()); }
+  void mouseMoveEvent(QMouseEvent* event) override { SpinBox::mouseMoveEvent(moved(event).get()); }
+  void mouseReleaseEvent(QMouseEvent* event) override { SpinBox::mouseReleaseEvent(moved(event).get()); }
 
  private:
   struct Buttons {
@@ -260,7 +292,7 @@ std::pair<double, double> pictureRange(const std::optional<core::Picture>& pictu
 class Spin final : public ControlWidget {
  public:
   Spin(const ControlLayout& design, QWidget* parent, InputSink sink)
-      : w_(design.flags & flag::Across ? new AcrossSpinBox(parent) : new QDoubleSpinBox(parent)) {
+      : w_(design.flags & flag::Across ? new AcrossSpinBox(parent) : new SpinBox(parent)) {
     const auto picture = core::Picture::parse(design.picture);
     w_->setDecimals(picture ? picture->places() : 0);
     if (design.rangeLow == 0 && design.rangeHigh == 0) {
@@ -298,10 +330,11 @@ class Spin final : public ControlWidget {
     return true;
   }
   bool modified() const override { return modified_; }
+  int heightForText() const override { return w_->heightForText(); }
   void setReadOnly(bool on) override { w_->setReadOnly(on); }
 
  private:
-  QDoubleSpinBox* w_;
+  SpinBox* w_;
   bool showing_ = false;
   bool modified_ = false;
 };
@@ -309,12 +342,13 @@ class Spin final : public ControlWidget {
 // The value a check box or radio button stands for: its own value, else "1".
 QString trueValueOf(const ControlLayout& design) { return *design.value ? utf8(design.value) : QStringLiteral("1"); }
 
-class Check final : public Captioned<QCheckBox> {
+class Check final : public Captioned<CheckBox> {
  public:
   Check(const ControlLayout& design, QWidget* parent, InputSink sink)
-      : Captioned(new QCheckBox(utf8(design.text), parent)), trueValue_(trueValueOf(design)) {
+      : Captioned(new CheckBox(utf8(design.text), parent)), trueValue_(trueValueOf(design)) {
     QObject::connect(w_, &QCheckBox::clicked, w_, [sink] { sink(Input::Done); });
   }
+  void setText(const QString& text) override { w_->setCaption(text); }
   void show(const Var& var, const std::optional<core::Picture>&) override {
     if (!var.bound()) return;
     w_->setChecked(var.isText() ? core::toQString(var.textValue()) == trueValue_ : var.scaled() != 0);
@@ -375,14 +409,15 @@ class Option final : public Captioned<QGroupBox> {
   std::vector<QString> values_;
 };
 
-class Radio final : public Captioned<QRadioButton> {
+class Radio final : public Captioned<RadioButton> {
  public:
   Radio(const ControlLayout& design, QWidget* parent, ControlWidget* container)
-      : Captioned(new QRadioButton(utf8(design.text), parent)) {
+      : Captioned(new RadioButton(utf8(design.text), parent)) {
     auto* option = dynamic_cast<Option*>(container);
     if (!option) throw std::invalid_argument(std::string("radio outside an option: ") + design.use);
     option->addRadio(w_, *design.value ? utf8(design.value) : utf8(design.text));
   }
+  void setText(const QString& text) override { w_->setCaption(text); }
 };
 
 // Drop lists (not editable) and combos (editable); items from the layout.
@@ -488,10 +523,24 @@ class ColoredTabBar final : public QTabBar {
   std::map<int, QColor> backgrounds_;
 };
 
+// A sheet whose pages show the window's ground, its colour and wallpaper, inside the
+// pane's frame.
 class SheetWidget final : public QTabWidget {
  public:
   explicit SheetWidget(QWidget* parent) : QTabWidget(parent), bar_(new ColoredTabBar(this)) { setTabBar(bar_); }
   ColoredTabBar* bar() const { return bar_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QTabWidget::paintEvent(event);
+    const auto* ground = dynamic_cast<const ClientArea*>(parentWidget());
+    if (!ground) return;
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    const QRect page = style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+    QPainter p(this);
+    ground->paintGround(p, page.translated(pos()), page.topLeft());
+  }
 
  private:
   ColoredTabBar* bar_;

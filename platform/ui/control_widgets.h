@@ -39,6 +39,8 @@ class ControlWidget {
   virtual bool take(const Var&, const std::optional<core::Picture>&) { return true; }
   // Whether the user changed the value since it was last shown or taken.
   virtual bool modified() const { return false; }
+  // The least height, in pixels, at which the control shows its text whole; 0: any.
+  virtual int heightForText() const { return 0; }
 
   virtual void setReadOnly(bool) {}
   virtual void setVisible(bool on);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/ui/picture_store.h"
 #include "platform/ui/tips.h"
@@ -32,6 +34,28 @@ Window*& frameWindow() {
 }
 
 int lastWindowNumber = 0;
+
+// The window system can lose the request that shows the frame: a window manager that
+// is starting up with the program drops it, and the frame, never mapped, is never seen.
+// A frame not on the screen a while after it was shown is shown again, a few times.
+constexpr int kShowWaitMs = 1500;
+constexpr int kShowTries = 3;
+
+void showAgainWhileUnseen(QWidget* frame, int triesLeft) {
+  QTimer::singleShot(kShowWaitMs, frame, [frame, triesLeft] {
+    const QWindow* handle = frame->windowHandle();
+    if (!frame->isVisible() || !handle || handle->isExposed() || (frame->windowState() & Qt::WindowMinimized)) return;
+    frame->hide();
+    frame->show();
+    if (triesLeft > 1) showAgainWhileUnseen(frame, triesLeft - 1);
+  });
+}
+
+// The window whose message the frame's status bar shows (0: none).
+int& messageOwner() {
+  static int owner = 0;
+  return owner;
+}
 
 }  // namespace
 
@@ -63,6 +87,8 @@ Window::~Window() {
   windows().erase(number_);
   if (windows().empty()) type_ahead::forget();
   if (frameWindow() == this) frameWindow() = nullptr;
+  // A window's message goes with it.
+  if (messageOwner() == number_) setStatus(QString());
   destroyWidgets();
 }
 
@@ -124,6 +150,7 @@ void Window::open() {
   geometry_->placeOnOpen(design_.flags & wflag::Center, {design_.at.x, design_.at.y});
   widgets_->outer()->show();
   activate();
+  if (design_.kind == WindowKind::AppFrame) showAgainWhileUnseen(widgets_->outer(), kShowTries);
   opened_ = true;
   post(EventKind::OpenWindow);
 }
@@ -137,7 +164,10 @@ void Window::activate() {
 }
 
 QString Window::caption() const { return widgets_->top->windowTitle(); }
-void Window::setCaption(const QString& caption) { widgets_->top->setWindowTitle(caption); }
+void Window::setCaption(const QString& caption) {
+  widgets_->top->setWindowTitle(caption);
+  geometry_->fitTitle(caption);
+}
 
 // A window without a status bar of its own shows its messages in the frame's.
 QLabel* Window::statusZone(int zone) const {
@@ -147,7 +177,10 @@ QLabel* Window::statusZone(int zone) const {
 }
 
 void Window::setStatus(const QString& text, int zone) {
-  if (QLabel* label = statusZone(zone)) label->setText(text);
+  QLabel* label = statusZone(zone);
+  if (!label) return;
+  label->setText(text);
+  if (zone == 1) messageOwner() = text.isEmpty() ? 0 : number_;
 }
 
 QString Window::status(int zone) const {
@@ -205,7 +238,7 @@ void Window::setMinSize(QSize size) { geometry_->setMinSize(size); }
 void Window::setMaxSize(QSize size) { geometry_->setMaxSize(size); }
 const DialogUnits& Window::units() const { return geometry_->units(); }
 QSize Window::toPixels(QSize size) const { return geometry_->toPixels(size); }
-QRect Window::room() const { return geometry_->room(); }
+QSize Window::largestSize() const { return geometry_->largestSize(); }
 
 // ---- The process's windows ----
 

@@ -145,17 +145,19 @@ class Window {
   bool minimized() const;
   void setMaximized(bool on);
   void setMinimized(bool on);
+  // The place keeps the whole window in its room where it fits: the work area of its
+  // screen, or the frame's client area for a child of the frame.
   QPoint position() const;
   void setPosition(QPoint at);
+  // The size never goes below the smallest nor above the largest the window was given.
   QSize size() const;
   void setSize(QSize size);
   void setMinSize(QSize size);  // an empty size: no limit
   void setMaxSize(QSize size);
   const DialogUnits& units() const;
   QSize toPixels(QSize size) const;  // a size in dialog units, in pixels
-  // The room the window has, in dialog units: the work area of its screen; for a child
-  // of the frame, a room of that size from the frame's client origin.
-  QRect room() const;
+  // The largest size at which the whole window fits its room.
+  QSize largestSize() const;
 
   // ---- Events ----
   // Posts an event of this window to its thread.

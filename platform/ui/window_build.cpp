@@ -3,9 +3,11 @@
 #include <QBoxLayout>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWindow>
 #include <stdexcept>
 
 #include "platform/ui/picture_store.h"
@@ -18,6 +20,19 @@
 #include "platform/ui/window_widgets.h"
 
 namespace ui::detail {
+
+// The window system's flags of a window's frame: the title bar, and the system menu
+// (with the close box) and the maximize button where the layout has them; a window of
+// fixed size says so. A window other than the frame and its children is a dialog the
+// frame owns: the window manager keeps it above the frame.
+Qt::WindowFlags frameFlags(const WindowLayout& design, bool child) {
+  Qt::WindowFlags f = child ? Qt::SubWindow : design.kind == WindowKind::AppFrame ? Qt::Window : Qt::Dialog;
+  f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (design.flags & wflag::SystemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (design.flags & wflag::Maximize) f |= Qt::WindowMaximizeButtonHint;
+  if (!(design.flags & wflag::Resizable)) f |= Qt::MSWindowsFixedSizeDialogHint;
+  return f;
+}
 
 Font windowFont(const WindowLayout& design) {
   return resolveFont(design.font, Font{QStringLiteral("MS Sans Serif"), 8, fontstyle::Normal, kNoColor, 0});
@@ -44,6 +59,7 @@ void WindowBuilder::build() {
 
   properties_.applyVisibility();
   if (design_.at.width > 0 && design_.at.height > 0) geometry_.setSize({design_.at.width, design_.at.height});
+  geometry_.fitTitle(utf8(design_.caption));
   if (design_.flags & wflag::Maximized) geometry_.setMaximized(true);
 }
 
@@ -116,8 +132,15 @@ void WindowBuilder::buildControl(std::size_t index) {
   else if (cs.kind == ControlKind::Toolbar)
     buildToolbarStrip(c);
   if (QAction* action = actionOf(c.w.get())) {
+    // An item's message shows while the mouse is on it, a menu's while it is open; both
+    // go when the menu closes.
     const QString msg = utf8(cs.msg);
-    QObject::connect(action, &QAction::hovered, action, [&window = window_, msg] { window.setStatus(msg); });
+    if (QMenu* menu = action->menu()) {
+      QObject::connect(menu, &QMenu::aboutToShow, menu, [&window = window_, msg] { window.setStatus(msg); });
+      QObject::connect(menu, &QMenu::aboutToHide, menu, [&window = window_] { window.setStatus(QString()); });
+    } else {
+      QObject::connect(action, &QAction::hovered, action, [&window = window_, msg] { window.setStatus(msg); });
+    }
   }
   if (QWidget* w = c.widget()) {
     c.focusPolicy = w->focusPolicy();
@@ -158,6 +181,9 @@ void WindowBuilder::buildStatusBar() {
   WindowWidgets& d = widgets_;
   if (design_.statusZones.empty()) return;
   auto* bar = new QStatusBar(d.top);
+  // No grip of its own: the window's border resizes the window, and the bar keeps one
+  // height whether the window is maximized or not.
+  bar->setSizeGripEnabled(false);
   for (int width : design_.statusZones) {
     auto* label = new QLabel(bar);
     if (width < 0)
@@ -174,8 +200,9 @@ void WindowBuilder::buildStatusBar() {
     d.top->layout()->addWidget(bar);
 }
 
-// An MDI child lives inside the application frame when there is one; the outer
-// widget takes the window's frame flags and, with the top and client, the filter.
+// An MDI child lives inside the application frame when there is one, and any other
+// window but the frame is owned by it; the outer widget takes the window's frame
+// flags and, with the top and client, the filter.
 void WindowBuilder::joinFrame() {
   WindowWidgets& d = widgets_;
   if (design_.kind == WindowKind::MdiChild && Window::appFrame()) {
@@ -187,9 +214,12 @@ void WindowBuilder::joinFrame() {
                        if (was != is) input.activated(is);
                      });
   }
-  if (!(design_.flags & wflag::Resizable)) d.outer()->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-  if (!(design_.flags & wflag::Maximize)) d.outer()->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  if (!(design_.flags & wflag::SystemMenu)) d.outer()->setWindowFlag(Qt::WindowSystemMenuHint, false);
+  d.outer()->setWindowFlags(frameFlags(design_, d.sub != nullptr));
+  if (!d.sub && design_.kind != WindowKind::AppFrame)
+    if (const Window* frame = Window::appFrame()) {
+      d.top->winId();
+      d.top->windowHandle()->setTransientParent(frame->host()->window()->windowHandle());
+    }
   d.outer()->installEventFilter(&input_);
   if (d.outer() != d.top) d.top->installEventFilter(&input_);
   d.client->installEventFilter(&input_);

@@ -3,6 +3,7 @@
 // area, each control with its state and widget, the menu bar, toolbar strip and status
 // bar, the MDI child's place in the frame, and the designed size. Internal to Window.
 
+#include <Qt>
 #include <cstddef>
 #include <memory>
 
@@ -21,6 +22,10 @@ class ControlTable;
 class DialogGeometry;
 class InputTranslator;
 struct WindowWidgets;
+
+// The window system's flags of the frame the layout gives a window (an MDI child's
+// when `child`).
+Qt::WindowFlags frameFlags(const WindowLayout& design, bool child);
 
 // The window's font: the layout's, its empty parts taken from the standard dialog font.
 Font windowFont(const WindowLayout& design);

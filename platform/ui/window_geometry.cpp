@@ -1,11 +1,15 @@
 #include "platform/ui/window_geometry.h"
 
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
+#include <QWindow>
 #include <algorithm>
 
+#include "platform/ui/fitted_text.h"
 #include "platform/ui/window_controls.h"
 #include "platform/ui/window_widgets.h"
 
@@ -42,13 +46,48 @@ void DialogGeometry::placeOnOpen(bool centred, QPoint at) {
   if (centred) {
     // Centred in the frame's client area or on the screen; a window larger than that
     // starts at its top left corner (the frame's client area then scrolls to the rest).
-    const QRect area =
-        widgets_.sub ? widgets_.sub->mdiArea()->viewport()->rect() : outer->screen()->availableGeometry();
-    const QSize free = (area.size() - outer->size()).expandedTo({0, 0});
-    outer->move(area.topLeft() + QPoint(free.width() / 2, free.height() / 2));
+    const QRect area = roomFor(outer->size());
+    const QSize free = (area.size() - outer->size().grownBy(managerFrame().margins)).expandedTo({0, 0});
+    setPixelPosition(area.topLeft() + QPoint(free.width() / 2, free.height() / 2));
   } else {
     setPosition(at);
   }
+}
+
+DialogGeometry::ManagerFrame DialogGeometry::managerFrame() const {
+  QWidget* outer = widgets_.outer();
+  if (widgets_.sub || (outer->windowFlags() & Qt::FramelessWindowHint)) return {{}, true};
+  const QWindow* handle = outer->windowHandle();
+  const QMargins known = handle ? handle->frameMargins() : QMargins();
+  // A platform that shows windows without a window manager (offscreen) tells its frame
+  // at once.
+  static const bool managed = !QGuiApplication::platformName().startsWith(QLatin1String("offscreen")) &&
+                              QGuiApplication::platformName() != QLatin1String("minimal");
+  if (!managed) return {known, true};
+  // A title bar and borders as window managers draw them, or the manager's own where it
+  // has framed the window already and they are larger (not those of a maximized window,
+  // which the manager draws without borders).
+  const QStyle* style = outer->style();
+  const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, outer);
+  const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, outer);
+  const QMargins estimate(border, title + border, border, border);
+  return {{std::max(estimate.left(), known.left()), std::max(estimate.top(), known.top()),
+           std::max(estimate.right(), known.right()), std::max(estimate.bottom(), known.bottom())},
+          !known.isNull()};
+}
+
+QRect DialogGeometry::roomFor(QSize outer) const {
+  if (const QMdiSubWindow* sub = widgets_.sub) {
+    const QMdiArea* area = sub->mdiArea();
+    QSize room = area->contentsRect().size();
+    // A window larger than the area one way brings the scroll bar that narrows it the other.
+    const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    if (outer.height() > room.height()) room.rwidth() -= bar;
+    if (outer.width() > room.width()) room.rheight() -= bar;
+    return {QPoint(0, 0), room.boundedTo(area->viewport()->size())};
+  }
+  const QScreen* screen = widgets_.outer()->screen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
 }
 
 QPoint DialogGeometry::position() const {
@@ -57,13 +96,21 @@ QPoint DialogGeometry::position() const {
 }
 
 void DialogGeometry::setPosition(QPoint at) {
+  QWidget* outer = widgets_.outer();
   QPoint px(units_.toPixelsX(at.x()), units_.toPixelsY(at.y()));
-  // A child of the frame lies wholly inside the frame's client area where it fits.
-  if (QMdiSubWindow* sub = widgets_.sub) {
-    const QSize free = (sub->mdiArea()->viewport()->size() - sub->size()).expandedTo({0, 0});
-    px = {std::clamp(px.x(), 0, free.width()), std::clamp(px.y(), 0, free.height())};
-  }
-  widgets_.outer()->move(px);
+  // The whole window, the window manager's frame round it included, lies in its room
+  // where it fits.
+  const QRect room = roomFor(outer->size());
+  const QSize free = (room.size() - outer->size().grownBy(managerFrame().margins)).expandedTo({0, 0});
+  setPixelPosition({std::clamp(px.x(), room.left(), room.left() + free.width()),
+                    std::clamp(px.y(), room.top(), room.top() + free.height())});
+}
+
+// Puts the window's frame at `px`: the window system takes a position as the frame's once
+// it knows the frame, and as the window's own until then.
+void DialogGeometry::setPixelPosition(QPoint px) {
+  const ManagerFrame frame = managerFrame();
+  widgets_.outer()->move(frame.known ? px : px + QPoint(frame.margins.left(), frame.margins.top()));
 }
 
 QSize DialogGeometry::size() const {
@@ -73,13 +120,20 @@ QSize DialogGeometry::size() const {
 
 void DialogGeometry::setSize(QSize size) {
   WindowWidgets& d = widgets_;
-  const QSize px = toPixels(size);
+  const QSize wanted = toPixels(size).expandedTo({1, 1});
+  if (d.paintedClient) d.paintedClient->designed = wanted;
+  const auto [top, outer] = sizesFor(wanted);
+  QWidget* o = d.outer();
+  // A window of fixed size keeps it: its frame offers no resizing, and the window
+  // manager none either.
+  if (!resizable_) o->setFixedSize(outer);
+  // The window's limits hold (its smallest and largest size, the room its menus and
+  // bars take): the client area gets what they leave it.
+  const QSize granted = outer.expandedTo(o->minimumSize()).boundedTo(o->maximumSize());
+  const QSize px = wanted + granted - outer;
   if (d.paintedClient) d.paintedClient->designed = px;
-  const auto [top, outer] = sizesFor(px);
-  d.top->resize(top);
-  if (d.sub) d.sub->resize(outer);
-  // A window of fixed size keeps it: its frame offers no resizing.
-  if (d.sub && !resizable_) d.sub->setFixedSize(d.sub->size());
+  d.top->resize(top + granted - outer);
+  if (d.sub) d.sub->resize(granted);
   d.client->resize(px);
 }
 
@@ -96,11 +150,19 @@ void DialogGeometry::setMaxSize(QSize size) {
   if (widgets_.sub) widgets_.sub->setMaximumSize(outer);
 }
 
-QRect DialogGeometry::room() const {
-  const QScreen* screen = widgets_.outer()->screen();
-  QRect px = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
-  if (widgets_.sub) px.moveTopLeft({0, 0});
-  return {units_.toUnitsX(px.x()), units_.toUnitsY(px.y()), units_.toUnitsX(px.width()), units_.toUnitsY(px.height())};
+void DialogGeometry::fitTitle(const QString& title) {
+  if (widgets_.sub || !widgets_.outer()->isWindow()) return;
+  const int wanted = titleBarWidth(title) - sizesFor({0, 0}).second.width();
+  if (wanted <= widgets_.client->width()) return;
+  const int units = (wanted * 4 + units_.baseWidth() - 1) / units_.baseWidth();  // whole units, rounded up
+  setSize({units, size().height()});
+}
+
+QSize DialogGeometry::largestSize() const {
+  const QSize extra = sizesFor({0, 0}).second.grownBy(managerFrame().margins);
+  const QSize px = (roomFor({0, 0}).size() - extra).expandedTo({1, 1});
+  // Whole dialog units only, so that the size converted back still fits.
+  return {px.width() * 4 / units_.baseWidth(), px.height() * 8 / units_.baseHeight()};
 }
 
 bool DialogGeometry::maximized() const { return widgets_.outer()->windowState() & Qt::WindowMaximized; }
@@ -127,6 +189,9 @@ void DialogGeometry::place(const Control& c) const {
     if (c.rect.width <= 0) r.setWidth(hint.width());
     if (c.rect.height <= 0) r.setHeight(hint.height());
   }
+  // A box too low for its text grows upward: its bottom edge, where the text stands,
+  // stays where the layout puts it.
+  if (const int need = c.w->heightForText(); r.height() < need) r.setTop(r.bottom() + 1 - need);
   w->setGeometry(r);
 }
 

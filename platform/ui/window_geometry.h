@@ -3,6 +3,7 @@
 // position of the outer frame, the limits of resizing, the maximized and minimized
 // states, and the pixel rectangles of the controls. Internal to Window.
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -28,12 +29,14 @@ class DialogGeometry {
   // the screen, else at `at`; a maximized window keeps its place.
   void placeOnOpen(bool centred, QPoint at);
   QPoint position() const;
-  void setPosition(QPoint at);
+  void setPosition(QPoint at);  // kept wholly in the room where the window fits
   QSize size() const;  // the client area's
-  void setSize(QSize size);
+  void setSize(QSize size);  // within the limits below
   void setMinSize(QSize size);  // an empty size: no limit
   void setMaxSize(QSize size);
-  QRect room() const;
+  QSize largestSize() const;  // the client area's at which the whole window fits its room
+  // A window of its own is made wide enough for the window manager to show `title` whole.
+  void fitTitle(const QString& title);
 
   bool maximized() const;
   bool minimized() const;
@@ -48,6 +51,18 @@ class DialogGeometry {
   // The sizes of the top widget and of the outer one for a client area of `px` pixels:
   // the menu, toolbar and status bars added, and a child window's own frame.
   std::pair<QSize, QSize> sizesFor(QSize px) const;
+  // The room the outer widget must lie in, in pixels: the frame's client area for a
+  // child (less a scroll bar where a window of `outer` pixels overflows it), the work
+  // area of the screen for a window of its own.
+  QRect roomFor(QSize outer) const;
+  // What the window manager's frame adds around a window of its own, and whether the
+  // window system knows it yet.
+  struct ManagerFrame {
+    QMargins margins;
+    bool known;
+  };
+  ManagerFrame managerFrame() const;
+  void setPixelPosition(QPoint px);
 
   WindowWidgets& widgets_;
   Font font_;

@@ -140,6 +140,9 @@ bool InputTranslator::outerEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::Close:
       event->ignore();
+      // Without a system menu a window has no close box: what the window manager
+      // offers in its place (its own box, Alt+F4) does not close it.
+      if (event->spontaneous() && !(window_.design().flags & wflag::SystemMenu)) return true;
       window_.post(EventKind::CloseWindow);
       return true;
     case QEvent::WindowActivate: return activation(true);

@@ -121,7 +121,8 @@ struct ControlLayout {
 
 enum class WindowKind : std::uint8_t { AppFrame, MdiChild, Plain };
 
-// Window flags.
+// Window flags. A window has a title bar; a system menu (and with it the close box)
+// and a maximize button only where its flags say; no window has a minimize button.
 namespace wflag {
 inline constexpr unsigned Center = 1u << 0;
 inline constexpr unsigned Resizable = 1u << 1;

@@ -197,6 +197,7 @@ void ControlProperties::applyLook(Control& c) const {
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
   w->setPalette(palette);
   w->setAutoFillBackground(fill);
+  geometry_.place(c);  // a taller font may want a taller box
 }
 
 void ControlProperties::applyVisibility() const {

@@ -1,6 +1,5 @@
 #include "platform/ui/window_state.h"
 
-#include <algorithm>
 #include <climits>
 #include <optional>
 #include <string>
@@ -57,16 +56,15 @@ void fetchWindowState(services::INIClass& ini, std::string_view section, Window&
   const auto width = number(ini, section, "Width"), height = number(ini, section, "Height");
 
   if (!maximized && window.maximized()) window.setMaximized(false);
-  // What the file holds is kept within the screen: a damaged or foreign file can give
-  // a window neither a size no screen holds nor a place where nobody sees it.
-  const QRect room = window.room();
-  QSize size = window.size();
+  // What the file holds is kept to what the window can show: a damaged or foreign file
+  // gives a window neither a size below its smallest or beyond its room (the window
+  // raises and lowers it) nor a place off the screen (the window keeps itself on it).
   if (window.resizable() && (width || height)) {
-    size = QSize(width.value_or(size.width()), height.value_or(size.height())).boundedTo(room.size());
-    window.setSize(size.expandedTo({1, 1}));
+    const QSize size = window.size();
+    window.setSize(QSize(width.value_or(size.width()), height.value_or(size.height())).boundedTo(window.largestSize()));
   }
   // A state saved maximized or minimized has no position: the layout's stays.
-  if (x && y) window.setPosition(keptWithin({*x, *y}, size, room));
+  if (x && y) window.setPosition({*x, *y});
   if (maximized && !window.maximized()) window.setMaximized(true);
   window.setMinimized(minimized);
 }

@@ -28,15 +28,23 @@ class ClientArea final : public QWidget {
 
   QSize sizeHint() const override { return designed; }
 
+  // Paints the colour and the wallpaper of the part `area` of the client area (in its
+  // own coordinates) at `at` of `p`'s device: a control that covers the window's
+  // ground, such as a sheet, shows it through.
+  void paintGround(QPainter& p, const QRect& area, QPoint at) const {
+    const QRect target(at, area.size());
+    if (color.isValid()) p.fillRect(target, color);
+    if (wallpaper.isNull()) return;
+    if (tiled)
+      p.drawTiledPixmap(target, wallpaper, area.topLeft());
+    else
+      p.drawPixmap(target, wallpaper.scaled(size()), area);
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    if (color.isValid()) p.fillRect(rect(), color);
-    if (wallpaper.isNull()) return;
-    if (tiled)
-      p.drawTiledPixmap(rect(), wallpaper);
-    else
-      p.drawPixmap(rect(), wallpaper);
+    paintGround(p, rect(), {0, 0});
   }
 };
 

@@ -6,11 +6,11 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QMdiSubWindow>
 #include <QPrinter>
 #include <QProcess>
 #include <QTabBar>
 #include <QTableView>
+#include <QWindow>
 #include <QToolBar>
 
 #include "data/thread_data.h"
@@ -192,10 +192,14 @@ TEST_F(ReportScenario, ThePeriodWindowFromTheMenuPrintsTheChosenPeriod) {
     ASSERT_TRUE(waitFor([&] { return (period = openWindowOf(layouts::kRepData)) != nullptr; }))
         << "the period window opens";
     scenario::settle();
-    auto* sub = qobject_cast<QMdiSubWindow*>(period->host());
-    ASSERT_NE(sub, nullptr);
-    EXPECT_TRUE(sub->isVisible());
-    EXPECT_EQ(sub->mdiArea(), ui::Window::appFrame()->mdiArea()) << "inside the frame";
+    // A plain window the frame owns, without a system menu and so without a close box.
+    QWidget* shownWindow = period->host();
+    ASSERT_TRUE(shownWindow->isWindow()) << "a child window of the frame";
+    EXPECT_TRUE(shownWindow->isVisible());
+    ASSERT_NE(shownWindow->windowHandle(), nullptr);
+    EXPECT_EQ(shownWindow->windowHandle()->transientParent(), ui::Window::appFrame()->host()->windowHandle());
+    EXPECT_FALSE(shownWindow->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     // Both dates from their pickers, the status from the list.
     const std::pair<const char*, std::pair<const char*, QDate>> picks[] = {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <string>
 
 #include "data/globals.h"
@@ -177,6 +178,29 @@ TEST_F(RemainingCharsInTheForm, ANewFormShowsTheNumbersTheLastOneLeft) {
         EXPECT_EQ(shown(form, "?VS_SIM"), "63");
         EXPECT_EQ(shown(form, "?KOL_SIM"), "12");
         EXPECT_EQ(shown(form, "?KOL_SIM:2"), "12");
+      });
+}
+
+// The counters show a count of any size whole in their boxes of two digits' width: far
+// below zero after many keys, or the three digits the packed field keeps.
+TEST_F(RemainingCharsInTheForm, ShowsACountOfAnySizeWhole) {
+  runForm(
+      ui::InsertRecord, [] { primeNew(); },
+      [](ui::Window& form) {
+        for (const int count : {5, -11, -20, -123, 999}) {
+          SCOPED_TRACE(count);
+          data::KOL_SIM = count;
+          form.display();
+          for (const char* use : {"?KOL_SIM", "?KOL_SIM:2"}) {
+            auto* box = static_cast<QLineEdit*>(form.widget(form.control(use)));
+            EXPECT_EQ(box->text().trimmed(), QString::number(count)) << use;
+            QStyleOptionFrame option;
+            option.initFrom(box);
+            option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+            const QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), room.width() - 4) << use << " is cut";
+          }
+        }
       });
 }
 

@@ -104,7 +104,13 @@ TEST_F(CertificateFormWindow, EveryEntryIsBuiltWhereItsLineIs) {
         for (const auto& [use, at] : expected) {
           const QWidget* w = form.widget(form.control(use));
           ASSERT_NE(w, nullptr) << use;
-          EXPECT_EQ(w->geometry(), form.units().toPixels(at)) << use;
+          // Where its line is: taller only upward, where its font needs more room.
+          const QRect designed = form.units().toPixels(at), built = w->geometry();
+          EXPECT_EQ(std::tuple(built.left(), built.right(), built.bottom()),
+                    std::tuple(designed.left(), designed.right(), designed.bottom()))
+              << use;
+          EXPECT_LE(built.top(), designed.top()) << use;
+          EXPECT_GE(built.top(), designed.top() - designed.height() / 2) << use;
         }
       });
 }

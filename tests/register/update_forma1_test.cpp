@@ -13,6 +13,7 @@
 #include "platform/core/qt_text.h"
 #include "platform/services/procedure_registry.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/picture_store.h"
 #include "tests/register/update_forma1_fixture.h"
 #include "tests/support/date_picker.h"
 
@@ -109,6 +110,17 @@ TEST_P(BlankSwitches, DecideThePicturesAndTheWallpaper) {
         EXPECT_EQ(form.text(form.control("?IMAGE2")).isEmpty(), !s.picturesShown);
         EXPECT_EQ(form.text(form.control("?IMAGE3")), "2.jpg");
         EXPECT_EQ(form.wallpaper(), s.wallpaperShown);
+        // What the page of the front shows beside the picture of the blank: the tile,
+        // where the wallpaper is on, else the form's own colour.
+        QWidget* ground = form.widget(form.control("?CURRENTTAB"))->parentWidget();
+        const QImage shown = ground->grab().toImage();
+        const QImage tile = ui::pictures().pixmap(QStringLiteral("fon_nnn.jpg")).toImage();
+        for (const QPoint at : {QPoint(7, 300), QPoint(200, 606), QPoint(7, 100)}) {
+          const QPoint px(form.units().toPixelsX(at.x()), form.units().toPixelsY(at.y()));
+          const QColor expected = *s.wallpaperShown ? tile.pixelColor(px.x() % tile.width(), px.y() % tile.height())
+                                                    : QColor(221, 221, 255);
+          EXPECT_EQ(shown.pixelColor(px), expected) << "at " << at.x() << ", " << at.y();
+        }
       });
 }
 

@@ -32,6 +32,7 @@
 #include "platform/ui/window.h"
 #include "printing/browse_nastr.h"
 #include "printing/forma1_printouts.h"
+#include "printing/report_procedures.h"
 #include "register/procedures.h"
 #include "shell/program.h"
 #include "tests/support/process_state.h"
@@ -247,6 +248,7 @@ class ProgramTest : public ::testing::Test {
     reg::registerProcedures();
     printing::registerPrintouts();
     printing::registerLayoutProcedures();
+    printing::registerReportProcedures();
     threads::runMain([&] {
       threads::start(
           [&] {

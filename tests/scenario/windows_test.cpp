@@ -90,5 +90,34 @@ TEST_F(Windows, LeavingWithAChangedFormAsksAndNoKeepsTheProgramOpen) {
   });
 }
 
+// The status bar shows a window's message while the window is there and a menu item's
+// while the menu is open, and neither after.
+TEST_F(Windows, TheStatusBarKeepsNoMessageOfAClosedWindowOrMenu) {
+  runProgram([] {
+    ui::Window& frame = *ui::Window::appFrame();
+    ASSERT_TRUE(chooseMenu("...Помощь...", "О программе"));
+    ui::Window* about = awaitWindow(layouts::kZast);
+    ASSERT_NE(about, nullptr) << "the about window did not open";
+    EXPECT_EQ(frame.status(), "Продолжение работы с программой - левая кнопка мыши");
+    QTest::mouseClick(about->host(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return windowOf(layouts::kZast) == nullptr; })) << "the about window stayed";
+    settle();
+    EXPECT_EQ(frame.status(), "") << "the message of the closed about window stayed";
+
+    auto* bar = frame.host()->findChild<QMenuBar*>();
+    QAction* edit = bar->actions()[1];
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit).center());
+    QMenu* menu = edit->menu();
+    ASSERT_TRUE(waitFor([menu] { return menu->isVisible(); }));
+    QAction* paste = menu->actions().last();
+    QTest::mouseMove(menu, menu->actionGeometry(paste).center());
+    ASSERT_TRUE(waitFor([&] { return frame.status() == "Вклеить в документ"; })) << "no message for the item";
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([menu] { return !menu->isVisible(); }));
+    settle();
+    EXPECT_EQ(frame.status(), "") << "the item's message stayed after the menu closed";
+  });
+}
+
 }  // namespace
 }  // namespace scenario

@@ -61,6 +61,10 @@ TEST_F(MainFrame, OpensMaximizedWithItsRussianMenusToolbarAndStatusBar) {
         {"Инструкция по работе  ", "О программе"},
     };
     for (int i = 0; i < 4; ++i) EXPECT_EQ(titles(bar->actions()[i]->menu()->actions()), items[i]);
+    for (const QAction* a : bar->actions()[1]->menu()->actions())  // the standard icons of the Edit menu
+      if (!a->isSeparator()) {
+        EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString() << " has no icon";
+      }
 
     for (const ui::toolbar::Button& b : ui::toolbar::buttons) {
       ASSERT_TRUE(frame.has(b.number)) << b.use;

@@ -180,6 +180,42 @@ void typeface(QPainter& p) {
   letter(6, 5, 10, ink::blue);
 }
 
+// The Edit menu's standard actions: scissors (cut), two sheets (copy), a clipboard
+// with a sheet on it (paste).
+void cut(QPainter& p) {
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(150, 160, 172), 1.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(4.5, 1), QPointF(10.5, 10));
+  p.drawLine(QPointF(11.5, 1), QPointF(5.5, 10));
+  p.setPen(QPen(ink::outline, 0.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(4.5, 1), QPointF(10.5, 10));
+  p.drawLine(QPointF(11.5, 1), QPointF(5.5, 10));
+  p.setPen(QPen(ink::redDark, 1.2));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QRectF(1.5, 9.5, 5, 5));
+  p.drawEllipse(QRectF(9.5, 9.5, 5, 5));
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink::outline);
+  p.drawEllipse(QRectF(7.4, 5.9, 1.2, 1.2));
+}
+
+void copy(QPainter& p) {
+  sheet(p, QRectF(0, 0, 10, 12));
+  sheet(p, QRectF(5, 4, 10, 12));
+}
+
+void paste(QPainter& p) {
+  const QRectF board(1, 2, 12, 14);
+  p.setPen(QPen(QColor(110, 70, 30), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(shaded(QColor(176, 120, 60), board));
+  p.drawRect(board.adjusted(0.5, 0.5, -0.5, -0.5));
+  const QRectF clip(4, 0, 6, 4);
+  p.setPen(QPen(ink::outline, 0.75));
+  p.setBrush(shaded(QColor(170, 178, 190), clip));
+  p.drawRoundedRect(clip.adjusted(0.5, 0.5, -0.5, -0.5), 1, 1);
+  sheet(p, QRectF(6, 6, 10, 10));
+}
+
 }  // namespace
 
 std::vector<IconDrawing> frameIcons() {
@@ -187,6 +223,7 @@ std::vector<IconDrawing> frameIcons() {
       {"kestrow.ico", application}, {"PRNFONT.ICO", printer},      {"EXIT.ICO", exitDoor},
       {"adr1.ico", certificate},    {"Sch-ord.ico", layoutTuning}, {"PAPR.ICO", book},
       {"lampa.ico", lamp},          {"calendarn.ico", calendar},   {"ttffont.ico", typeface},
+      {"EDITCUT.ICO", cut},         {"EDITCOPY.ICO", copy},        {"EDITPASTE.ICO", paste},
   };
 }
 

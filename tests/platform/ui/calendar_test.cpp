@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/core/date.h"
+#include "platform/ui/fitted_text.h"
 #include "tests/platform/ui/window_fixture.h"
 
 namespace ui::testing {
@@ -49,6 +50,8 @@ TEST(Calendar, ShowsTheDateAskedForInRussianWithWeeksFromMonday) {
   CalendarClass picker;
   askAndAnswer(picker, k1Feb2013, [&] {
     EXPECT_EQ(picker.window()->windowTitle(), QStringLiteral("Дата выдачи"));
+    EXPECT_GE(picker.window()->width(), detail::titleBarWidth(picker.window()->windowTitle()))
+        << "too narrow for its whole title";
     EXPECT_EQ(picker.highlighted(), k1Feb2013);
     QCalendarWidget* calendar = calendarOf(picker);
     ASSERT_NE(calendar, nullptr);

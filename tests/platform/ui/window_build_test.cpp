@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QWindow>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -135,6 +137,61 @@ TEST(WindowBuild, PositionsAreDialogUnitsOfTheWindowFont) {
     EXPECT_EQ(w.get(name, Prop::XPos), 60);
     EXPECT_EQ(w.widget(name)->x(), w.units().toPixelsX(60));
     EXPECT_EQ(w.size(), QSize(210, 90));
+  });
+}
+
+// The frame a window gets from its layout: a title bar always; the system menu (with
+// the close box) and the maximize button only where the layout has them; never a
+// minimize button; a fixed size where it is not resizable. A window beside the frame
+// is a dialog the frame owns, so the window manager keeps it above the frame.
+TEST(WindowBuild, AWindowHasTheFrameItsLayoutGives) {
+  constexpr unsigned kFixedWithMenu = wflag::Center | wflag::SystemMenu;
+  constexpr unsigned kSizableWithMenu = wflag::Resizable | wflag::SystemMenu;
+  const struct Case {
+    const char* what;
+    WindowKind kind;
+    unsigned flags;
+    bool child;  // an MDI child of the frame, else a window of its own
+  } cases[] = {
+      {"a fixed form", WindowKind::MdiChild, kFixedWithMenu, true},
+      {"a list with a resizable border", WindowKind::MdiChild, kSizableWithMenu, true},
+      {"a maximizable form", WindowKind::MdiChild, kSizableWithMenu | wflag::Maximize, true},
+      {"a fixed dialog without system menu", WindowKind::Plain, wflag::Center, false},
+      {"a plain window with a system menu", WindowKind::Plain, kFixedWithMenu, false},
+  };
+  onMainThread([&] {
+    const WindowLayout frameLayout{.kind = WindowKind::AppFrame, .caption = "Рамка", .at = {0, 0, 300, 200},
+                                   .flags = wflag::Resizable | wflag::Maximize | wflag::SystemMenu};
+    Window frame(frameLayout);
+    frame.open();
+    const Qt::WindowFlags frameFlags = frame.host()->windowFlags();
+    EXPECT_EQ(frameFlags & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_TRUE(frameFlags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(frameFlags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(frameFlags & Qt::WindowMinimizeButtonHint);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      const WindowLayout layout{.kind = c.kind, .caption = "Окно", .at = {0, 0, 120, 60}, .flags = c.flags};
+      Window w(layout);
+      w.open();
+      QWidget* host = w.host();
+      const Qt::WindowFlags f = host->windowFlags();
+      EXPECT_EQ(qobject_cast<QMdiSubWindow*>(host) != nullptr, c.child);
+      EXPECT_EQ(f & Qt::WindowType_Mask, c.child ? Qt::SubWindow : Qt::Dialog);
+      EXPECT_TRUE(f & Qt::WindowTitleHint);
+      const bool menu = c.flags & wflag::SystemMenu;
+      EXPECT_EQ(bool(f & Qt::WindowSystemMenuHint), menu);
+      EXPECT_EQ(bool(f & Qt::WindowCloseButtonHint), menu);
+      EXPECT_EQ(bool(f & Qt::WindowMaximizeButtonHint), bool(c.flags & wflag::Maximize));
+      EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
+      const bool fixed = !(c.flags & wflag::Resizable);
+      EXPECT_EQ(host->minimumSize() == host->maximumSize(), fixed) << "min " << host->minimumWidth() << " max "
+                                                                   << host->maximumWidth();
+      if (!c.child) {
+        ASSERT_NE(host->windowHandle(), nullptr);
+        EXPECT_EQ(host->windowHandle()->transientParent(), frame.host()->windowHandle()) << "not owned by the frame";
+      }
+    }
   });
 }
 
