@@ -95,7 +95,6 @@ class ThisWindow final : public RecordFormOf<Forma1Record> {
 
   services::Level Ask() override;
   services::Level Init() override;
-  services::Level Kill() override;
   services::Level TakeAccepted() override;
   services::Level TakeFieldEvent() override;
   services::Level TakeNewSelection() override;
@@ -114,30 +113,26 @@ class ThisWindow final : public RecordFormOf<Forma1Record> {
   // Every control but the one being typed in, whose text is not yet its field's value.
   void displayAllBut(int typedIn);
 
+  void windowOpened() override;
+
   std::array<ui::CalendarClass, std::size(kDatePickers)> calendars_;  // Calendar9 … Calendar15
-  bool lastOpened_ = false;
 };
 
 services::Level ThisWindow::Init() {
   if (const services::Level result = RecordFormOf::Init(); result != Benign) return result;
-  // The layout file, for the print font shown on opening.
-  if (Relate_LAST->Open() != Benign) return Notify;
-  lastOpened_ = true;
+  Frame.OHH->SetControlTopic(control("?FRM:F2"), QStringLiteral("Topic10"));
+  return Benign;
+}
+
+void ThisWindow::windowOpened() {
+  RecordFormOf::windowOpened();
   if (Request == ui::ViewRecord) {
     for (const DatePicker& p : kDatePickers) window().set(control(p.button), ui::Prop::Disable, 1);
     for (const char* use : {"?FRM:COMMENT", "?OK:2", "?OK:3"}) window().set(control(use), ui::Prop::Disable, 1);
     ReadOnlyInView({"?VS_SIM", "?KOL_SIM", "?VS_SIM:2", "?KOL_SIM:2"});
   }
-  OHH->SetControlTopic(control("?FRM:F2"), QStringLiteral("Topic10"));
   // Tabs as narrow as the designed ones, clear of the print-shift line beside them.
   window().widget(control("?CURRENTTAB"))->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
-  return Benign;
-}
-
-services::Level ThisWindow::Kill() {
-  if (const services::Level result = RecordFormOf::Kill(); result != Benign) return result;
-  if (lastOpened_) Relate_LAST->Close();
-  return Benign;
 }
 
 services::Level ThisWindow::Ask() {
@@ -276,7 +271,8 @@ void UpdateForma_1() {
   ui::Window window(layouts::updateForma1());
   bindEntries(window, formSetup(), &certificate, Forma1Record::layout());
   bindGlobals(window);
-  ThisWindow thisWindow(window, formSetup(), certificate, *Relate_FORMA1);
+  // The layout file opens first, for the print font shown on opening.
+  ThisWindow thisWindow(window, formSetup(), certificate, *Relate_FORMA1, {Relate_LAST});
   threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
 }
 

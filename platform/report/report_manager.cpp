@@ -6,10 +6,7 @@
 
 #include "platform/files/file_error.h"
 #include "platform/report/printer.h"
-#include "platform/threads/thread_context.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_state.h"
 
 namespace report {
 
@@ -21,7 +18,13 @@ constexpr int kTimerHundredths = 10;
 }
 
 ReportManager::ReportManager(ui::Window& progress, ReportSettings settings)
-    : WindowManager(progress), settings_(std::move(settings)) {}
+    : WindowManager(progress),
+      settings_(std::move(settings)),
+      frame_(*this, *this,
+             {.procedure = settings_.procedure,
+              .ini = settings_.ini,
+              .firstField = "?PROGRESS:THERMOMETER",
+              .files = settings_.files}) {}
 
 ReportManager::~ReportManager() = default;
 
@@ -32,19 +35,17 @@ void ReportManager::Init(ProcessClass& process, Report& report, PrintPreviewClas
 }
 
 services::Level ReportManager::Init() {
-  takeRequest(settings_.procedure);
-  if (const services::Level result = WindowManager::Init(); result != Benign) return result;
-  ui::Window& w = window();
-  const int thermometer = w.control("?PROGRESS:THERMOMETER");
-  FirstField = thermometer;
-  takeThread();
-  for (files::RelationManager* file : settings_.files) file->Open();
-  FilesOpened = 1;
+  return frame_.Init([this] { return WindowManager::Init(); });
+}
+
+services::Level ReportManager::filesOpened() {
   Thermometer = 0;
-  w.bind(thermometer, ui::Var::of(Thermometer));
-  w.open();
-  Opened = 1;
-  if (settings_.ini) ui::fetchWindowState(*settings_.ini, settings_.procedure, w);
+  window().bind(FirstField, ui::Var::of(Thermometer));
+  return Benign;
+}
+
+void ReportManager::stateRestored() {
+  ui::Window& w = window();
   w.setTimer(kTimerHundredths);
   files::RelationManager& primary = *settings_.primary;
   const int percentText = w.control("?PROGRESS:PCTTEXT");
@@ -70,11 +71,7 @@ services::Level ReportManager::Init() {
   previewer_->AllowUserZoom = true;
   previewer_->Maximize = settings_.previewMaximized;
   if (settings_.ini) previewer_->SetINIManager(*settings_.ini);
-  SetAlerts();
-  help_ = std::make_unique<ui::HtmlHelpManager>(w);
-  help_->Init(QStringLiteral("instr.chm"), ui::key::F12);
   passing_ = reportOpened_ = printed_ = false;
-  return Benign;
 }
 
 services::Level ReportManager::OpenReport() {
@@ -156,20 +153,14 @@ services::Level ReportManager::TakeCloseEvent() {
 }
 
 services::Level ReportManager::Kill() {
-  if (const services::Level result = WindowManager::Kill(); result != Benign) return result;
-  if (process_) {
-    if (settings_.primary) settings_.primary->SetQuickScan(false, 1);
-    process_->Kill();
-  }
-  if (FilesOpened)
-    for (files::RelationManager* file : settings_.files) file->Close();
-  if (Opened && settings_.ini) ui::storeWindowState(*settings_.ini, settings_.procedure, window());
-  threads::ThreadContext::current().GlobalErrors.SetProcedureName();
-  if (help_) {
-    help_->Kill();
-    help_.reset();
-  }
-  return Benign;
+  return frame_.Kill([this] {
+    const services::Level result = WindowManager::Kill();
+    if (result == Benign && process_) {
+      if (settings_.primary) settings_.primary->SetQuickScan(false, 1);
+      process_->Kill();
+    }
+    return result;
+  });
 }
 
 }  // namespace report

@@ -2,7 +2,9 @@
 // The window manager: the protocol every window procedure runs (Init, the event loop
 // Ask, Kill) and the order in which one event is handed to its operations. A
 // procedure derives its ThisWindow from it and overrides some operations; each
-// override calls the operation of the same name here.
+// override calls the operation of the same name here. The steps that every
+// procedure's Init and Kill take around these are the ProcedureFrame's
+// (procedure_frame.h).
 //
 // Results of the event operations and of Init and Kill are levels: Benign goes on,
 // Fatal ends the loop, Cancel, Notify (the event is handled: its dispatch stops and
@@ -142,12 +144,6 @@ class WindowManager {
 
  protected:
   const std::vector<WindowComponent*>& components() const { return components_; }
-  // The steps every procedure's Init takes around its base Init: before it, the
-  // procedure's name on the thread's error reporter and the request handed over;
-  // after it, the thread's toolbar request and error reporter, and a request and
-  // answer cleared for any procedure this one calls.
-  void takeRequest(const char* procedure);
-  void takeThread();
 
  private:
   Window& window_;
