@@ -62,12 +62,6 @@ void RecordForm::windowOpened() {
 
 void RecordForm::stateRestored() { AddItem(ToolbarForm); }
 
-services::Level RecordForm::TakeAccepted() {
-  const services::Level result = UpdateFormManager::TakeAccepted();
-  if (field() == control("?OK")) Update();
-  return result;
-}
-
 services::Level RecordForm::TakeSelected() {
   Highlight.select(window(), field());
   return UpdateFormManager::TakeSelected();

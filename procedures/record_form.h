@@ -45,8 +45,6 @@ class RecordForm : public ui::UpdateFormManager, protected ui::ProcedureSteps {
 
   services::Level Init() override;
   services::Level Kill() override;
-  // The OK button also takes every control's value into the record buffer.
-  services::Level TakeAccepted() override;
   // The focus highlight, then the window manager's.
   services::Level TakeSelected() override;
 

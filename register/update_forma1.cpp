@@ -146,11 +146,8 @@ services::Level ThisWindow::Ask() {
 services::Level ThisWindow::TakeWindowEvent() {
   const ui::EventKind kind = eventKind();
   if (kind == ui::EventKind::OpenWindow) beforeOpening();
-  if (kind == ui::EventKind::CloseWindow || kind == ui::EventKind::CloseDown) {
-    // Whatever closes the form, the lines on it go to the buffer, the one typed last too.
-    window().update();
-    form_buffer::storeOnClosing(FRM);
-  }
+  // Whatever closes the form, the lines on it go to the buffer, the one typed last too.
+  if (kind == ui::EventKind::CloseWindow || kind == ui::EventKind::CloseDown) form_buffer::storeOnClosing(FRM);
   const services::Level result = RecordFormOf::TakeWindowEvent();
   if (kind == ui::EventKind::OpenWindow) afterOpening();
   return result;
@@ -215,7 +212,9 @@ services::Level ThisWindow::TakeFieldEvent() {
   const services::Level result = RecordFormOf::TakeFieldEvent();
   const int f = field();
   if (is(f, "?OK") || is(f, "?OK:2")) {
-    window().update();  // the line being typed in counts too
+    // OK's validation has taken the screen into the record; the store button, which
+    // takes no focus from the entry, takes the line being typed in itself.
+    if (is(f, "?OK:2")) window().update();
     form_buffer::storeAll(FRM);
   } else if (is(f, "?OK:3")) {
     // Only a press fills: passing the button with the Tab key must not overwrite the lines.
