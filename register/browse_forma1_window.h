@@ -86,7 +86,6 @@ class BrowseForma1Window final : public ui::WindowManager, private ui::Procedure
   void addQueryItems();
   void colourTabs();
   void handOver();
-  void sortByColumn(int key);
   void startPrintout(const char* procedure);
   void startQueryReport();
 

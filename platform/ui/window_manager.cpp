@@ -158,7 +158,6 @@ services::Level WindowManager::TakeNewSelection() {
   return Benign;
 }
 services::Level WindowManager::TakeRejected() { return Benign; }
-services::Level WindowManager::TakeDisableButton() { return Benign; }
 void WindowManager::PrimeFields() {}
 services::Level WindowManager::PrimeUpdate() { return Benign; }
 void WindowManager::RestoreField(int) {}

@@ -105,7 +105,6 @@ class WindowManager {
   virtual services::Level TakeSelected();
   virtual services::Level TakeWindowEvent();
   virtual void Update();
-  virtual services::Level TakeDisableButton();
 
   // A toolbar becomes the window's toolbar router; a ToolbarUpdateClass a target of
   // it (and its current one); a resizer the window's resizer (and a component); a
@@ -141,9 +140,6 @@ class WindowManager {
   ChangeMode ChangeAction = ChangeMode::None;
   DeleteMode DeleteAction = DeleteMode::None;
   CancelMode CancelAction = CancelMode::NeverAsk;
-
- protected:
-  const std::vector<WindowComponent*>& components() const { return components_; }
 
  private:
   Window& window_;
