@@ -5,8 +5,6 @@
 
 namespace procedures {
 
-using services::Benign;
-
 namespace {
 
 std::vector<files::RelationManager*> filesOf(std::initializer_list<files::RelationManager*> alsoOpened,

@@ -29,7 +29,6 @@ namespace {
 
 using data::Forma1Record;
 using services::Benign;
-using services::Notify;
 
 constexpr const char* kName = "UpdateForma_1";
 constexpr std::string_view kFieldPrefix = "?FRM:";

@@ -15,6 +15,7 @@ using services::Notify;
 
 namespace {
 constexpr int kTimerHundredths = 10;
+constexpr const char* kThermometer = "?PROGRESS:THERMOMETER";
 }
 
 ReportManager::ReportManager(ui::Window& progress, ReportSettings settings)
@@ -23,7 +24,7 @@ ReportManager::ReportManager(ui::Window& progress, ReportSettings settings)
       frame_(*this, *this,
              {.procedure = settings_.procedure,
               .ini = settings_.ini,
-              .firstField = "?PROGRESS:THERMOMETER",
+              .firstField = kThermometer,
               .files = settings_.files}) {}
 
 ReportManager::~ReportManager() = default;
@@ -40,7 +41,7 @@ services::Level ReportManager::Init() {
 
 services::Level ReportManager::filesOpened() {
   Thermometer = 0;
-  window().bind(FirstField, ui::Var::of(Thermometer));
+  window().bind(window().control(kThermometer), ui::Var::of(Thermometer));
   return Benign;
 }
 
