@@ -11,8 +11,9 @@
 // the platform performs no default action for it).
 //
 // The update-form protocol builds on this class by derivation: it overrides
-// PrimeUpdate, TakeCompleted, TakeCloseEvent, RestoreField, SetAlerts and Kill and
-// uses the state below (Request, OKControl, HistoryKey, the actions, VCRRequest).
+// TakeEvent, PrimeUpdate, TakeCompleted, TakeCloseEvent, RestoreField, SetAlerts and
+// Kill and uses the state below (Request, OKControl, HistoryKey, the actions,
+// VCRRequest).
 
 #include <cstdint>
 #include <utility>
