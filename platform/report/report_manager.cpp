@@ -72,7 +72,7 @@ void ReportManager::stateRestored() {
   previewer_->AllowUserZoom = true;
   previewer_->Maximize = settings_.previewMaximized;
   if (settings_.ini) previewer_->SetINIManager(*settings_.ini);
-  passing_ = reportOpened_ = printed_ = false;
+  passing_ = reportOpened_ = false;
 }
 
 services::Level ReportManager::OpenReport() {
@@ -141,10 +141,10 @@ services::Level ReportManager::TakeCloseEvent() {
       report_->end();
       const QPrinter& printer = chosenPrinter();
       if (SkipPreview) {
-        printed_ = printDocument(printer, report_->document());
+        printDocument(printer, report_->document());
       } else {
         previewer_->Zoom = Zoom;
-        printed_ = previewer_->Display(report_->document(), printer);
+        previewer_->Display(report_->document(), printer);
       }
     }
     report_->discard();

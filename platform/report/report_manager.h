@@ -83,8 +83,6 @@ class ReportManager : public ui::WindowManager, protected ui::ProcedureSteps {
   int Zoom = 100;
   int TimeSlice = 100;           // hundredths of a second a batch may take at most
   std::uint8_t Thermometer = 0;  // Progress:Thermometer, 0 to 100
-  bool Printed() const { return printed_; }
-  const ReportSettings& settings() const { return settings_; }
   ProcessClass* process() const { return process_; }
 
  protected:
@@ -102,7 +100,6 @@ class ReportManager : public ui::WindowManager, protected ui::ProcedureSteps {
   PrintPreviewClass* previewer_ = nullptr;
   bool passing_ = false;
   bool reportOpened_ = false;
-  bool printed_ = false;
   int cancel_ = 0;
 };
 
