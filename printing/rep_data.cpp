@@ -50,7 +50,7 @@ class ThisWindow final : public procedures::ProcedureWindow {
   // merely tabbing onto it does nothing.
   services::Level TakeFieldEvent() override {
     if (field() == window().control("?BUTTON5") && eventKind() == ui::EventKind::Accepted)
-      OHH->HelpCommand(QStringLiteral("Отчёт за период.htm"));
+      Frame.OHH->HelpCommand(QStringLiteral("Отчёт за период.htm"));
     return ProcedureWindow::TakeFieldEvent();
   }
 

@@ -52,12 +52,6 @@ class ThisWindow final : public procedures::RecordForm {
  public:
   ThisWindow(ui::Window& window, files::RelationManager& relation) : RecordForm(window, kSetup, relation) {}
 
-  services::Level Init() override {
-    if (const services::Level result = RecordForm::Init(); result != services::Benign) return result;
-    if (Request == ui::ViewRecord) window().set(control("?BUTTON3"), ui::Prop::Disable, 1);
-    return services::Benign;
-  }
-
   services::Level Ask() override {
     window().setCaption(captionFor(Request));
     return RecordForm::Ask();
@@ -93,6 +87,12 @@ class ThisWindow final : public procedures::RecordForm {
   }
 
  private:
+  // A view cannot choose a font.
+  void windowOpened() override {
+    RecordForm::windowOpened();
+    if (Request == ui::ViewRecord) window().set(control("?BUTTON3"), ui::Prop::Disable, 1);
+  }
+
   void addHistoryFile() override {
     AddHistoryFile(LAS, ui::historyCopy<LastRecord>());
     for (const procedures::FormEntry& e : spinEntries()) AddHistoryField(control(e.use), e.field);

@@ -1,21 +1,18 @@
 #pragma once
-// The steps that every window procedure's Init and Kill share: the procedure's name on
-// the thread's error reporter, the request handed over, the toolbar, opening the
-// window, the resizer, the window's state in the INI file, the alert keys, context
-// help from "instr.chm" on F12; and the focus highlight of its TakeSelected. A procedure derives its ThisWindow from
-// this class and adds its own behaviour in overrides that call these operations.
-
-#include <memory>
+// A window procedure without data files of its own (the frame, the about window, the
+// period window): the common steps of its Init and Kill (ui::ProcedureFrame) and the
+// focus highlight of its TakeSelected. A procedure derives its ThisWindow from this
+// class and adds its own behaviour in overrides and in the frame's steps.
 
 #include "platform/ui/focus_highlight.h"
-#include "platform/ui/html_help.h"
+#include "platform/ui/procedure_frame.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/window_manager.h"
 #include "platform/ui/window_resize.h"
 
 namespace procedures {
 
-class ProcedureWindow : public ui::WindowManager {
+class ProcedureWindow : public ui::WindowManager, protected ui::ProcedureSteps {
  public:
   // `name` names the procedure in error messages and is the section of its window's
   // state in the INI file; `resizer` is null for a window without one.
@@ -26,17 +23,9 @@ class ProcedureWindow : public ui::WindowManager {
   services::Level Kill() override;
   services::Level TakeSelected() override;
 
-  const char* name() const { return name_; }
-
   ui::ToolbarClass Toolbar;
   ui::FocusHighlight Highlight;
-  // The window's help, from the end of Init to Kill.
-  std::unique_ptr<ui::HtmlHelpManager> OHH;
-
- private:
-  const char* name_;
-  ui::WindowResizeClass* resizer_;
-  ui::AppStrategy resizeStrategy_;
+  ui::ProcedureFrame Frame;
 };
 
 }  // namespace procedures

@@ -2,66 +2,63 @@
 
 #include "data/globals.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/window_state.h"
 
 namespace procedures {
 
-using services::Benign;
-using services::Notify;
+namespace {
 
-RecordForm::RecordForm(ui::Window& window, const FormSetup& setup, files::RelationManager& relation)
-    : UpdateFormManager(window), setup_(setup), relation_(relation) {}
+std::vector<files::RelationManager*> filesOf(std::initializer_list<files::RelationManager*> alsoOpened,
+                                             files::RelationManager& relation) {
+  std::vector<files::RelationManager*> files(alsoOpened);
+  files.push_back(&relation);
+  return files;
+}
+
+}  // namespace
+
+RecordForm::RecordForm(ui::Window& window, const FormSetup& setup, files::RelationManager& relation,
+                       std::initializer_list<files::RelationManager*> alsoOpened)
+    : UpdateFormManager(window),
+      Frame(*this, *this,
+            {.procedure = setup.name,
+             .ini = &data::INIMgr,
+             .firstField = setup.firstField,
+             .toolbar = &Toolbar,
+             .files = filesOf(alsoOpened, relation),
+             .filesMustOpen = true,
+             .resizer = &Resizer,
+             .resizeStrategy = setup.resizeStrategy,
+             .minimumSize = true,
+             .helpTopic = setup.windowTopic}),
+      setup_(setup),
+      relation_(relation) {}
 
 services::Level RecordForm::Init() {
-  takeRequest(setup_.name);
-  if (const services::Level result = UpdateFormManager::Init(); result != Benign) return result;
-  FirstField = control(setup_.firstField);
-  takeThread();
-  AddItem(Toolbar);
+  return Frame.Init([this] { return UpdateFormManager::Init(); });
+}
+
+services::Level RecordForm::Kill() {
+  return Frame.Kill([this] { return UpdateFormManager::Kill(); });
+}
+
+void RecordForm::beforeFiles() {
   HistoryKey = ui::key::CtrlH;
   addHistoryFile();
   for (const FormEntry& e : setup_.entries) AddHistoryField(control(e.use), e.field);
   AddUpdateFile(*relation_.Me);
   AddItem(control("?CANCEL"), ui::RequestCancelled);
-  if (relation_.Open() != Benign) return Notify;
-  FilesOpened = 1;
+}
+
+services::Level RecordForm::filesOpened() {
   Primary = &relation_;
-  // A delete request is carried out (or refused) here; the window then never opens.
-  if (SetRequestActions(setup_.actions, control("?OK")) != Benign) return Notify;
-  window().open();
-  Opened = 1;
+  return SetRequestActions(setup_.actions, control("?OK"));
+}
+
+void RecordForm::windowOpened() {
   for (const FormEntry& e : setup_.entries) ReadOnlyInView({e.use});
-  Resizer.Init(window(), setup_.resizeStrategy, true, false);
-  Resizer.SetParentDefaults();
-  AddItem(Resizer);
-  ui::fetchWindowState(data::INIMgr, setup_.name, window());
-  Resizer.Resize();
-  Resizer.Reset();
-  AddItem(ToolbarForm);
-  SetAlerts();
-  OHH = std::make_unique<ui::HtmlHelpManager>(window());
-  OHH->Init(QStringLiteral("instr.chm"), ui::key::F12);
-  if (*setup_.windowTopic) OHH->SetTopic(QString::fromUtf8(setup_.windowTopic));
-  return Benign;
 }
 
-services::Level RecordForm::Kill() {
-  if (const services::Level result = UpdateFormManager::Kill(); result != Benign) return result;
-  if (FilesOpened) relation_.Close();
-  if (Opened) ui::storeWindowState(data::INIMgr, setup_.name, window());
-  threads::ThreadContext::current().GlobalErrors.SetProcedureName();
-  if (OHH) {
-    OHH->Kill();
-    OHH.reset();
-  }
-  return Benign;
-}
-
-services::Level RecordForm::TakeAccepted() {
-  const services::Level result = UpdateFormManager::TakeAccepted();
-  if (field() == control("?OK")) Update();
-  return result;
-}
+void RecordForm::stateRestored() { AddItem(ToolbarForm); }
 
 services::Level RecordForm::TakeSelected() {
   Highlight.select(window(), field());

@@ -1,19 +1,19 @@
 #pragma once
-// The frame that the animal, counterparty and layout forms share: an update form over one data
-// file whose entries each edit one field of the file's record. It carries the common
-// steps of their Init and Kill (procedure name, toolbar, history copy and fields,
-// files, request actions, window, resizer, window state in the INI file, toolbar
-// target, alert keys, context help), the focus highlight, and taking the controls
-// into the record when OK is accepted. Each form gives its settings as a constant
-// FormSetup and adds its own behaviour in overrides.
+// The frame that the update forms share: an update form over one data file whose
+// entries each edit one field of the file's record. It runs the common steps of their
+// Init and Kill (ui::ProcedureFrame) with what an update form adds to them (history
+// copy and fields, update file, Cancel, the request's actions and the priming of the
+// record, read-only entries in a view, the toolbar target) and the focus highlight.
+// Each form gives its settings as a constant FormSetup and adds its own behaviour in
+// overrides and in the frame's steps.
 
-#include <memory>
+#include <initializer_list>
 #include <span>
 
 #include "platform/files/relation_manager.h"
 #include "platform/threads/thread_context.h"
 #include "platform/ui/focus_highlight.h"
-#include "platform/ui/html_help.h"
+#include "platform/ui/procedure_frame.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/update_form.h"
 #include "platform/ui/window_resize.h"
@@ -36,14 +36,15 @@ struct FormSetup {
   const char* windowTopic;  // the help's window topic; "" sets none
 };
 
-class RecordForm : public ui::UpdateFormManager {
+class RecordForm : public ui::UpdateFormManager, protected ui::ProcedureSteps {
  public:
-  RecordForm(ui::Window& window, const FormSetup& setup, files::RelationManager& relation);
+  // `relation` is the file the form saves; `alsoOpened` are files the form reads,
+  // opened before it and closed before it.
+  RecordForm(ui::Window& window, const FormSetup& setup, files::RelationManager& relation,
+             std::initializer_list<files::RelationManager*> alsoOpened = {});
 
   services::Level Init() override;
   services::Level Kill() override;
-  // The OK button also takes every control's value into the record buffer.
-  services::Level TakeAccepted() override;
   // The focus highlight, then the window manager's.
   services::Level TakeSelected() override;
 
@@ -53,7 +54,13 @@ class RecordForm : public ui::UpdateFormManager {
   ui::ToolbarUpdateClass ToolbarForm;
   ui::WindowResizeClass Resizer;
   ui::FocusHighlight Highlight;
-  std::unique_ptr<ui::HtmlHelpManager> OHH;  // from the end of Init to Kill
+  ui::ProcedureFrame Frame;
+
+ protected:
+  void beforeFiles() override;
+  services::Level filesOpened() override;
+  void windowOpened() override;
+  void stateRestored() override;
 
  private:
   // Registers the record buffer with the thread's history copy of its record type.
@@ -67,8 +74,9 @@ class RecordForm : public ui::UpdateFormManager {
 template <typename Record>
 class RecordFormOf : public RecordForm {
  public:
-  RecordFormOf(ui::Window& window, const FormSetup& setup, Record& buffer, files::RelationManager& relation)
-      : RecordForm(window, setup, relation), buffer_(buffer) {}
+  RecordFormOf(ui::Window& window, const FormSetup& setup, Record& buffer, files::RelationManager& relation,
+               std::initializer_list<files::RelationManager*> alsoOpened = {})
+      : RecordForm(window, setup, relation, alsoOpened), buffer_(buffer) {}
 
  private:
   void addHistoryFile() override { AddHistoryFile(buffer_, ui::historyCopy<Record>()); }

@@ -9,7 +9,6 @@
 #include "platform/threads/thread_context.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/list_box.h"
-#include "platform/ui/window_state.h"
 #include "register/browse_forma1_window.h"
 
 namespace reg {
@@ -65,6 +64,12 @@ BrowseForma1Window::BrowseForma1Window(ui::Window& window)
       Queue_Browse_1(layouts::kBrowseForma1Certificates),
       Queue_Browse(layouts::kBrowseForma1Animals),
       Queue_Browse_2(layouts::kBrowseForma1Counterparties),
+      Frame(*this, *this,
+            {.procedure = kProcedureName,
+             .ini = &data::INIMgr,
+             .firstField = "?FRM:F2:PROMPT:4",
+             .toolbar = &Toolbar,
+             .files = {Relate_ANIM}}),  // the certificate and counterparty files open through it
       BRW1(*this) {
   const auto use = [&](const char* name) { return window.control(name); };
   c_ = {.sheet = use("?CURRENTTAB"),
@@ -95,50 +100,42 @@ BrowseForma1Window::~BrowseForma1Window() = default;
 int BrowseForma1Window::chosenTab() const { return window().get(c_.sheet, ui::Prop::Selected); }
 
 services::Level BrowseForma1Window::Init() {
-  takeRequest(kProcedureName);
-  if (const services::Level result = WindowManager::Init(); result != services::Benign) return result;
-  ui::Window& w = window();
-  FirstField = w.control("?FRM:F2:PROMPT:4");
+  return Frame.Init([this] { return WindowManager::Init(); });
+}
+
+void BrowseForma1Window::beforeFiles() {
   static const core::FieldDesc queryDesc = core::describeField<core::Text<255>>("FUZZYQUERY12", 0);
   context_.bind("FuzzyQuery12", queryDesc, &FuzzyQuery12);
-  takeThread();
-  AddItem(Toolbar);
+}
 
-  // The certificate and counterparty files open through the relations.
-  Relate_ANIM->Open();
-  FilesOpened = 1;
+services::Level BrowseForma1Window::filesOpened() {
   BRW1.Init(c_.certificates, *certificateView_, Queue_Browse_1, *Relate_FORMA1, *this);
   attachButtons(BRW1, "?INSERT:3", "?CHANGE:3", "?DELETE:3", kCertificateForm);
   BRW2.Init(c_.animals, *animalView_, Queue_Browse, *Relate_ANIM, *this);
   attachButtons(BRW2, "?INSERT", "?CHANGE", "?DELETE", kAnimalForm);
   BRW11.Init(c_.counterparties, *counterpartyView_, Queue_Browse_2, *Relate_KAGENT, *this);
   attachButtons(BRW11, "?INSERT:2", "?CHANGE:2", "?DELETE:2", kCounterpartyForm);
+  return services::Benign;
+}
 
-  w.open();
-  Opened = 1;
+void BrowseForma1Window::windowOpened() {
   openLists();
-
   QBE8.Init(QBV8, data::INIMgr, kProcedureName, *Errors);
   QBE8.QkSupport = true;
   defineCertificateOrders();
   defineAnimalAndCounterpartyOrders();
-
-  w.setMinSize(kMinimumSize);
-  w.setMaxSize(kMaximumSize);
+  window().setMinSize(kMinimumSize);
+  window().setMaxSize(kMaximumSize);
   setResizer();
-
-  w.bind(c_.fuzzyQuery, ui::Var::of(FuzzyQuery12));
+  window().bind(c_.fuzzyQuery, ui::Var::of(FuzzyQuery12));
   FuzzyOrder12 = static_cast<std::uint8_t>(BRW1.AddSortOrder());
   BRW1.AppendOrder(kFuzzyOrder);
+}
 
-  ui::fetchWindowState(data::INIMgr, kProcedureName, w);
-  Resizer.Resize();
-  Resizer.Reset();
-
+void BrowseForma1Window::stateRestored() {
   BRW1.QueryControl = c_.query;
   BRW1.Query = &QBE8;
   addQueryItems();
-
   BRW2.AddToolbarTarget(Toolbar);
   BRW11.AddToolbarTarget(Toolbar);
   attachPrint(BRW2, "?PRINT", kCommercialInventory);
@@ -146,22 +143,20 @@ services::Level BrowseForma1Window::Init() {
   for (const auto& [control, procedure] :
        {std::pair{c_.printFront, "Print_F1_1"}, std::pair{c_.printBack, "Print_F1_2"},
         std::pair{c_.printStubBack, "Print_F1_3"}, std::pair{c_.queryReport, "Rep_input11"}})
-    if (!services::hasProcedure(procedure)) w.set(control, ui::Prop::Disable, 1);
+    if (!services::hasProcedure(procedure)) window().set(control, ui::Prop::Disable, 1);
+}
 
-  SetAlerts();
+void BrowseForma1Window::alertsSet() {
   for (const int list : {c_.counterparties, c_.certificates}) {
-    w.alert(ui::key::CtrlMouseLeft, list);
-    w.alert(ui::key::CtrlMouseRight, list);
+    window().alert(ui::key::CtrlMouseLeft, list);
+    window().alert(ui::key::CtrlMouseRight, list);
   }
   const std::pair<int, ui::RowQueue*> sized[] = {
       {c_.certificates, &Queue_Browse_1}, {c_.animals, &Queue_Browse}, {c_.counterparties, &Queue_Browse_2}};
   for (std::size_t i = 0; i < autoSizers_.size(); ++i) {
-    autoSizers_[i].Init(w);
+    autoSizers_[i].Init(window());
     autoSizers_[i].AddListBox(sized[i].first, *sized[i].second);
   }
-  OHH = std::make_unique<ui::HtmlHelpManager>(w);
-  OHH->Init(QStringLiteral("instr.chm"), ui::key::F12);
-  return services::Benign;
 }
 
 // The lists' line height and look, and list style 1 on the certificate and animal lists.
@@ -258,16 +253,11 @@ void BrowseForma1Window::addQueryItems() {
 }
 
 services::Level BrowseForma1Window::Kill() {
-  if (const services::Level result = WindowManager::Kill(); result != services::Benign) return result;
-  if (FilesOpened) Relate_ANIM->Close();
+  return Frame.Kill([this] { return WindowManager::Kill(); });
+}
+
+void BrowseForma1Window::filesClosed() {
   for (ui::AutoSizeColumnClassType& sizer : autoSizers_) sizer.Kill();
-  if (Opened) ui::storeWindowState(data::INIMgr, kProcedureName, window());
-  threads::ThreadContext::current().GlobalErrors.SetProcedureName();
-  if (OHH) {
-    OHH->Kill();
-    OHH.reset();
-  }
-  return services::Benign;
 }
 
 // Calls a form or an inventory on this thread with the request; a register opened to

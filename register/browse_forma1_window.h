@@ -12,8 +12,8 @@
 #include "platform/ui/browse.h"
 #include "platform/ui/column_autosize.h"
 #include "platform/ui/focus_highlight.h"
-#include "platform/ui/html_help.h"
 #include "platform/ui/locator.h"
+#include "platform/ui/procedure_frame.h"
 #include "platform/ui/query_dialog.h"
 #include "platform/ui/query_list.h"
 #include "platform/ui/row_queue.h"
@@ -39,7 +39,7 @@ class CertificateBrowse final : public ui::BrowseClass {
   int numberColumn_ = -1;  // the queue column of FRM:NOMSV, found once
 };
 
-class BrowseForma1Window final : public ui::WindowManager {
+class BrowseForma1Window final : public ui::WindowManager, private ui::ProcedureSteps {
  public:
   explicit BrowseForma1Window(ui::Window& window);
   ~BrowseForma1Window() override;
@@ -70,6 +70,13 @@ class BrowseForma1Window final : public ui::WindowManager {
   int chosenTab() const;
 
  private:
+  void beforeFiles() override;
+  services::Level filesOpened() override;
+  void windowOpened() override;
+  void stateRestored() override;
+  void alertsSet() override;
+  void filesClosed() override;
+
   void openLists();
   void defineCertificateOrders();
   void defineAnimalAndCounterpartyOrders();
@@ -79,7 +86,6 @@ class BrowseForma1Window final : public ui::WindowManager {
   void addQueryItems();
   void colourTabs();
   void handOver();
-  void sortByColumn(int key);
   void startPrintout(const char* procedure);
   void startQueryReport();
 
@@ -93,7 +99,7 @@ class BrowseForma1Window final : public ui::WindowManager {
   ui::ToolbarClass Toolbar;
   ui::WindowResizeClass Resizer;
   ui::FocusHighlight Highlight;
-  std::unique_ptr<ui::HtmlHelpManager> OHH;
+  ui::ProcedureFrame Frame;
   ui::QueryListVisual QBV8;
   ui::QueryListClass QBE8;
   std::array<ui::AutoSizeColumnClassType, 3> autoSizers_;  // certificates, animals, counterparties

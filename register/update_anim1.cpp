@@ -35,7 +35,7 @@ class ThisWindow final : public RecordFormOf<data::AnimRecord> {
   // Every event of the help button, its pressing or reaching it with Tab, opens the
   // instructions for filling in the form.
   services::Level TakeFieldEvent() override {
-    if (field() == control("?HELP") && OHH) OHH->HelpCommand(QStringLiteral("Форма №1.htm"));
+    if (field() == control("?HELP") && Frame.OHH) Frame.OHH->HelpCommand(QStringLiteral("Форма №1.htm"));
     return RecordFormOf::TakeFieldEvent();
   }
 };

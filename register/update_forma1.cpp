@@ -29,7 +29,6 @@ namespace {
 
 using data::Forma1Record;
 using services::Benign;
-using services::Notify;
 
 constexpr const char* kName = "UpdateForma_1";
 constexpr std::string_view kFieldPrefix = "?FRM:";
@@ -95,7 +94,6 @@ class ThisWindow final : public RecordFormOf<Forma1Record> {
 
   services::Level Ask() override;
   services::Level Init() override;
-  services::Level Kill() override;
   services::Level TakeAccepted() override;
   services::Level TakeFieldEvent() override;
   services::Level TakeNewSelection() override;
@@ -114,30 +112,26 @@ class ThisWindow final : public RecordFormOf<Forma1Record> {
   // Every control but the one being typed in, whose text is not yet its field's value.
   void displayAllBut(int typedIn);
 
+  void windowOpened() override;
+
   std::array<ui::CalendarClass, std::size(kDatePickers)> calendars_;  // Calendar9 … Calendar15
-  bool lastOpened_ = false;
 };
 
 services::Level ThisWindow::Init() {
   if (const services::Level result = RecordFormOf::Init(); result != Benign) return result;
-  // The layout file, for the print font shown on opening.
-  if (Relate_LAST->Open() != Benign) return Notify;
-  lastOpened_ = true;
+  Frame.OHH->SetControlTopic(control("?FRM:F2"), QStringLiteral("Topic10"));
+  return Benign;
+}
+
+void ThisWindow::windowOpened() {
+  RecordFormOf::windowOpened();
   if (Request == ui::ViewRecord) {
     for (const DatePicker& p : kDatePickers) window().set(control(p.button), ui::Prop::Disable, 1);
     for (const char* use : {"?FRM:COMMENT", "?OK:2", "?OK:3"}) window().set(control(use), ui::Prop::Disable, 1);
     ReadOnlyInView({"?VS_SIM", "?KOL_SIM", "?VS_SIM:2", "?KOL_SIM:2"});
   }
-  OHH->SetControlTopic(control("?FRM:F2"), QStringLiteral("Topic10"));
   // Tabs as narrow as the designed ones, clear of the print-shift line beside them.
   window().widget(control("?CURRENTTAB"))->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
-  return Benign;
-}
-
-services::Level ThisWindow::Kill() {
-  if (const services::Level result = RecordFormOf::Kill(); result != Benign) return result;
-  if (lastOpened_) Relate_LAST->Close();
-  return Benign;
 }
 
 services::Level ThisWindow::Ask() {
@@ -151,11 +145,8 @@ services::Level ThisWindow::Ask() {
 services::Level ThisWindow::TakeWindowEvent() {
   const ui::EventKind kind = eventKind();
   if (kind == ui::EventKind::OpenWindow) beforeOpening();
-  if (kind == ui::EventKind::CloseWindow || kind == ui::EventKind::CloseDown) {
-    // Whatever closes the form, the lines on it go to the buffer, the one typed last too.
-    window().update();
-    form_buffer::storeOnClosing(FRM);
-  }
+  // Whatever closes the form, the lines on it go to the buffer, the one typed last too.
+  if (kind == ui::EventKind::CloseWindow || kind == ui::EventKind::CloseDown) form_buffer::storeOnClosing(FRM);
   const services::Level result = RecordFormOf::TakeWindowEvent();
   if (kind == ui::EventKind::OpenWindow) afterOpening();
   return result;
@@ -220,7 +211,9 @@ services::Level ThisWindow::TakeFieldEvent() {
   const services::Level result = RecordFormOf::TakeFieldEvent();
   const int f = field();
   if (is(f, "?OK") || is(f, "?OK:2")) {
-    window().update();  // the line being typed in counts too
+    // OK's validation has taken the screen into the record; the store button, which
+    // takes no focus from the entry, takes the line being typed in itself.
+    if (is(f, "?OK:2")) window().update();
     form_buffer::storeAll(FRM);
   } else if (is(f, "?OK:3")) {
     // Only a press fills: passing the button with the Tab key must not overwrite the lines.
@@ -276,7 +269,8 @@ void UpdateForma_1() {
   ui::Window window(layouts::updateForma1());
   bindEntries(window, formSetup(), &certificate, Forma1Record::layout());
   bindGlobals(window);
-  ThisWindow thisWindow(window, formSetup(), certificate, *Relate_FORMA1);
+  // The layout file opens first, for the print font shown on opening.
+  ThisWindow thisWindow(window, formSetup(), certificate, *Relate_FORMA1, {Relate_LAST});
   threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
 }
 

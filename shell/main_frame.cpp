@@ -78,7 +78,7 @@ class ThisWindow final : public ProcedureWindow {
   services::Level TakeFieldEvent() override {
     if (eventKind() == ui::EventKind::Accepted)
       for (const HelpCommand& h : kHelpCommands)
-        if (field() == window().control(h.control)) OHH->HelpCommand(QString::fromUtf8(h.topic));
+        if (field() == window().control(h.control)) Frame.OHH->HelpCommand(QString::fromUtf8(h.topic));
     const services::Level result = ProcedureWindow::TakeFieldEvent();
     if (field() == window().control("?SORT")) {
       const bool on = data::SORT == 1;

@@ -20,10 +20,9 @@ class ThisWindow final : public ProcedureWindow {
  public:
   explicit ThisWindow(ui::Window& window) : ProcedureWindow(window, "Zast") {}
 
-  services::Level Init() override {
-    if (const services::Level result = ProcedureWindow::Init(); result != services::Benign) return result;
+  // Once the window has its stored place, before the alert keys are set.
+  void stateRestored() override {
     for (int key : kClosingKeys) window().alert(key);
-    return services::Benign;
   }
 
   services::Level TakeWindowEvent() override {

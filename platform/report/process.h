@@ -67,9 +67,7 @@ class ProcessClass {
   // The report's step for the record in the buffer; 0 goes on.
   virtual services::Level TakeRecord() { return services::Benign; }
 
-  files::RelationManager* Primary() const { return primary_; }
   std::int64_t RecordsProcessed = 0;
-  int Percentile() const { return percent_; }
 
  private:
   void initCommon(files::RelationManager& primary, ui::Window& progress, int percentText, std::uint8_t& percentage);

@@ -55,8 +55,6 @@ class Report {
 
   // The report's own position: every item is printed shifted by it (millimetres).
   void setOrigin(double x, double y);
-  double originX() const { return originX_; }
-  double originY() const { return originY_; }
 
   // ---- Printing ----
   // Starts a new document without pages.

@@ -6,10 +6,7 @@
 
 #include "platform/files/file_error.h"
 #include "platform/report/printer.h"
-#include "platform/threads/thread_context.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_state.h"
 
 namespace report {
 
@@ -18,10 +15,17 @@ using services::Notify;
 
 namespace {
 constexpr int kTimerHundredths = 10;
+constexpr const char* kThermometer = "?PROGRESS:THERMOMETER";
 }
 
 ReportManager::ReportManager(ui::Window& progress, ReportSettings settings)
-    : WindowManager(progress), settings_(std::move(settings)) {}
+    : WindowManager(progress),
+      settings_(std::move(settings)),
+      frame_(*this, *this,
+             {.procedure = settings_.procedure,
+              .ini = settings_.ini,
+              .firstField = kThermometer,
+              .files = settings_.files}) {}
 
 ReportManager::~ReportManager() = default;
 
@@ -32,19 +36,17 @@ void ReportManager::Init(ProcessClass& process, Report& report, PrintPreviewClas
 }
 
 services::Level ReportManager::Init() {
-  takeRequest(settings_.procedure);
-  if (const services::Level result = WindowManager::Init(); result != Benign) return result;
-  ui::Window& w = window();
-  const int thermometer = w.control("?PROGRESS:THERMOMETER");
-  FirstField = thermometer;
-  takeThread();
-  for (files::RelationManager* file : settings_.files) file->Open();
-  FilesOpened = 1;
+  return frame_.Init([this] { return WindowManager::Init(); });
+}
+
+services::Level ReportManager::filesOpened() {
   Thermometer = 0;
-  w.bind(thermometer, ui::Var::of(Thermometer));
-  w.open();
-  Opened = 1;
-  if (settings_.ini) ui::fetchWindowState(*settings_.ini, settings_.procedure, w);
+  window().bind(window().control(kThermometer), ui::Var::of(Thermometer));
+  return Benign;
+}
+
+void ReportManager::stateRestored() {
+  ui::Window& w = window();
   w.setTimer(kTimerHundredths);
   files::RelationManager& primary = *settings_.primary;
   const int percentText = w.control("?PROGRESS:PCTTEXT");
@@ -70,11 +72,7 @@ services::Level ReportManager::Init() {
   previewer_->AllowUserZoom = true;
   previewer_->Maximize = settings_.previewMaximized;
   if (settings_.ini) previewer_->SetINIManager(*settings_.ini);
-  SetAlerts();
-  help_ = std::make_unique<ui::HtmlHelpManager>(w);
-  help_->Init(QStringLiteral("instr.chm"), ui::key::F12);
-  passing_ = reportOpened_ = printed_ = false;
-  return Benign;
+  passing_ = reportOpened_ = false;
 }
 
 services::Level ReportManager::OpenReport() {
@@ -143,10 +141,10 @@ services::Level ReportManager::TakeCloseEvent() {
       report_->end();
       const QPrinter& printer = chosenPrinter();
       if (SkipPreview) {
-        printed_ = printDocument(printer, report_->document());
+        printDocument(printer, report_->document());
       } else {
         previewer_->Zoom = Zoom;
-        printed_ = previewer_->Display(report_->document(), printer);
+        previewer_->Display(report_->document(), printer);
       }
     }
     report_->discard();
@@ -156,20 +154,14 @@ services::Level ReportManager::TakeCloseEvent() {
 }
 
 services::Level ReportManager::Kill() {
-  if (const services::Level result = WindowManager::Kill(); result != Benign) return result;
-  if (process_) {
-    if (settings_.primary) settings_.primary->SetQuickScan(false, 1);
-    process_->Kill();
-  }
-  if (FilesOpened)
-    for (files::RelationManager* file : settings_.files) file->Close();
-  if (Opened && settings_.ini) ui::storeWindowState(*settings_.ini, settings_.procedure, window());
-  threads::ThreadContext::current().GlobalErrors.SetProcedureName();
-  if (help_) {
-    help_->Kill();
-    help_.reset();
-  }
-  return Benign;
+  return frame_.Kill([this] {
+    const services::Level result = WindowManager::Kill();
+    if (result == Benign && process_) {
+      if (settings_.primary) settings_.primary->SetQuickScan(false, 1);
+      process_->Kill();
+    }
+    return result;
+  });
 }
 
 }  // namespace report

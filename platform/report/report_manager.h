@@ -17,6 +17,10 @@
 //            they are dropped;
 //   Kill     quick scan off, the files closed, the window's place stored.
 //
+// Its Init and Kill run the steps every window procedure shares (ui::ProcedureFrame);
+// the pass's set-up stands at the frame's places: the progress bar is bound before
+// the window opens, the pass is set up once the window has its stored place.
+//
 // How a report procedure uses it (see also report.h and process.h):
 //
 //   ui::Window progress(layouts::kProgressWindow);      // "?PROGRESS:…" controls
@@ -39,7 +43,7 @@
 #include "platform/report/print_preview.h"
 #include "platform/report/process.h"
 #include "platform/report/report.h"
-#include "platform/ui/html_help.h"
+#include "platform/ui/procedure_frame.h"
 #include "platform/ui/window_manager.h"
 
 namespace report {
@@ -60,7 +64,7 @@ struct ReportSettings {
   bool previewMaximized = false;
 };
 
-class ReportManager : public ui::WindowManager {
+class ReportManager : public ui::WindowManager, protected ui::ProcedureSteps {
  public:
   ReportManager(ui::Window& progress, ReportSettings settings);
   ~ReportManager() override;
@@ -79,22 +83,23 @@ class ReportManager : public ui::WindowManager {
   int Zoom = 100;
   int TimeSlice = 100;           // hundredths of a second a batch may take at most
   std::uint8_t Thermometer = 0;  // Progress:Thermometer, 0 to 100
-  bool Printed() const { return printed_; }
-  const ReportSettings& settings() const { return settings_; }
   ProcessClass* process() const { return process_; }
+
+ protected:
+  services::Level filesOpened() override;
+  void stateRestored() override;
 
  private:
   void takeBatch();
   void endPass(ui::ProcedureResponse response);
 
   ReportSettings settings_;
+  ui::ProcedureFrame frame_;
   ProcessClass* process_ = nullptr;
   Report* report_ = nullptr;
   PrintPreviewClass* previewer_ = nullptr;
-  std::unique_ptr<ui::HtmlHelpManager> help_;
   bool passing_ = false;
   bool reportOpened_ = false;
-  bool printed_ = false;
   int cancel_ = 0;
 };
 

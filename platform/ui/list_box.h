@@ -72,7 +72,6 @@ class ListBox final : public QObject {
   void select(long row);
   int pageRows() const;                          // rows that fit the list
   int currentColumn() const { return column_; }  // from 0
-  void setCurrentColumn(int column) { column_ = column; }
 
   // ---- Input ----
   ListZone lastZone() const { return zone_; }

@@ -181,9 +181,15 @@ void UpdateFormManager::saveChange() {
   if (ChangeAction == ChangeMode::Close) window().post(EventKind::CloseWindow);
 }
 
+services::Level UpdateFormManager::TakeEvent() {
+  // A close takes what is typed into the focused entry, though it was not yet
+  // accepted, before anything handles the close: the form's own steps and the
+  // question before losing changes see the form as the user left it.
+  if (eventKind() == EventKind::CloseWindow || eventKind() == EventKind::CloseDown) window().update();
+  return WindowManager::TakeEvent();
+}
+
 services::Level UpdateFormManager::TakeCloseEvent() {
-  // What was typed into the focused entry counts, though it was not yet accepted.
-  window().update();
   const bool editing = Request == InsertRecord || Request == ChangeRecord;
   if (Response != RequestCompleted && CancelAction == CancelMode::Ask && editing && Changed() &&
       reporter().Throw(services::MessageId::ConfirmCancel) != Benign) {

@@ -89,6 +89,8 @@ class UpdateFormManager : public WindowManager {
   // True when a buffer of the primary or of an update file differs from its snapshot.
   bool Changed() const;
 
+  // A close first takes what is typed into the focused control into the record.
+  services::Level TakeEvent() override;
   // Completed: the history copies, then the insert or the change.
   services::Level TakeCompleted() override;
   // Asks before losing changes and gives an auto-numbered record of an insert back;

@@ -1,6 +1,5 @@
 #include "platform/ui/window_manager.h"
 
-#include "platform/threads/thread_context.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/window_resize.h"
 
@@ -159,7 +158,6 @@ services::Level WindowManager::TakeNewSelection() {
   return Benign;
 }
 services::Level WindowManager::TakeRejected() { return Benign; }
-services::Level WindowManager::TakeDisableButton() { return Benign; }
 void WindowManager::PrimeFields() {}
 services::Level WindowManager::PrimeUpdate() { return Benign; }
 void WindowManager::RestoreField(int) {}
@@ -199,19 +197,5 @@ void WindowManager::AddItem(WindowResizeClass& resizer) {
 void WindowManager::AddItem(WindowComponent& component) { components_.push_back(&component); }
 
 void WindowManager::AddItem(int control, ProcedureResponse response) { responses_.emplace_back(control, response); }
-
-void WindowManager::takeRequest(const char* procedure) {
-  threads::ThreadContext& thread = threads::ThreadContext::current();
-  thread.GlobalErrors.SetProcedureName(procedure);
-  Request = thread.GlobalRequest;
-}
-
-void WindowManager::takeThread() {
-  threads::ThreadContext& thread = threads::ThreadContext::current();
-  VCRRequest = &thread.VCRRequest;
-  Errors = &thread.GlobalErrors;
-  thread.GlobalRequest = ProcedureRequest::None;
-  thread.GlobalResponse = ProcedureResponse::None;
-}
 
 }  // namespace ui

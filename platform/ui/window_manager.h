@@ -2,15 +2,18 @@
 // The window manager: the protocol every window procedure runs (Init, the event loop
 // Ask, Kill) and the order in which one event is handed to its operations. A
 // procedure derives its ThisWindow from it and overrides some operations; each
-// override calls the operation of the same name here.
+// override calls the operation of the same name here. The steps that every
+// procedure's Init and Kill take around these are the ProcedureFrame's
+// (procedure_frame.h).
 //
 // Results of the event operations and of Init and Kill are levels: Benign goes on,
 // Fatal ends the loop, Cancel, Notify (the event is handled: its dispatch stops and
 // the platform performs no default action for it).
 //
 // The update-form protocol builds on this class by derivation: it overrides
-// PrimeUpdate, TakeCompleted, TakeCloseEvent, RestoreField, SetAlerts and Kill and
-// uses the state below (Request, OKControl, HistoryKey, the actions, VCRRequest).
+// TakeEvent, PrimeUpdate, TakeCompleted, TakeCloseEvent, RestoreField, SetAlerts and
+// Kill and uses the state below (Request, OKControl, HistoryKey, the actions,
+// VCRRequest).
 
 #include <cstdint>
 #include <utility>
@@ -103,7 +106,6 @@ class WindowManager {
   virtual services::Level TakeSelected();
   virtual services::Level TakeWindowEvent();
   virtual void Update();
-  virtual services::Level TakeDisableButton();
 
   // A toolbar becomes the window's toolbar router; a ToolbarUpdateClass a target of
   // it (and its current one); a resizer the window's resizer (and a component); a
@@ -139,15 +141,6 @@ class WindowManager {
   ChangeMode ChangeAction = ChangeMode::None;
   DeleteMode DeleteAction = DeleteMode::None;
   CancelMode CancelAction = CancelMode::NeverAsk;
-
- protected:
-  const std::vector<WindowComponent*>& components() const { return components_; }
-  // The steps every procedure's Init takes around its base Init: before it, the
-  // procedure's name on the thread's error reporter and the request handed over;
-  // after it, the thread's toolbar request and error reporter, and a request and
-  // answer cleared for any procedure this one calls.
-  void takeRequest(const char* procedure);
-  void takeThread();
 
  private:
   Window& window_;

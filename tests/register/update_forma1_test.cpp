@@ -11,6 +11,7 @@
 
 #include "platform/core/date.h"
 #include "platform/core/qt_text.h"
+#include "platform/files/fault_injection.h"
 #include "platform/services/procedure_registry.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/picture_store.h"
@@ -23,7 +24,46 @@ namespace {
 using data::Forma1Record;
 using ui::Prop;
 
-using CertificateForm = CertificateFormTest;
+class CertificateForm : public CertificateFormTest {
+ protected:
+  // Runs `forms` new certificates one after another on one thread, as one register
+  // calls them; `drive` works each (given its index from 0) and closes it. `after`
+  // runs on that thread once the last form has returned.
+  void runNewForms(int forms, const std::function<void(ui::Window&, int)>& drive,
+                   const std::function<void()>& after = {}) {
+    threads::runMain([&] {
+      threads::start(
+          [&] {
+            for (int i = 0; i < forms; ++i) {
+              ui::Window* form = nullptr;
+              ASSERT_TRUE(waitFor([&] { return (form = openForm()) != nullptr; }));
+              const int number = form->number();
+              activate(*form);
+              formIdle(*form);
+              drive(*form, i);
+              ASSERT_TRUE(waitFor([number] { return ui::Window::find(number) == nullptr; }));
+            }
+          },
+          512 * 1024);
+      for (int i = 0; i < forms; ++i) {
+        primeNew();
+        threads::ThreadContext::current().GlobalRequest = ui::InsertRecord;
+        UpdateForma_1();
+      }
+      if (after) after();
+    });
+  }
+
+  // What Ctrl+H brings back into the entry.
+  static std::string recalledInto(ui::Window& form, const char* use) {
+    QWidget* entry = form.widget(form.control(use));
+    form.select(form.control(use));
+    formIdle(form);
+    QTest::keyClick(entry, Qt::Key_H, Qt::ControlModifier);
+    formIdle(form);
+    return static_cast<QLineEdit*>(entry)->text().toStdString();
+  }
+};
 
 using testing_support::choose;
 using testing_support::openPicker;
@@ -269,6 +309,55 @@ TEST_F(CertificateForm, OkWithoutANumberStaysOpenWithTheBufferStored) {
   EXPECT_EQ(data::DAY.toInt(), 1);
 }
 
+// OK stores the form in the buffer and takes the history copy before it saves, so a
+// save that fails leaves both holding the form as it stood, the line still being typed
+// included (the panel's buttons take no focus from the entry).
+TEST_F(CertificateForm, AFailedSaveStillLeavesTheFormInTheBufferAndTheHistory) {
+  bool stayedOpen = false;
+  std::string buffered, recalled;
+  runNewForms(
+      2,
+      [&](ui::Window& form, int i) {
+        if (i == 0) {
+          typeInto(form, "?FRM:NOMSV", "48");
+          typeInto(form, "?FRM:DATAVV", "05.01.2013");
+          form.select(form.control("?FRM:F6"));
+          formIdle(form);
+          typeKeys(form.widget(form.control("?FRM:F6")), "9 голов");
+          files::FaultInjection::instance() = {.writesBeforeFailure = 0, .failingWrites = 1};
+          click(form, "?OK");
+          files::FaultInjection::instance() = {};
+          stayedOpen = openForm() == &form;
+          buffered = std::string(data::F6.view());
+        } else {
+          recalled = recalledInto(form, "?FRM:F6");
+        }
+        click(form, "?CANCEL");
+      },
+      [] { EXPECT_TRUE(storedCertificates().empty()); });
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(messages_.shown().size(), 1u);  // the insert error
+  EXPECT_EQ(buffered, "9 голов");
+  EXPECT_EQ(data::DATAV, core::dateFromYmd(2013, 1, 5));
+  EXPECT_EQ(data::DAY.toInt(), 5);
+  EXPECT_EQ(recalled, "9 голов");
+}
+
+TEST_F(CertificateForm, TheStoreButtonTakesTheLineStillBeingTyped) {
+  std::string buffered;
+  runForm(
+      ui::InsertRecord, [] { primeNew(); },
+      [&](ui::Window& form) {
+        form.select(form.control("?FRM:F6"));
+        formIdle(form);
+        typeKeys(form.widget(form.control("?FRM:F6")), "3 головы");
+        click(form, "?OK:2");
+        buffered = std::string(data::F6.view());
+        click(form, "?CANCEL");
+      });
+  EXPECT_EQ(buffered, "3 головы");
+}
+
 TEST_F(CertificateForm, OkSavesTheCertificateAndAnswersCompleted) {
   std::vector<Forma1Record> stored;
   const ui::ProcedureResponse answer = runForm(
@@ -438,37 +527,15 @@ TEST_F(CertificateForm, IsCalledByNameAndADeleteRequestDeletesWithoutShowingTheF
 
 TEST_F(CertificateForm, CtrlHRecallsTheLineOfTheLastFormCompletedOnTheThread) {
   std::string recalled;
-  threads::runMain([&] {
-    threads::start(
-        [&] {
-          for (const char* f6 : {"5 голов", ""}) {
-            ui::Window* form = nullptr;
-            ASSERT_TRUE(waitFor([&] { return (form = openForm()) != nullptr; }));
-            activate(*form);
-            formIdle(*form);
-            if (*f6) {
-              typeInto(*form, "?FRM:NOMSV", "46");
-              typeInto(*form, "?FRM:DATAVV", "05.01.2013");
-              typeInto(*form, "?FRM:F6", QString::fromUtf8(f6));
-              const int number = form->number();
-              click(*form, "?OK");
-              ASSERT_TRUE(waitFor([number] { return ui::Window::find(number) == nullptr; }));
-            } else {
-              QWidget* f6Entry = form->widget(form->control("?FRM:F6"));
-              form->select(form->control("?FRM:F6"));
-              formIdle(*form);
-              QTest::keyClick(f6Entry, Qt::Key_H, Qt::ControlModifier);
-              formIdle(*form);
-              recalled = static_cast<QLineEdit*>(f6Entry)->text().toStdString();
-              click(*form, "?CANCEL");
-            }
-          }
-        },
-        512 * 1024);
-    for (int i = 0; i < 2; ++i) {
-      primeNew();
-      threads::ThreadContext::current().GlobalRequest = ui::InsertRecord;
-      UpdateForma_1();
+  runNewForms(2, [&](ui::Window& form, int i) {
+    if (i == 0) {
+      typeInto(form, "?FRM:NOMSV", "46");
+      typeInto(form, "?FRM:DATAVV", "05.01.2013");
+      typeInto(form, "?FRM:F6", QString::fromUtf8("5 голов"));
+      click(form, "?OK");
+    } else {
+      recalled = recalledInto(form, "?FRM:F6");
+      click(form, "?CANCEL");
     }
   });
   EXPECT_EQ(recalled, "5 голов");
