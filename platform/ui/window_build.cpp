@@ -24,10 +24,13 @@ namespace ui::detail {
 // The window system's flags of a window's frame: the title bar, and the system menu
 // (with the close box) and the maximize button where the layout has them; a window of
 // fixed size says so. A window other than the frame and its children is a dialog the
-// frame owns: the window manager keeps it above the frame.
+// frame owns: the window manager keeps it above the frame. The frame itself, the
+// program's window on the task bar, can always be minimized.
 Qt::WindowFlags frameFlags(const WindowLayout& design, bool child) {
-  Qt::WindowFlags f = child ? Qt::SubWindow : design.kind == WindowKind::AppFrame ? Qt::Window : Qt::Dialog;
+  const bool frame = design.kind == WindowKind::AppFrame;
+  Qt::WindowFlags f = child ? Qt::SubWindow : frame ? Qt::Window : Qt::Dialog;
   f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (frame) f |= Qt::WindowMinimizeButtonHint;
   if (design.flags & wflag::SystemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (design.flags & wflag::Maximize) f |= Qt::WindowMaximizeButtonHint;
   if (!(design.flags & wflag::Resizable)) f |= Qt::MSWindowsFixedSizeDialogHint;

@@ -168,7 +168,7 @@ TEST(WindowBuild, AWindowHasTheFrameItsLayoutGives) {
     EXPECT_EQ(frameFlags & Qt::WindowType_Mask, Qt::Window);
     EXPECT_TRUE(frameFlags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(frameFlags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(frameFlags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(frameFlags & Qt::WindowMinimizeButtonHint);  // the program on the task bar
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
       const WindowLayout layout{.kind = c.kind, .caption = "Окно", .at = {0, 0, 120, 60}, .flags = c.flags};
