@@ -11,7 +11,7 @@
 #include "bench/support/first_paint.h"
 #include "data/globals.h"
 #include "data/thread_data.h"
-#include "layouts/update_forma1.h"
+#include "layouts/certificate_form.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_manager.h"

@@ -4,7 +4,7 @@
 
 #include "data/globals.h"
 #include "data/thread_data.h"
-#include "layouts/browse_nastr.h"
+#include "layouts/layout_list.h"
 #include "platform/expr/context.h"
 #include "platform/services/procedure_registry.h"
 #include "platform/threads/thread_context.h"

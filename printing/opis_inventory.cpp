@@ -1,7 +1,7 @@
 #include "printing/opis_inventory.h"
 
 #include "data/thread_data.h"
-#include "layouts/opis.h"
+#include "layouts/animal_inventories.h"
 #include "layouts/progress_window.h"
 #include "printing/detail_report.h"
 

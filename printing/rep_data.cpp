@@ -1,7 +1,7 @@
 #include "printing/rep_data.h"
 
 #include "data/globals.h"
-#include "layouts/rep_data.h"
+#include "layouts/period_window.h"
 #include "platform/threads/thread_context.h"
 #include "platform/ui/calendar.h"
 #include "procedures/procedure_start.h"

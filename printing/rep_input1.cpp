@@ -1,8 +1,8 @@
 #include "printing/rep_input1.h"
 
 #include "data/thread_data.h"
+#include "layouts/period_report.h"
 #include "layouts/progress_window.h"
-#include "layouts/rep_input1.h"
 #include "printing/detail_report.h"
 
 namespace printing {

@@ -5,7 +5,7 @@
 #include "data/files.h"
 #include "data/thread_data.h"
 #include "layouts/progress_window.h"
-#include "layouts/rep_input11.h"
+#include "layouts/query_report.h"
 #include "printing/detail_report.h"
 
 namespace printing {

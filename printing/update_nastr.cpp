@@ -4,7 +4,7 @@
 
 #include "data/globals.h"
 #include "data/thread_data.h"
-#include "layouts/update_nastr.h"
+#include "layouts/layout_editor.h"
 #include "platform/core/qt_text.h"
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/fonts.h"

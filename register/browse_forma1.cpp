@@ -4,7 +4,7 @@
 
 #include "data/globals.h"
 #include "data/thread_data.h"
-#include "layouts/browse_forma1.h"
+#include "layouts/certificate_register.h"
 #include "platform/services/procedure_registry.h"
 #include "platform/threads/thread_context.h"
 #include "platform/ui/keys.h"

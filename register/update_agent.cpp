@@ -1,7 +1,7 @@
 #include "register/update_agent.h"
 
 #include "data/thread_data.h"
-#include "layouts/update_agent.h"
+#include "layouts/counterparty_form.h"
 #include "procedures/record_form.h"
 
 namespace reg {

@@ -1,7 +1,7 @@
 #include "register/update_anim1.h"
 
 #include "data/thread_data.h"
-#include "layouts/update_anim1.h"
+#include "layouts/animal_form.h"
 #include "procedures/record_form.h"
 
 namespace reg {

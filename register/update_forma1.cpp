@@ -9,7 +9,7 @@
 
 #include "data/globals.h"
 #include "data/thread_data.h"
-#include "layouts/update_forma1.h"
+#include "layouts/certificate_form.h"
 #include "platform/core/qt_text.h"
 #include "platform/services/procedure_registry.h"
 #include "platform/ui/calendar.h"

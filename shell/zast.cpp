@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "data/globals.h"
-#include "layouts/zast.h"
+#include "layouts/about_window.h"
 #include "platform/threads/thread_context.h"
 #include "platform/ui/keys.h"
 #include "procedures/procedure_window.h"

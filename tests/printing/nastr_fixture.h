@@ -7,8 +7,8 @@
 
 #include "data/globals.h"
 #include "data/thread_data.h"
-#include "layouts/browse_nastr.h"
-#include "layouts/update_nastr.h"
+#include "layouts/layout_editor.h"
+#include "layouts/layout_list.h"
 #include "printing/browse_nastr.h"
 #include "tests/printing/layout_records.h"
 #include "tests/register/form_fixture.h"

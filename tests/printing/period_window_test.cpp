@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "layouts/rep_data.h"
+#include "layouts/period_window.h"
 #include "platform/core/date.h"
 #include "printing/rep_data.h"
 #include "printing/report_procedures.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/records.h"
-#include "layouts/update_nastr.h"
+#include "layouts/layout_editor.h"
 #include "printing/update_nastr.h"
 
 namespace printing {

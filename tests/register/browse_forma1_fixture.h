@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "data/thread_data.h"
-#include "layouts/browse_forma1.h"
+#include "layouts/certificate_register.h"
 #include "platform/core/date.h"
 #include "platform/ui/list_box.h"
 #include "register/browse_forma1.h"

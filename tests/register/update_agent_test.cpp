@@ -4,7 +4,7 @@
 // refused while certificates name the counterparty; renaming carried over to the
 // certificates; the title by request; the history key.
 
-#include "layouts/update_agent.h"
+#include "layouts/counterparty_form.h"
 #include "tests/register/form_fixture.h"
 #include "tests/support/seed_records.h"
 

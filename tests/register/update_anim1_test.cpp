@@ -2,7 +2,7 @@
 // certificate, changing one, the question before losing typed values, a delete request
 // that never shows the form, a view, the history key and the help button.
 
-#include "layouts/update_anim1.h"
+#include "layouts/animal_form.h"
 #include "tests/register/form_fixture.h"
 #include "tests/support/seed_records.h"
 

@@ -19,7 +19,7 @@
 
 #include "data/globals.h"
 #include "data/thread_data.h"
-#include "layouts/update_forma1.h"
+#include "layouts/certificate_form.h"
 #include "platform/core/codepage.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/picture_store.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "layouts/update_nastr_spins.h"
+#include "layouts/layout_editor_spins.h"
 #include "unit_grid.h"
 
 namespace pictures::calibration {

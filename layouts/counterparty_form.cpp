@@ -1,4 +1,4 @@
-#include "layouts/update_agent.h"
+#include "layouts/counterparty_form.h"
 
 namespace layouts {
 

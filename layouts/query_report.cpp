@@ -1,4 +1,4 @@
-#include "layouts/rep_input11.h"
+#include "layouts/query_report.h"
 
 #include "layouts/report_items.h"
 

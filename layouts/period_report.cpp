@@ -1,4 +1,4 @@
-#include "layouts/rep_input1.h"
+#include "layouts/period_report.h"
 
 #include "layouts/report_items.h"
 

@@ -1,4 +1,4 @@
-#include "layouts/update_anim1.h"
+#include "layouts/animal_form.h"
 
 namespace layouts {
 

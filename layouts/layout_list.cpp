@@ -1,4 +1,4 @@
-#include "layouts/browse_nastr.h"
+#include "layouts/layout_list.h"
 
 namespace layouts {
 

@@ -1,4 +1,4 @@
-#include "layouts/opis.h"
+#include "layouts/animal_inventories.h"
 
 #include <array>
 

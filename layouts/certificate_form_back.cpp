@@ -1,7 +1,7 @@
 // The back of the blank after the immunisation and treatment rows: destination, the
 // accompanying document, purpose, transport, route, special marks and signatures.
 
-#include "layouts/update_forma1_parts.h"
+#include "layouts/certificate_form_parts.h"
 
 namespace layouts::forma1 {
 

@@ -1,4 +1,4 @@
-#include "layouts/zast.h"
+#include "layouts/about_window.h"
 
 namespace layouts {
 

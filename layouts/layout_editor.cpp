@@ -1,9 +1,9 @@
-#include "layouts/update_nastr.h"
+#include "layouts/layout_editor.h"
 
 #include <deque>
 #include <vector>
 
-#include "layouts/update_nastr_spins.h"
+#include "layouts/layout_editor_spins.h"
 
 namespace layouts {
 

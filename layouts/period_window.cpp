@@ -1,4 +1,4 @@
-#include "layouts/rep_data.h"
+#include "layouts/period_window.h"
 
 namespace layouts {
 

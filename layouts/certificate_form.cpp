@@ -1,11 +1,11 @@
-#include "layouts/update_forma1.h"
+#include "layouts/certificate_form.h"
 
 #include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "layouts/update_forma1_parts.h"
+#include "layouts/certificate_form_parts.h"
 
 namespace layouts {
 

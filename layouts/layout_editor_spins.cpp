@@ -1,4 +1,4 @@
-#include "layouts/update_nastr_spins.h"
+#include "layouts/layout_editor_spins.h"
 
 #include <array>
 #include <deque>

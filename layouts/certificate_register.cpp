@@ -1,4 +1,4 @@
-#include "layouts/browse_forma1.h"
+#include "layouts/certificate_register.h"
 
 namespace layouts {
 

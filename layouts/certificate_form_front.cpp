@@ -1,7 +1,7 @@
 // The front of the blank, from the issuing authority's header to the laboratory line:
 // each entry where its text is printed, between the captions printed on the blank.
 
-#include "layouts/update_forma1_parts.h"
+#include "layouts/certificate_form_parts.h"
 
 namespace layouts::forma1 {
 
