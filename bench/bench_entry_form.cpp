@@ -15,7 +15,7 @@
 #include "platform/threads/program_thread.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_manager.h"
-#include "register/update_forma1.h"
+#include "register/certificate_form.h"
 #include "shell/program.h"
 
 namespace {

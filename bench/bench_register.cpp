@@ -52,7 +52,7 @@
 #include "platform/ui/style_cache.h"
 #include "platform/ui/saved_queries.h"
 #include "platform/ui/window.h"
-#include "register/browse_forma1.h"
+#include "register/certificate_register.h"
 
 namespace {
 

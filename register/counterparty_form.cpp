@@ -1,4 +1,4 @@
-#include "register/update_agent.h"
+#include "register/counterparty_form.h"
 
 #include "data/thread_data.h"
 #include "layouts/counterparty_form.h"

@@ -8,8 +8,8 @@
 #include "data/globals.h"
 #include "platform/core/codepage.h"
 #include "platform/core/date.h"
-#include "register/update_forma1_buffer.h"
-#include "register/update_forma1_dates.h"
+#include "register/date_line.h"
+#include "register/form_buffer.h"
 
 namespace reg::forma1_testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/services/procedure_registry.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/picture_store.h"
-#include "tests/register/update_forma1_fixture.h"
+#include "tests/register/certificate_form_fixture.h"
 #include "tests/support/date_picker.h"
 
 namespace reg::forma1_testing {

@@ -1,4 +1,4 @@
-#include "register/update_forma1.h"
+#include "register/certificate_form.h"
 
 #include <QString>
 #include <QWidget>
@@ -14,9 +14,9 @@
 #include "platform/services/procedure_registry.h"
 #include "platform/ui/calendar.h"
 #include "procedures/record_form.h"
+#include "register/date_line.h"
+#include "register/form_buffer.h"
 #include "register/remaining_characters.h"
-#include "register/update_forma1_buffer.h"
-#include "register/update_forma1_dates.h"
 
 namespace reg {
 

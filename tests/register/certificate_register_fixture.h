@@ -16,7 +16,7 @@
 #include "layouts/certificate_register.h"
 #include "platform/core/date.h"
 #include "platform/ui/list_box.h"
-#include "register/browse_forma1.h"
+#include "register/certificate_register.h"
 #include "tests/register/form_fixture.h"
 #include "tests/support/seed_records.h"
 

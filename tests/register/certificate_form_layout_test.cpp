@@ -9,7 +9,7 @@
 #include <set>
 
 #include "platform/core/date.h"
-#include "tests/register/update_forma1_fixture.h"
+#include "tests/register/certificate_form_fixture.h"
 
 namespace reg::forma1_testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "register/update_forma1_buffer.h"
+#include "register/form_buffer.h"
 
 #include <cstring>
 #include <string_view>

@@ -7,7 +7,7 @@
 
 #include "platform/ui/query_class.h"
 #include "platform/ui/saved_queries.h"
-#include "tests/register/browse_forma1_fixture.h"
+#include "tests/register/certificate_register_fixture.h"
 #include "tests/support/popup_menu.h"
 
 namespace reg::browse_testing {

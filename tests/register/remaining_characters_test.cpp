@@ -9,7 +9,7 @@
 
 #include "data/globals.h"
 #include "register/remaining_characters.h"
-#include "tests/register/update_forma1_fixture.h"
+#include "tests/register/certificate_form_fixture.h"
 
 namespace reg::forma1_testing {
 namespace {

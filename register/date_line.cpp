@@ -1,4 +1,4 @@
-#include "register/update_forma1_dates.h"
+#include "register/date_line.h"
 
 #include "layouts/month_names.h"
 #include "platform/core/date.h"

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QImage>
 
-#include "tests/register/browse_forma1_fixture.h"
+#include "tests/register/certificate_register_fixture.h"
 
 namespace reg::browse_testing {
 namespace {

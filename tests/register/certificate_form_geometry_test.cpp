@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "tests/register/update_forma1_fixture.h"
+#include "tests/register/certificate_form_fixture.h"
 
 namespace reg::forma1_testing {
 namespace {

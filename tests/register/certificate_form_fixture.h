@@ -25,7 +25,7 @@
 #include "platform/ui/picture_store.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_manager.h"
-#include "register/update_forma1.h"
+#include "register/certificate_form.h"
 #include "tests/support/process_state.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/test_folder.h"

@@ -1,4 +1,4 @@
-#include "register/update_anim1.h"
+#include "register/animal_form.h"
 
 #include "data/thread_data.h"
 #include "layouts/animal_form.h"

@@ -9,8 +9,8 @@
 #include "platform/services/procedure_registry.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/keys.h"
-#include "register/browse_forma1.h"
-#include "register/browse_forma1_window.h"
+#include "register/certificate_register.h"
+#include "register/certificate_register_window.h"
 
 namespace reg {
 

@@ -1,6 +1,6 @@
 // The register's procedure body, its set-up and tear-down, and the forms it calls.
 
-#include "register/browse_forma1.h"
+#include "register/certificate_register.h"
 
 #include "data/globals.h"
 #include "data/thread_data.h"
@@ -9,7 +9,7 @@
 #include "platform/threads/thread_context.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/list_box.h"
-#include "register/browse_forma1_window.h"
+#include "register/certificate_register_window.h"
 
 namespace reg {
 

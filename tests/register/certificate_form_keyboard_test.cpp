@@ -6,7 +6,7 @@
 #include <QTabBar>
 
 #include "platform/core/date.h"
-#include "tests/register/update_forma1_fixture.h"
+#include "tests/register/certificate_form_fixture.h"
 
 namespace reg::forma1_testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <sqlite3.h>
 
-#include "tests/register/browse_forma1_fixture.h"
+#include "tests/register/certificate_register_fixture.h"
 
 namespace reg::browse_testing {
 namespace {
