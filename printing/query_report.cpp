@@ -1,4 +1,4 @@
-#include "printing/rep_input11.h"
+#include "printing/query_report.h"
 
 #include <string>
 

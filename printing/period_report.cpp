@@ -1,4 +1,4 @@
-#include "printing/rep_input1.h"
+#include "printing/period_report.h"
 
 #include "data/thread_data.h"
 #include "layouts/period_report.h"

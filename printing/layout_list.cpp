@@ -1,4 +1,4 @@
-#include "printing/browse_nastr.h"
+#include "printing/layout_list.h"
 
 #include <memory>
 
@@ -19,7 +19,7 @@
 #include "platform/ui/window_manager.h"
 #include "platform/ui/window_resize.h"
 #include "platform/views/view.h"
-#include "printing/update_nastr.h"
+#include "printing/layout_editor.h"
 
 namespace printing {
 

@@ -1,4 +1,4 @@
-#include "printing/rep_data.h"
+#include "printing/period_window.h"
 
 #include "data/globals.h"
 #include "layouts/period_window.h"

@@ -4,7 +4,7 @@
 #include <QTableView>
 
 #include "platform/ui/list_box.h"
-#include "tests/printing/nastr_fixture.h"
+#include "tests/printing/layout_fixture.h"
 
 namespace printing::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "data/records.h"
 #include "layouts/layout_editor.h"
-#include "printing/update_nastr.h"
+#include "printing/layout_editor.h"
 
 namespace printing {
 namespace {

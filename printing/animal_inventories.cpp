@@ -1,4 +1,4 @@
-#include "printing/opis_inventory.h"
+#include "printing/animal_inventories.h"
 
 #include "data/thread_data.h"
 #include "layouts/animal_inventories.h"

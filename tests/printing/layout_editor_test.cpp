@@ -9,7 +9,7 @@
 
 #include "platform/core/qt_text.h"
 #include "platform/ui/fonts.h"
-#include "tests/printing/nastr_fixture.h"
+#include "tests/printing/layout_fixture.h"
 
 namespace printing::testing {
 namespace {

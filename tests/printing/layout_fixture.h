@@ -9,7 +9,7 @@
 #include "data/thread_data.h"
 #include "layouts/layout_editor.h"
 #include "layouts/layout_list.h"
-#include "printing/browse_nastr.h"
+#include "printing/layout_list.h"
 #include "tests/printing/layout_records.h"
 #include "tests/register/form_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "printing/update_nastr.h"
+#include "printing/layout_editor.h"
 
 #include <QString>
 
