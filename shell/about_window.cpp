@@ -1,4 +1,4 @@
-#include "shell/zast.h"
+#include "shell/about_window.h"
 
 #include <QWidget>
 
