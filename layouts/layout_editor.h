@@ -10,7 +10,7 @@
 
 namespace layouts {
 
-// Built once, on first use, from the table of the spin boxes (update_nastr_spins.h).
+// Built once, on first use, from the table of the spin boxes (layout_editor_spins.h).
 const ui::WindowLayout& updateNastr();
 
 namespace nastr {

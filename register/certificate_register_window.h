@@ -1,8 +1,8 @@
 #pragma once
 // Inside the certificate register: its window manager with the three browse lists,
 // their locators, the query, the resizer and the column sizers. The procedure body
-// (browse_forma1.cpp) builds it; its set-up and tear-down are in browse_forma1.cpp,
-// its event handling in browse_forma1_events.cpp.
+// (certificate_register.cpp) builds it; its set-up and tear-down are there too, its
+// event handling in certificate_register_events.cpp.
 
 #include <array>
 #include <memory>
