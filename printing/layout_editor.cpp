@@ -48,9 +48,9 @@ const std::vector<procedures::FormEntry>& spinEntries() {
   return entries;
 }
 
-class ThisWindow final : public procedures::RecordForm {
+class LayoutEditor final : public procedures::RecordForm {
  public:
-  ThisWindow(ui::Window& window, files::RelationManager& relation) : RecordForm(window, kSetup, relation) {}
+  LayoutEditor(ui::Window& window, files::RelationManager& relation) : RecordForm(window, kSetup, relation) {}
 
   services::Level Ask() override {
     window().setCaption(captionFor(Request));
@@ -162,8 +162,8 @@ void UpdateNastr() {
   window.bind(window.control("?Z1"), ui::Var::of(data::Z1));
   window.bind(window.control("?Z2"), ui::Var::of(data::Z2));
   window.bind(window.control("?Z3"), ui::Var::of(data::Z3));
-  ThisWindow thisWindow(window, *Relate_LAST);
-  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
+  LayoutEditor editor(window, *Relate_LAST);
+  threads::ThreadContext::current().GlobalResponse = editor.Run();
 }
 
 }  // namespace printing

@@ -29,9 +29,9 @@ constexpr const char* kName = "BrowseNastr";
 constexpr const char* kEditor = "UpdateNastr";
 constexpr const char* kList = "?BROWSE:1";
 
-class ThisWindow final : public ui::WindowManager, private ui::ProcedureSteps {
+class LayoutList final : public ui::WindowManager, private ui::ProcedureSteps {
  public:
-  explicit ThisWindow(ui::Window& window)
+  explicit LayoutList(ui::Window& window)
       : WindowManager(window),
         Queue_Browse_1(layouts::kBrowseNastrColumns),
         Frame(*this, *this,
@@ -122,8 +122,8 @@ class ThisWindow final : public ui::WindowManager, private ui::ProcedureSteps {
 
 void BrowseNastr() {
   ui::Window window(layouts::kBrowseNastr);
-  ThisWindow thisWindow(window);
-  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
+  LayoutList layoutList(window);
+  threads::ThreadContext::current().GlobalResponse = layoutList.Run();
 }
 
 void registerLayoutProcedures() {

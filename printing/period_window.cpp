@@ -26,9 +26,9 @@ constexpr std::int32_t kWeekendColor = ui::rgb(255, 0, 0);
 constexpr std::int32_t kWorkdayColor = ui::rgb(0, 0, 0);
 constexpr std::int32_t kHolidayColor = ui::rgb(0, 128, 0);
 
-class ThisWindow final : public procedures::ProcedureWindow {
+class PeriodWindow final : public procedures::ProcedureWindow {
  public:
-  explicit ThisWindow(ui::Window& window) : ProcedureWindow(window, "Rep_data") {
+  explicit PeriodWindow(ui::Window& window) : ProcedureWindow(window, "Rep_data") {
     for (ui::CalendarClass& calendar : calendars_)
       calendar.setDayColors(kWeekendColor, kWeekendColor, kWorkdayColor, kHolidayColor);
   }
@@ -81,8 +81,8 @@ void Rep_data() {
   window.bind(window.control("?D1"), ui::Var::of(data::D1));
   window.bind(window.control("?D2"), ui::Var::of(data::D2));
   window.bind(window.control("?COMMENT"), ui::Var::of(data::COMMENT));
-  ThisWindow thisWindow(window);
-  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
+  PeriodWindow periodWindow(window);
+  threads::ThreadContext::current().GlobalResponse = periodWindow.Run();
 }
 
 }  // namespace printing

@@ -14,9 +14,9 @@ namespace {
 
 // The query's filter applies when the pass begins; its beginning is printed in the
 // page header.
-class ThisWindow final : public report::ReportManager {
+class QueryReportManager final : public report::ReportManager {
  public:
-  ThisWindow(ui::Window& progress, report::ReportSettings settings, std::string filter)
+  QueryReportManager(ui::Window& progress, report::ReportSettings settings, std::string filter)
       : ReportManager(progress, std::move(settings)), filter_(std::move(filter)) {}
 
   services::Level OpenReport() override {
@@ -51,17 +51,17 @@ void Rep_input11() {
 
   DetailProcess process(report);
   report::StepStringClass step;
-  ThisWindow manager(progress,
-                     {.procedure = "Rep_input11",
-                      .files = {Relate_FORMA1},
-                      .primary = Relate_FORMA1,
-                      .stringStep = &step,
-                      .stepControls = 5,
-                      .valueField = ui::Var::of(FRM.F2),
-                      .key = &data::FRM_K2,
-                      .order = "+FRM:datavv,+FRM:nomsv",
-                      .ini = &data::INIMgr},
-                     std::move(filter));
+  QueryReportManager manager(progress,
+                             {.procedure = "Rep_input11",
+                              .files = {Relate_FORMA1},
+                              .primary = Relate_FORMA1,
+                              .stringStep = &step,
+                              .stepControls = 5,
+                              .valueField = ui::Var::of(FRM.F2),
+                              .key = &data::FRM_K2,
+                              .order = "+FRM:datavv,+FRM:nomsv",
+                              .ini = &data::INIMgr},
+                             std::move(filter));
   report.bind("?ZAPROS", ui::Var::of(manager.ZAPROS));
   // The period report's names, for a query that reads them.
   for (const auto& [name, value] : {std::pair{"d1", "D1"}, std::pair{"d2", "D2"}}) {

@@ -28,7 +28,7 @@ const FormSetup kSetup{
     .windowTopic = "",
 };
 
-class ThisWindow final : public RecordFormOf<data::AnimRecord> {
+class AnimalForm final : public RecordFormOf<data::AnimRecord> {
  public:
   using RecordFormOf::RecordFormOf;
 
@@ -42,6 +42,6 @@ class ThisWindow final : public RecordFormOf<data::AnimRecord> {
 
 }  // namespace
 
-void UpdateAnim1() { runRecordForm<ThisWindow>(kSetup, ANI, *Relate_ANIM); }
+void UpdateAnim1() { runRecordForm<AnimalForm>(kSetup, ANI, *Relate_ANIM); }
 
 }  // namespace reg

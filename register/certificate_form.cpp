@@ -88,7 +88,7 @@ const FormSetup& formSetup() {
   return setup;
 }
 
-class ThisWindow final : public RecordFormOf<Forma1Record> {
+class CertificateForm final : public RecordFormOf<Forma1Record> {
  public:
   using RecordFormOf::RecordFormOf;
 
@@ -117,13 +117,13 @@ class ThisWindow final : public RecordFormOf<Forma1Record> {
   std::array<ui::CalendarClass, std::size(kDatePickers)> calendars_;  // Calendar9 … Calendar15
 };
 
-services::Level ThisWindow::Init() {
+services::Level CertificateForm::Init() {
   if (const services::Level result = RecordFormOf::Init(); result != Benign) return result;
   Frame.OHH->SetControlTopic(control("?FRM:F2"), QStringLiteral("Topic10"));
   return Benign;
 }
 
-void ThisWindow::windowOpened() {
+void CertificateForm::windowOpened() {
   RecordFormOf::windowOpened();
   if (Request == ui::ViewRecord) {
     for (const DatePicker& p : kDatePickers) window().set(control(p.button), ui::Prop::Disable, 1);
@@ -134,7 +134,7 @@ void ThisWindow::windowOpened() {
   window().widget(control("?CURRENTTAB"))->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
 }
 
-services::Level ThisWindow::Ask() {
+services::Level CertificateForm::Ask() {
   if (Request == ui::InsertRecord)
     window().setCaption(window().caption() + QStringLiteral("  (New)"));
   else if (Request == ui::ChangeRecord)
@@ -142,7 +142,7 @@ services::Level ThisWindow::Ask() {
   return RecordFormOf::Ask();
 }
 
-services::Level ThisWindow::TakeWindowEvent() {
+services::Level CertificateForm::TakeWindowEvent() {
   const ui::EventKind kind = eventKind();
   if (kind == ui::EventKind::OpenWindow) beforeOpening();
   // Whatever closes the form, the lines on it go to the buffer, the one typed last too.
@@ -152,14 +152,14 @@ services::Level ThisWindow::TakeWindowEvent() {
   return result;
 }
 
-void ThisWindow::beforeOpening() {
+void CertificateForm::beforeOpening() {
   if (!data::BLANK)
     for (const char* use : {"?IMAGE1", "?IMAGE2"}) window().setText(control(use), QString());
   window().setWallpaper(data::WP == 1 ? QStringLiteral("fon_nnn.jpg") : QString(), true);
   if (!window().maximized()) window().setPosition({20, 0});
 }
 
-void ThisWindow::afterOpening() {
+void CertificateForm::afterOpening() {
   for (const auto& [line, global] : kHeaderLines)
     if ((FRM.*line).view().empty()) FRM.*line = *global;
   window().select(control("?FRM:NOMSV"));
@@ -167,7 +167,7 @@ void ThisWindow::afterOpening() {
   window().display();
 }
 
-void ThisWindow::showPrintFont() {
+void CertificateForm::showPrintFont() {
   // The first layout record in key order; without one the buffer keeps what it holds.
   Access_LAST->Set(data::LAS_K1);
   Access_LAST->TryNext();
@@ -186,14 +186,14 @@ void ThisWindow::showPrintFont() {
   window().setFont(z1, font);
 }
 
-services::Level ThisWindow::TakeAccepted() {
+services::Level CertificateForm::TakeAccepted() {
   const services::Level result = RecordFormOf::TakeAccepted();
   for (std::size_t i = 0; i < std::size(kDatePickers); ++i)
     if (is(field(), kDatePickers[i].button)) pickDate(i);
   return result;
 }
 
-void ThisWindow::pickDate(std::size_t picker) {
+void CertificateForm::pickDate(std::size_t picker) {
   const DatePicker& p = kDatePickers[picker];
   const int entry = control(p.entry);
   // The issue date is a date; a test date is the text of its day number's digits.
@@ -207,7 +207,7 @@ void ThisWindow::pickDate(std::size_t picker) {
   window().display();
 }
 
-services::Level ThisWindow::TakeFieldEvent() {
+services::Level CertificateForm::TakeFieldEvent() {
   const services::Level result = RecordFormOf::TakeFieldEvent();
   const int f = field();
   if (is(f, "?OK") || is(f, "?OK:2")) {
@@ -230,7 +230,7 @@ services::Level ThisWindow::TakeFieldEvent() {
   return result;
 }
 
-void ThisWindow::defaultSearchDescription() {
+void CertificateForm::defaultSearchDescription() {
   if (!FRM.OPIS.view().empty()) return;
   std::string_view species = FRM.F4.view();
   while (!species.empty() && species.front() == ' ') species.remove_prefix(1);
@@ -238,24 +238,24 @@ void ThisWindow::defaultSearchDescription() {
   window().display(control("?FRM:OPIS"));
 }
 
-services::Level ThisWindow::TakeSelected() {
+services::Level CertificateForm::TakeSelected() {
   const services::Level result = RecordFormOf::TakeSelected();
   RemainingCharsCounter::Selected(fieldOf(field()), FRM);
   return result;
 }
 
-services::Level ThisWindow::TakeNewSelection() {
+services::Level CertificateForm::TakeNewSelection() {
   const services::Level result = RecordFormOf::TakeNewSelection();
   if (RemainingCharsCounter::Key(fieldOf(field()), keyCode())) displayAllBut(field());
   return result;
 }
 
-void ThisWindow::displayAllBut(int typedIn) {
+void CertificateForm::displayAllBut(int typedIn) {
   for (const int c : window().controls())
     if (c != typedIn) window().display(c);
 }
 
-std::string_view ThisWindow::fieldOf(int control) const {
+std::string_view CertificateForm::fieldOf(int control) const {
   if (control == 0 || !window().has(control)) return {};
   const std::string_view use = window().design().controls[std::size_t(control) - 1].use;
   return use.starts_with(kFieldPrefix) ? use.substr(kFieldPrefix.size()) : std::string_view{};
@@ -270,8 +270,8 @@ void UpdateForma_1() {
   bindEntries(window, formSetup(), &certificate, Forma1Record::layout());
   bindGlobals(window);
   // The layout file opens first, for the print font shown on opening.
-  ThisWindow thisWindow(window, formSetup(), certificate, *Relate_FORMA1, {Relate_LAST});
-  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
+  CertificateForm form(window, formSetup(), certificate, *Relate_FORMA1, {Relate_LAST});
+  threads::ThreadContext::current().GlobalResponse = form.Run();
 }
 
 void registerCertificateForm() { services::registerProcedure(kName, UpdateForma_1); }

@@ -35,7 +35,7 @@ const char* actionMessage(ui::ProcedureRequest request) {
   }
 }
 
-class ThisWindow final : public RecordFormOf<data::KagentRecord> {
+class CounterpartyForm final : public RecordFormOf<data::KagentRecord> {
  public:
   using RecordFormOf::RecordFormOf;
 
@@ -47,6 +47,6 @@ class ThisWindow final : public RecordFormOf<data::KagentRecord> {
 
 }  // namespace
 
-void UpdateAgent() { runRecordForm<ThisWindow>(kSetup, KAG, *Relate_KAGENT); }
+void UpdateAgent() { runRecordForm<CounterpartyForm>(kSetup, KAG, *Relate_KAGENT); }
 
 }  // namespace reg

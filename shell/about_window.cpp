@@ -16,9 +16,9 @@ namespace {
 
 constexpr int kClosingKeys[] = {ui::key::MouseLeft, ui::key::MouseLeft2, ui::key::MouseRight};
 
-class ThisWindow final : public ProcedureWindow {
+class AboutWindow final : public ProcedureWindow {
  public:
-  explicit ThisWindow(ui::Window& window) : ProcedureWindow(window, "Zast") {}
+  explicit AboutWindow(ui::Window& window) : ProcedureWindow(window, "Zast") {}
 
   // Once the window has its stored place, before the alert keys are set.
   void stateRestored() override {
@@ -48,8 +48,8 @@ void Zast() {
   // A card without a title bar, as it was designed.
   window.host()->setWindowFlag(Qt::FramelessWindowHint);
   window.bind(window.control("?STRING11:2"), ui::Var::of(data::Z1));
-  ThisWindow thisWindow(window);
-  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
+  AboutWindow about(window);
+  threads::ThreadContext::current().GlobalResponse = about.Run();
 }
 
 }  // namespace shell

@@ -2,7 +2,7 @@
 // A report pass over a view: the records of the primary relation's file in an order,
 // through a filter, read one by one into the thread's record buffer, with the
 // percentage of the pass written to the progress window. A report procedure derives
-// its ThisReport from ProcessClass and overrides TakeRecord, its step for each record.
+// its process from ProcessClass and overrides TakeRecord, its step for each record.
 //
 // Set-up: BindField for the names the filter uses, SetFields for the fields the report
 // reads, AddSortOrder / AppendOrder / SetFilter, then one of the Init forms.

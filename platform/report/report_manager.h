@@ -25,13 +25,13 @@
 //
 //   ui::Window progress(layouts::kProgressWindow);      // "?PROGRESS:…" controls
 //   report::Report report(layouts::kMyReport);          // bind its controls
-//   ThisReport process;                                 // TakeRecord prints bands
+//   MyProcess process;                                  // its TakeRecord prints bands
 //   process.BindField("nform", ...); process.SetFields(...);
 //   report::PrintPreviewClass previewer;
-//   report::ReportManager thisWindow(progress, {.procedure = "My_Report", .files = {...},
+//   report::ReportManager manager(progress, {.procedure = "My_Report", .files = {...},
 //       .primary = Relate_FILE, .key = &FILE_K1, .filter = "...", .ini = &INIMgr});
-//   thisWindow.Init(process, report, previewer);
-//   GlobalResponse = thisWindow.Run();
+//   manager.Init(process, report, previewer);
+//   GlobalResponse = manager.Run();
 //
 // A procedure overrides OpenReport to apply a filter known only when the pass begins.
 

@@ -2,7 +2,7 @@
 // The protocol the update forms share (the certificate, animal, counterparty and
 // layout forms). The caller puts the request in GlobalRequest and the record in the
 // file's buffer, runs the form and reads the answer from GlobalResponse: completed or
-// cancelled. A form derives its ThisWindow from UpdateFormManager and, in its Init:
+// cancelled. A form derives its window manager from UpdateFormManager and in its Init:
 //
 //   HistoryKey := key::CtrlH; AddHistoryFile(buffer, historyCopy<Record>());
 //   AddHistoryField(control, field number) for each entry; AddUpdateFile(Access);

@@ -1,7 +1,7 @@
 #pragma once
 // The window manager: the protocol every window procedure runs (Init, the event loop
 // Ask, Kill) and the order in which one event is handed to its operations. A
-// procedure derives its ThisWindow from it and overrides some operations; each
+// procedure derives its window manager from it and overrides some operations; each
 // override calls the operation of the same name here. The steps that every
 // procedure's Init and Kill take around these are the ProcedureFrame's
 // (procedure_frame.h).
