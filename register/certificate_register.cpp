@@ -59,7 +59,7 @@ constexpr QSize kMaximumSize{525, 333};
 
 }  // namespace
 
-BrowseForma1Window::BrowseForma1Window(ui::Window& window)
+RegisterWindow::RegisterWindow(ui::Window& window)
     : WindowManager(window),
       Queue_Browse_1(layouts::kBrowseForma1Certificates),
       Queue_Browse(layouts::kBrowseForma1Animals),
@@ -95,20 +95,20 @@ BrowseForma1Window::BrowseForma1Window(ui::Window& window)
   counterpartyView_ = std::make_unique<views::View>(Relate_KAGENT->Me->File(), context_);
 }
 
-BrowseForma1Window::~BrowseForma1Window() = default;
+RegisterWindow::~RegisterWindow() = default;
 
-int BrowseForma1Window::chosenTab() const { return window().get(c_.sheet, ui::Prop::Selected); }
+int RegisterWindow::chosenTab() const { return window().get(c_.sheet, ui::Prop::Selected); }
 
-services::Level BrowseForma1Window::Init() {
+services::Level RegisterWindow::Init() {
   return Frame.Init([this] { return WindowManager::Init(); });
 }
 
-void BrowseForma1Window::beforeFiles() {
+void RegisterWindow::beforeFiles() {
   static const core::FieldDesc queryDesc = core::describeField<core::Text<255>>("FUZZYQUERY12", 0);
   context_.bind("FuzzyQuery12", queryDesc, &FuzzyQuery12);
 }
 
-services::Level BrowseForma1Window::filesOpened() {
+services::Level RegisterWindow::filesOpened() {
   BRW1.Init(c_.certificates, *certificateView_, Queue_Browse_1, *Relate_FORMA1, *this);
   attachButtons(BRW1, "?INSERT:3", "?CHANGE:3", "?DELETE:3", kCertificateForm);
   BRW2.Init(c_.animals, *animalView_, Queue_Browse, *Relate_ANIM, *this);
@@ -118,7 +118,7 @@ services::Level BrowseForma1Window::filesOpened() {
   return services::Benign;
 }
 
-void BrowseForma1Window::windowOpened() {
+void RegisterWindow::windowOpened() {
   openLists();
   QBE8.Init(QBV8, data::INIMgr, kProcedureName, *Errors);
   QBE8.QkSupport = true;
@@ -132,7 +132,7 @@ void BrowseForma1Window::windowOpened() {
   BRW1.AppendOrder(kFuzzyOrder);
 }
 
-void BrowseForma1Window::stateRestored() {
+void RegisterWindow::stateRestored() {
   BRW1.QueryControl = c_.query;
   BRW1.Query = &QBE8;
   addQueryItems();
@@ -146,7 +146,7 @@ void BrowseForma1Window::stateRestored() {
     if (!services::hasProcedure(procedure)) window().set(control, ui::Prop::Disable, 1);
 }
 
-void BrowseForma1Window::alertsSet() {
+void RegisterWindow::alertsSet() {
   for (const int list : {c_.counterparties, c_.certificates}) {
     window().alert(ui::key::CtrlMouseLeft, list);
     window().alert(ui::key::CtrlMouseRight, list);
@@ -160,7 +160,7 @@ void BrowseForma1Window::alertsSet() {
 }
 
 // The lists' line height and look, and list style 1 on the certificate and animal lists.
-void BrowseForma1Window::openLists() {
+void RegisterWindow::openLists() {
   for (const int list : {c_.certificates, c_.animals, c_.counterparties}) {
     ui::ListBox& box = *ui::ListBox::find(window(), list);
     ui::ListLook look = layouts::kBrowseForma1ListLook;
@@ -170,7 +170,7 @@ void BrowseForma1Window::openLists() {
   }
 }
 
-void BrowseForma1Window::defineCertificateOrders() {
+void RegisterWindow::defineCertificateOrders() {
   BRW1.AddSortOrder(&data::FRM_K2);  // 1: the highlighted counterparty's certificates
   BRW1.AddRange(FRM.F2, *Relate_FORMA1, *Relate_KAGENT);
   BRW1.AddLocator(BRW1_Sort1_Locator);
@@ -197,7 +197,7 @@ void BrowseForma1Window::defineCertificateOrders() {
   BRW11.FileLoaded = true;
 }
 
-void BrowseForma1Window::defineAnimalAndCounterpartyOrders() {
+void RegisterWindow::defineAnimalAndCounterpartyOrders() {
   BRW2.AddSortOrder(&data::ANI_K1);
   BRW2.AddRange(ANI.NFORM, *Relate_ANIM, *Relate_FORMA1);
   BRW2.AddLocator(BRW2_Sort0_Locator);
@@ -213,8 +213,8 @@ void BrowseForma1Window::defineAnimalAndCounterpartyOrders() {
 
 // A list's buttons call its form; without the form (or in a register opened to view)
 // they stay disabled.
-void BrowseForma1Window::attachButtons(ui::BrowseClass& browse, const char* insert, const char* change, const char* del,
-                                       int procedure) {
+void RegisterWindow::attachButtons(ui::BrowseClass& browse, const char* insert, const char* change, const char* del,
+                                   int procedure) {
   ui::Window& w = window();
   if (Request != ui::ViewRecord && services::hasProcedure(calledProcedure(procedure))) {
     browse.InsertControl = w.control(insert);
@@ -226,7 +226,7 @@ void BrowseForma1Window::attachButtons(ui::BrowseClass& browse, const char* inse
   for (const char* button : {insert, change, del}) w.set(w.control(button), ui::Prop::Disable, 1);
 }
 
-void BrowseForma1Window::attachPrint(ui::BrowseClass& browse, const char* print, int procedure) {
+void RegisterWindow::attachPrint(ui::BrowseClass& browse, const char* print, int procedure) {
   if (!services::hasProcedure(calledProcedure(procedure))) {
     window().set(window().control(print), ui::Prop::Disable, 1);
     return;
@@ -235,7 +235,7 @@ void BrowseForma1Window::attachPrint(ui::BrowseClass& browse, const char* print,
   browse.PrintProcedure = procedure;
 }
 
-void BrowseForma1Window::setResizer() {
+void RegisterWindow::setResizer() {
   using ui::Anchor;
   using ui::Stretch;
   Resizer.Init(window(), ui::AppStrategy::Resize, false, false);
@@ -248,21 +248,21 @@ void BrowseForma1Window::setResizer() {
   AddItem(Resizer);
 }
 
-void BrowseForma1Window::addQueryItems() {
+void RegisterWindow::addQueryItems() {
   for (const QueryItemLayout& item : kQueryItems) QBE8.AddItem(item.expression, item.title, item.picture, true);
 }
 
-services::Level BrowseForma1Window::Kill() {
+services::Level RegisterWindow::Kill() {
   return Frame.Kill([this] { return WindowManager::Kill(); });
 }
 
-void BrowseForma1Window::filesClosed() {
+void RegisterWindow::filesClosed() {
   for (ui::AutoSizeColumnClassType& sizer : autoSizers_) sizer.Kill();
 }
 
 // Calls a form or an inventory on this thread with the request; a register opened to
 // view calls nothing.
-ui::ProcedureResponse BrowseForma1Window::Run(int number, ui::ProcedureRequest request) {
+ui::ProcedureResponse RegisterWindow::Run(int number, ui::ProcedureRequest request) {
   WindowManager::Run(number, request);
   if (OriginalRequest == ui::ViewRecord) return ui::RequestCancelled;
   threads::ThreadContext& thread = threads::ThreadContext::current();
@@ -274,8 +274,8 @@ ui::ProcedureResponse BrowseForma1Window::Run(int number, ui::ProcedureRequest r
 void BrowseForma_1() {
   ui::Window window(layouts::kBrowseForma1);
   window.bind(window.control("?KOL_FORM"), ui::Var::of(data::KOL_FORM));
-  BrowseForma1Window thisWindow(window);
-  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
+  RegisterWindow registerWindow(window);
+  threads::ThreadContext::current().GlobalResponse = registerWindow.Run();
 }
 
 void registerRegisterProcedures() { services::registerProcedure(kProcedureName, BrowseForma_1); }

@@ -53,8 +53,8 @@ void refuseLongFilter(std::size_t length) {
 // ---- The certificate list ----
 
 int CertificateBrowse::ResetSort(bool force) {
-  BrowseForma1Window& w = owner_;
-  const BrowseForma1Window::Controls& c = w.controls();
+  RegisterWindow& w = owner_;
+  const RegisterWindow::Controls& c = w.controls();
   if (w.eventKind() == ui::EventKind::Accepted) {
     if (w.field() == c.fuzzyGo && !w.FuzzyQuery12.blank()) {
       FuzzyMatched = 1;
@@ -98,13 +98,13 @@ void CertificateBrowse::SetQueueRecord(std::size_t row) {
 
 // ---- The window ----
 
-services::Level BrowseForma1Window::TakeEvent() {
+services::Level RegisterWindow::TakeEvent() {
   for (ui::AutoSizeColumnClassType& sizer : autoSizers_)
     if (sizer.TakeEvents(event())) return services::Notify;
   return WindowManager::TakeEvent();
 }
 
-services::Level BrowseForma1Window::TakeWindowEvent() {
+services::Level RegisterWindow::TakeWindowEvent() {
   const services::Level result = WindowManager::TakeWindowEvent();
   switch (eventKind()) {
     case ui::EventKind::OpenWindow: colourTabs(); break;
@@ -114,14 +114,14 @@ services::Level BrowseForma1Window::TakeWindowEvent() {
   return result;
 }
 
-services::Level BrowseForma1Window::TakeSelected() {
+services::Level RegisterWindow::TakeSelected() {
   Highlight.select(window(), field());
   return WindowManager::TakeSelected();
 }
 
 // A new tab re-sorts the certificate list; certificates are added on tab 1 only, where
 // the list shows the highlighted counterparty's certificates.
-services::Level BrowseForma1Window::TakeNewSelection() {
+services::Level RegisterWindow::TakeNewSelection() {
   const services::Level result = WindowManager::TakeNewSelection();
   if (field() == c_.sheet) {
     window().set(c_.insertCertificate, ui::Prop::Disable, chosenTab() != 1 || BRW1.InsertControl == 0);
@@ -129,7 +129,7 @@ services::Level BrowseForma1Window::TakeNewSelection() {
   return result;
 }
 
-services::Level BrowseForma1Window::TakeFieldEvent() {
+services::Level RegisterWindow::TakeFieldEvent() {
   const services::Level result = WindowManager::TakeFieldEvent();
   const int control = field();
   if (control == c_.sheet) {
@@ -145,7 +145,7 @@ services::Level BrowseForma1Window::TakeFieldEvent() {
   return result;
 }
 
-services::Level BrowseForma1Window::TakeAccepted() {
+services::Level RegisterWindow::TakeAccepted() {
   const services::Level result = WindowManager::TakeAccepted();
   const int control = field();
   if (control == c_.fuzzyGo || control == c_.fuzzyClear) {
@@ -163,7 +163,7 @@ services::Level BrowseForma1Window::TakeAccepted() {
   return result;
 }
 
-void BrowseForma1Window::colourTabs() {
+void RegisterWindow::colourTabs() {
   const int chosen = chosenTab();
   for (int i = 0; i < 3; ++i)
     window().set(c_.tabs[i], ui::Prop::Color, i + 1 == chosen ? kChosenTabColor : kOtherTabColor);
@@ -171,7 +171,7 @@ void BrowseForma1Window::colourTabs() {
 
 // The highlighted certificate goes to the printouts and inventories, the count of all
 // certificates to "всего выдано:", the number into the print buttons' tips.
-void BrowseForma1Window::handOver() {
+void RegisterWindow::handOver() {
   data::NFORM = FRM.NOMSV;
   data::DATAV = FRM.DATAVV;
   data::F49 = FRM.F49;
@@ -188,7 +188,7 @@ void BrowseForma1Window::handOver() {
     window().setText(control, QString::fromUtf8(prefix) + QString::fromStdString(number), ui::Prop::Tip);
 }
 
-void BrowseForma1Window::startPrintout(const char* procedure) {
+void RegisterWindow::startPrintout(const char* procedure) {
   Update();
   if (services::Procedure p = services::findProcedure(procedure)) threads::start(std::move(p), kThreadStack);
   Reset();
@@ -198,7 +198,7 @@ void BrowseForma1Window::startPrintout(const char* procedure) {
 // hand-over text right before the report takes it, so a report started meanwhile from
 // another register cannot take this one's filter. A filter the text cannot hold whole
 // is refused rather than cut, since a cut filter selects other certificates.
-void BrowseForma1Window::startQueryReport() {
+void RegisterWindow::startQueryReport() {
   Update();
   const std::string filter = QBE8.GetFilter();
   if (const std::size_t length = core::characterCount(filter); length > kReportFilterRoom) {

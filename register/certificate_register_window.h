@@ -24,25 +24,25 @@
 
 namespace reg {
 
-class BrowseForma1Window;
+class RegisterWindow;
 
 // The certificate list: picks its order by the tab and the search, and stripes its rows.
 class CertificateBrowse final : public ui::BrowseClass {
  public:
-  explicit CertificateBrowse(BrowseForma1Window& owner) : owner_(owner) {}
+  explicit CertificateBrowse(RegisterWindow& owner) : owner_(owner) {}
   int ResetSort(bool force) override;
   void Fetch(ui::Fill fill) override;
   void SetQueueRecord(std::size_t row) override;
 
  private:
-  BrowseForma1Window& owner_;
+  RegisterWindow& owner_;
   int numberColumn_ = -1;  // the queue column of FRM:NOMSV, found once
 };
 
-class BrowseForma1Window final : public ui::WindowManager, private ui::ProcedureSteps {
+class RegisterWindow final : public ui::WindowManager, private ui::ProcedureSteps {
  public:
-  explicit BrowseForma1Window(ui::Window& window);
-  ~BrowseForma1Window() override;
+  explicit RegisterWindow(ui::Window& window);
+  ~RegisterWindow() override;
 
   services::Level Init() override;
   services::Level Kill() override;
