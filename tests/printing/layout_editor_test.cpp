@@ -16,7 +16,7 @@ namespace {
 
 using ui::Prop;
 
-using LayoutEditor = NastrTest;
+using LayoutEditor = LayoutProceduresTest;
 
 constexpr const char* kFontTitle = "Выбрать шрифт для печати";
 

@@ -23,7 +23,7 @@ inline QDoubleSpinBox* spin(const ui::Window& w, const char* use) {
   return static_cast<QDoubleSpinBox*>(w.widget(w.control(use)));
 }
 
-class NastrTest : public reg::testing::RegisterFormTest {
+class LayoutProceduresTest : public reg::testing::RegisterFormTest {
  protected:
   void SetUp() override {
     RegisterFormTest::SetUp();

@@ -9,7 +9,7 @@
 namespace printing::testing {
 namespace {
 
-using LayoutList = NastrTest;
+using LayoutList = LayoutProceduresTest;
 
 // The rows of the list as shown, cells joined with "|".
 std::vector<std::string> rows(const ui::Window& w) {
