@@ -69,7 +69,7 @@ class LayoutList final : public ui::WindowManager, private ui::ProcedureSteps {
   }
 
   services::Level TakeEvent() override {
-    if (autoSizer_.TakeEvents(event())) return services::Notify;
+    if (autoSizer_.TakeEvents(event())) return services::Handled;
     return WindowManager::TakeEvent();
   }
 

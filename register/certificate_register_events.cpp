@@ -100,7 +100,7 @@ void CertificateBrowse::SetQueueRecord(std::size_t row) {
 
 services::Level RegisterWindow::TakeEvent() {
   for (ui::AutoSizeColumnClassType& sizer : autoSizers_)
-    if (sizer.TakeEvents(event())) return services::Notify;
+    if (sizer.TakeEvents(event())) return services::Handled;
   return WindowManager::TakeEvent();
 }
 

@@ -92,7 +92,7 @@ class FrameWindow final : public ProcedureWindow {
   services::Level TakeAccepted() override {
     const int control = field();
     // A record or navigation button acts on the active window, on that window's thread.
-    if (ui::forwardToolbarButton(window(), control)) return services::Notify;
+    if (ui::forwardToolbarButton(window(), control)) return services::Handled;
     start(kMenuStarts, control);
     if (control == window().control("?PRINTSETUP")) printerSetup(window().host());
     const services::Level result = ProcedureWindow::TakeAccepted();

@@ -6,7 +6,7 @@
 namespace ui {
 
 using services::Benign;
-using services::Notify;
+using services::Handled;
 
 namespace {
 
@@ -194,11 +194,11 @@ services::Level UpdateFormManager::TakeCloseEvent() {
   if (Response != RequestCompleted && CancelAction == CancelMode::Ask && editing && Changed() &&
       reporter().Throw(services::MessageId::ConfirmCancel) != Benign) {
     focusFirstField();
-    return Notify;
+    return Handled;
   }
   if (Request == InsertRecord && Response != RequestCompleted && Primary && Primary->CancelAutoInc() != Benign) {
     focusFirstField();
-    return Notify;
+    return Handled;
   }
   return WindowManager::TakeCloseEvent();
 }

@@ -8,7 +8,7 @@
 //   AddHistoryField(control, field number) for each entry; AddUpdateFile(Access);
 //   AddItem(?CANCEL, RequestCancelled);
 //   after opening its files: Primary := its relation manager; then
-//   SetRequestActions(its actions, ?OK), failing Init with Notify unless Benign;
+//   SetRequestActions(its actions, ?OK), failing Init with Failed unless Benign;
 //   after opening the window: ReadOnlyInView(its entries); SetAlerts.
 //
 // The actions (InsertMode, ChangeMode, DeleteMode, CancelMode in window_manager.h) say
@@ -94,7 +94,7 @@ class UpdateFormManager : public WindowManager {
   // Completed: the history copies, then the insert or the change.
   services::Level TakeCompleted() override;
   // Asks before losing changes and gives an auto-numbered record of an insert back;
-  // answers Notify (the form stays open) when the user keeps the form or the give-back fails.
+  // answers Handled (the form stays open) when the user keeps the form or the give-back fails.
   services::Level TakeCloseEvent() override;
   // The view request's OK control closes the window.
   services::Level TakeAccepted() override;

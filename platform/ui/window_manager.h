@@ -6,9 +6,11 @@
 // procedure's Init and Kill take around these are the ProcedureFrame's
 // (procedure_frame.h).
 //
-// Results of the event operations and of Init and Kill are levels: Benign goes on,
-// Fatal ends the loop, Cancel, Notify (the event is handled: its dispatch stops and
-// the platform performs no default action for it).
+// Results of the event operations and of Init and Kill are levels. Of an event
+// operation: Benign goes on, Fatal ends the loop, any other stops the event's dispatch,
+// and Handled besides keeps the platform from its default action for the event. Init
+// and Kill answer Benign when done and anything else when not: Failed where the
+// platform itself refuses.
 //
 // The update-form protocol builds on this class by derivation: it overrides
 // TakeEvent, PrimeUpdate, TakeCompleted, TakeCloseEvent, RestoreField, SetAlerts and

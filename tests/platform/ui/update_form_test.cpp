@@ -117,7 +117,7 @@ class PetForm : public UpdateFormManager {
     AddHistoryField(control("?PET:OWNER"), 3);
     AddUpdateFile(s_.access);
     AddItem(control("?CANCEL"), RequestCancelled);
-    if (s_.relate.Open() != services::Benign) return services::Notify;
+    if (s_.relate.Open() != services::Benign) return services::Failed;
     FilesOpened = 1;
     Primary = &s_.relate;
     if (SetRequestActions(actions_, control("?OK")) != services::Benign) return services::Notify;
