@@ -9,7 +9,7 @@
 // The first open of a file in a run asks for the check of its pages (page_checks.h),
 // which runs apart while the file is used; every write waits until it has passed. A
 // file found damaged, by the check or by a read, is read only from then on: the user
-// is told once (message 27), and every write refused says so again.
+// is told once (FileDamaged), and every write refused says so again.
 
 #include <string>
 #include <vector>

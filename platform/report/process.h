@@ -61,8 +61,8 @@ class ProcessClass {
   // the first and last records (the first is then the one the first Next gives). 0, or
   // a file error's code (the error is reported).
   int Reset();
-  // Reads the next record into the buffer and updates the percentage. 0; 33 at the
-  // end of the view (RecordNotAvailable); another code for a read error.
+  // Reads the next record into the buffer and updates the percentage. 0;
+  // RecordNotAvailable at the end of the view; another code for a read error.
   int Next();
   // The report's step for the record in the buffer; 0 goes on.
   virtual services::Level TakeRecord() { return services::Benign; }

@@ -40,7 +40,7 @@ enum class MessageId : int {
 // Levels of messages and of the results of window and file operations. A message's
 // level says how it is shown: benign (not at all), a question to the user, a program
 // error, fatal, cancel (asked as a question) or a notice. Of the results, Benign goes
-// on and anything else stops; level 5 has a name for each meaning it has there:
+// on and anything else stops; Notify's number has a name for each meaning it has there:
 //   Handled  an event operation's: the event is handled, its dispatch stops and the
 //            platform takes no default action for it;
 //   Failed   a file, report or window operation's (Insert, Next, OpenReport, Init …):

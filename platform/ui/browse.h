@@ -20,8 +20,8 @@
 //   when it refilled. ResetSort(force) (virtual; the window's Reset calls it) re-applies
 //   the current order.
 // - SetFilter(text): the filter of the order being defined or, once the list runs, of
-//   the current order only. A filter that does not compile raises message 43 and the
-//   list shows the order unfiltered.
+//   the current order only. A filter that does not compile raises ViewOpenFailed and
+//   the list shows the order unfiltered.
 // - The highlighted row's full record is in the file's record buffer (UpdateBuffer,
 //   fetched by position; cleared when the list is empty) before the window's
 //   TakeFieldEvent sees the list's NewSelection. A move of the highlight resets the

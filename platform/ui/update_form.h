@@ -68,9 +68,10 @@ class UpdateFormManager : public WindowManager {
   // A file whose buffer counts towards "the form's record has changed".
   void AddUpdateFile(files::FileManager& file);
 
-  // View request: insert, change and delete actions 1, cancel action 0, no OKControl;
-  // `okControl` then only closes the window. Any other request: the form's change,
-  // cancel and delete actions, OKControl := `okControl`, and PrimeUpdate's result.
+  // View request: the View insert, change and delete actions, CancelMode::NeverAsk,
+  // no OKControl; `okControl` then only closes the window. Any other request: the
+  // form's change, cancel and delete actions, OKControl := `okControl`, and
+  // PrimeUpdate's result.
   services::Level SetRequestActions(const FormActions& actions, int okControl);
   // View request: makes the controls of these use names read-only.
   void ReadOnlyInView(std::initializer_list<std::string_view> uses);
