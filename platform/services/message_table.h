@@ -45,7 +45,7 @@ enum class MessageId : int {
 //            platform takes no default action for it;
 //   Failed   a file, report or window operation's (Insert, Next, OpenReport, Init …):
 //            it was not done, and the failure has been reported unless the operation
-//            reports nothing (the Try forms, the end of a file).
+//            reports nothing (the Try forms, the end of a file, a second Kill).
 // A failed file operation answers what the message that reported it answered, a notice
 // Notify, so Failed is Notify's number.
 enum class Level : int {
