@@ -11,11 +11,11 @@
 #include "bench/support/first_paint.h"
 #include "data/globals.h"
 #include "data/thread_data.h"
-#include "layouts/update_forma1.h"
+#include "layouts/certificate_form.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_manager.h"
-#include "register/update_forma1.h"
+#include "register/certificate_form.h"
 #include "shell/program.h"
 
 namespace {

@@ -42,7 +42,7 @@
 #include "bench/support/run.h"
 #include "data/globals.h"
 #include "data/thread_data.h"
-#include "layouts/browse_forma1.h"
+#include "layouts/certificate_register.h"
 #include "platform/core/heap.h"
 #include "platform/files/busy_wait.h"
 #include "platform/files/page_checks.h"
@@ -52,7 +52,7 @@
 #include "platform/ui/style_cache.h"
 #include "platform/ui/saved_queries.h"
 #include "platform/ui/window.h"
-#include "register/browse_forma1.h"
+#include "register/certificate_register.h"
 
 namespace {
 

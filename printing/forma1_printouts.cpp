@@ -42,9 +42,10 @@ const data::GlobalField& processValue(std::string_view name) {
 
 // The per-certificate step: the layout record read, every item placed and fonted from
 // it, the page shifted by the print shift, the page printed.
-class ThisReport final : public report::ProcessClass {
+class PrintoutProcess final : public report::ProcessClass {
  public:
-  ThisReport(report::Report& report, std::vector<PlacedControl> placed) : report_(report), placed_(std::move(placed)) {}
+  PrintoutProcess(report::Report& report, std::vector<PlacedControl> placed)
+      : report_(report), placed_(std::move(placed)) {}
 
   services::Level TakeRecord() override {
     Access_LAST->Set(data::LAS_K1);
@@ -82,24 +83,24 @@ void runPrintout(const char* name, const report::ReportLayout& layout) {
     if (const auto p = placementOf(use)) placed.push_back({c, *p});
     if (use.starts_with("?FRM:")) fields.push_back(data::Forma1Record::layout().find(use.substr(5)));
   }
-  ThisReport process(rpt, std::move(placed));
+  PrintoutProcess process(rpt, std::move(placed));
   const data::GlobalField& nform = processValue("NFORM");
   process.BindField("nform", nform.desc, nform.base);
   process.SetFields(fields);
   report::StepRealClass stepper;
   report::PrintPreviewClass previewer;
-  report::ReportManager thisWindow(progress, {.procedure = name,
-                                              .files = {Relate_LAST, Relate_FORMA1},
-                                              .primary = Relate_FORMA1,
-                                              .realStep = &stepper,
-                                              .stepControls = 4,
-                                              .valueField = ui::Var::of(FRM.NOMSV),
-                                              .key = &data::FRM_K1,
-                                              .filter = "nform=FRM:nomsv",
-                                              .ini = &data::INIMgr,
-                                              .previewMaximized = true});
-  thisWindow.Init(process, rpt, previewer);
-  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
+  report::ReportManager manager(progress, {.procedure = name,
+                                           .files = {Relate_LAST, Relate_FORMA1},
+                                           .primary = Relate_FORMA1,
+                                           .realStep = &stepper,
+                                           .stepControls = 4,
+                                           .valueField = ui::Var::of(FRM.NOMSV),
+                                           .key = &data::FRM_K1,
+                                           .filter = "nform=FRM:nomsv",
+                                           .ini = &data::INIMgr,
+                                           .previewMaximized = true});
+  manager.Init(process, rpt, previewer);
+  threads::ThreadContext::current().GlobalResponse = manager.Run();
 }
 
 }  // namespace

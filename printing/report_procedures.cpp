@@ -1,10 +1,10 @@
 #include "printing/report_procedures.h"
 
 #include "platform/services/procedure_registry.h"
-#include "printing/opis_inventory.h"
-#include "printing/rep_data.h"
-#include "printing/rep_input1.h"
-#include "printing/rep_input11.h"
+#include "printing/animal_inventories.h"
+#include "printing/period_report.h"
+#include "printing/period_window.h"
+#include "printing/query_report.h"
 
 namespace printing {
 

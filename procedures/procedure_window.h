@@ -1,8 +1,8 @@
 #pragma once
 // A window procedure without data files of its own (the frame, the about window, the
 // period window): the common steps of its Init and Kill (ui::ProcedureFrame) and the
-// focus highlight of its TakeSelected. A procedure derives its ThisWindow from this
-// class and adds its own behaviour in overrides and in the frame's steps.
+// focus highlight of its TakeSelected. A procedure derives its window manager from
+// this class and adds its own behaviour in overrides and in the frame's steps.
 
 #include "platform/ui/focus_highlight.h"
 #include "platform/ui/procedure_frame.h"

@@ -87,15 +87,15 @@ class RecordFormOf : public RecordForm {
 void bindEntries(ui::Window& window, const FormSetup& setup, void* record, const core::RecordLayout& layout);
 
 // The body of a form procedure: builds the window with its entries bound to `buffer`,
-// runs `ThisWindow` and leaves its answer in GlobalResponse. The thread's history copy
+// runs `Form` and leaves its answer in GlobalResponse. The thread's history copy
 // of the record type starts cleared the first time the thread runs such a form.
-template <typename ThisWindow, typename Record>
+template <typename Form, typename Record>
 void runRecordForm(const FormSetup& setup, Record& buffer, files::RelationManager& relation) {
   ui::historyCopy<Record>();
   ui::Window window(*setup.layout);
   bindEntries(window, setup, &buffer, Record::layout());
-  ThisWindow thisWindow(window, setup, buffer, relation);
-  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
+  Form form(window, setup, buffer, relation);
+  threads::ThreadContext::current().GlobalResponse = form.Run();
 }
 
 }  // namespace procedures

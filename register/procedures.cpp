@@ -1,8 +1,8 @@
 #include "register/procedures.h"
 
-#include "register/browse_forma1.h"
+#include "register/certificate_form.h"
+#include "register/certificate_register.h"
 #include "register/small_forms.h"
-#include "register/update_forma1.h"
 
 namespace reg {
 

@@ -1,8 +1,8 @@
 #include "register/small_forms.h"
 
 #include "platform/services/procedure_registry.h"
-#include "register/update_agent.h"
-#include "register/update_anim1.h"
+#include "register/animal_form.h"
+#include "register/counterparty_form.h"
 
 namespace reg {
 

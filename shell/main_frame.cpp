@@ -50,9 +50,9 @@ constexpr HelpCommand kHelpCommands[] = {
 constexpr std::int32_t kTipColor = ui::rgb(5, 111, 156);
 constexpr int kTipDisplay = 6000;  // hundredths of a second: a tip stays up for a minute
 
-class ThisWindow final : public ProcedureWindow {
+class FrameWindow final : public ProcedureWindow {
  public:
-  ThisWindow(ui::Window& window, ui::WindowResizeClass& resizer)
+  FrameWindow(ui::Window& window, ui::WindowResizeClass& resizer)
       : ProcedureWindow(window, "Main", &resizer, ui::AppStrategy::Resize) {}
 
   services::Level Init() override {
@@ -92,7 +92,7 @@ class ThisWindow final : public ProcedureWindow {
   services::Level TakeAccepted() override {
     const int control = field();
     // A record or navigation button acts on the active window, on that window's thread.
-    if (ui::forwardToolbarButton(window(), control)) return services::Notify;
+    if (ui::forwardToolbarButton(window(), control)) return services::Handled;
     start(kMenuStarts, control);
     if (control == window().control("?PRINTSETUP")) printerSetup(window().host());
     const services::Level result = ProcedureWindow::TakeAccepted();
@@ -115,8 +115,8 @@ void Main() {
   window.bind(window.control("?BLANK"), ui::Var::of(data::BLANK));
   window.bind(window.control("?WP"), ui::Var::of(data::WP));
   ui::WindowResizeClass resizer;
-  ThisWindow thisWindow(window, resizer);
-  threads::ThreadContext::current().GlobalResponse = thisWindow.Run();
+  FrameWindow frame(window, resizer);
+  threads::ThreadContext::current().GlobalResponse = frame.Run();
 }
 
 }  // namespace shell

@@ -12,10 +12,10 @@
 #include "platform/ui/page_check_waits.h"
 #include "platform/ui/picture_store.h"
 #include "platform/ui/style_cache.h"
+#include "shell/about_window.h"
 #include "shell/issuing_authority.h"
 #include "shell/main_frame.h"
 #include "shell/system_parameters.h"
-#include "shell/zast.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Numbered file errors of the record-file layer. A failure carries the layer's own
-// error code and text and, for a failure of the storage engine underneath (code 90),
-// the engine's code and message as the file error.
+// error code and text and, for a failure of the storage engine underneath
+// (FileSystemError), the engine's code and message as the file error.
 
 #include <string>
 

@@ -11,9 +11,9 @@
 namespace files {
 
 using services::Benign;
+using services::Failed;
 using services::Fatal;
 using services::MessageId;
-using services::Notify;
 
 void FileManager::Init(RecordFile& file, services::ErrorClass& errors) {
   file_ = &file;
@@ -64,7 +64,7 @@ services::Level FileManager::Throw(MessageId id, FileError e) {
 services::Level FileManager::result(FileError e) {
   error_ = std::move(e);
   if (isDamage(error_)) takeDamaged();
-  return error_ ? Notify : Benign;
+  return error_ ? Failed : Benign;
 }
 
 // ---- opening ----
@@ -87,7 +87,7 @@ services::Level FileManager::Close() {
 services::Level FileManager::UseFile() {
   if (!Opened()) {
     error_ = FileError::of(FileNotOpen);
-    return Throw(MessageId::FileUsedBeforeOpen) == Benign ? Notify : Fatal;
+    return Throw(MessageId::FileUsedBeforeOpen) == Benign ? Failed : Fatal;
   }
   return file_->isOpen() ? Benign : openPhysically();
 }
@@ -244,7 +244,7 @@ services::Level FileManager::AwaitCheck() {
   if (FileError damage = awaitPageCheck(path_, name_)) {
     error_ = std::move(damage);
     takeDamaged();
-    return Notify;
+    return Failed;
   }
   return Benign;
 }
@@ -284,7 +284,7 @@ services::Level FileManager::primeAutoNumber(const KeyInfo& key) {
       if (isDamage(error_)) return Throw(MessageId::InsertFailed);
     }
     errors_->SetKey(key.description);
-    if (Throw(MessageId::AutoNumberFailed) != Benign) return Notify;
+    if (Throw(MessageId::AutoNumberFailed) != Benign) return Failed;
   }
 }
 
@@ -310,14 +310,14 @@ services::Level FileManager::TryInsert() {
   if (!HoldsAutoInc()) return result(file_->add());
   // The held auto-numbered record becomes the new record.
   file_->setPosition(held_);
-  if (result(file_->put()) != Benign) return Notify;
+  if (result(file_->put()) != Benign) return Failed;
   held_ = {};
   return Benign;
 }
 
 services::Level FileManager::Insert() {
   const services::Level rc = TryInsert();
-  return rc == Notify ? Throw(MessageId::InsertFailed) : rc;
+  return rc == Failed ? Throw(MessageId::InsertFailed) : rc;
 }
 
 services::Level FileManager::TryUpdate() {
@@ -327,19 +327,19 @@ services::Level FileManager::TryUpdate() {
 
 services::Level FileManager::Update() {
   const services::Level rc = TryUpdate();
-  return rc == Notify ? Throw(MessageId::UpdateFailed) : rc;
+  return rc == Failed ? Throw(MessageId::UpdateFailed) : rc;
 }
 
 services::Level FileManager::TryDelete() {
   if (const services::Level rc = writable(); rc != Benign) return rc;
-  if (result(file_->erase()) != Benign) return Notify;
+  if (result(file_->erase()) != Benign) return Failed;
   if (file_->position().rowid == held_.rowid) held_ = {};
   return Benign;
 }
 
 services::Level FileManager::Delete() {
   const services::Level rc = TryDelete();
-  return rc == Notify ? Throw(MessageId::DeleteFailed) : rc;
+  return rc == Failed ? Throw(MessageId::DeleteFailed) : rc;
 }
 
 // ---- reading ----
@@ -349,10 +349,10 @@ services::Level FileManager::reading(FileError e, bool report) {
   if (!error_) return Benign;
   if (isDamage(error_)) {
     noteDamage();
-    return Notify;
+    return Failed;
   }
   if (report && error_.code != RecordNotAvailable && error_.code != RecordNotFound) Throw(MessageId::ReadFailed);
-  return Notify;
+  return Failed;
 }
 
 services::Level FileManager::TryFetch(const KeyDesc& key) {

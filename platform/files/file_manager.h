@@ -4,12 +4,12 @@
 // openings, opens the file physically at its first use (creating it, repairing its
 // keys, falling back to reading only), primes new records with automatic numbering,
 // and reports every failure through the thread's error reporter as a numbered message.
-// Results are levels: Benign, Notify (failed, reported or not), Fatal.
+// Results are levels: Benign, Failed (reported or not), Fatal.
 //
 // The first open of a file in a run asks for the check of its pages (page_checks.h),
 // which runs apart while the file is used; every write waits until it has passed. A
 // file found damaged, by the check or by a read, is read only from then on: the user
-// is told once (message 27), and every write refused says so again.
+// is told once (FileDamaged), and every write refused says so again.
 
 #include <string>
 #include <vector>
@@ -41,7 +41,7 @@ class FileManager {
   services::Level UseFile();
   bool Opened() const { return openings_ > 0; }
   bool ReadOnly() const { return readOnly_; }
-  // Waits until the check of the open file's pages has finished; Notify, the damage
+  // Waits until the check of the open file's pages has finished; Failed, the damage
   // being the last failure, when it found the file damaged. The writes call it first.
   services::Level AwaitCheck();
 
@@ -68,7 +68,7 @@ class FileManager {
 
   // Reading into the buffer. Fetch: the first record with the buffer's value of the
   // key. Set, then Next or Previous: in key order from the start (or end), or from
-  // the buffer's key value. End of file is Notify and reports nothing.
+  // the buffer's key value. End of file is Failed and reports nothing.
   services::Level TryFetch(const KeyDesc& key);
   services::Level Fetch(const KeyDesc& key);
   void Set(const KeyDesc& key, bool fromBuffer = false);
@@ -114,7 +114,7 @@ class FileManager {
   enum class Attempt { Opened, Refused, Failed };
   Attempt tryAttach(Connection::Mode mode);
   services::Level repairKeys();
-  services::Level result(FileError e);  // 0 or 5, remembering the failure
+  services::Level result(FileError e);  // Benign or Failed, remembering the failure
   services::Level reading(FileError e, bool report);
   std::size_t keyIndexOf(const KeyDesc& key);
   services::Level primeAutoNumber(const KeyInfo& key);

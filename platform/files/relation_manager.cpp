@@ -8,8 +8,8 @@
 namespace files {
 
 using services::Benign;
+using services::Failed;
 using services::MessageId;
-using services::Notify;
 
 namespace {
 
@@ -200,7 +200,7 @@ std::vector<char> RelationManager::linksBefore() {
 
 services::Level RelationManager::raise(const Failure& f) {
   f.file->Throw(f.message, f.error);
-  return Notify;
+  return Failed;
 }
 
 // The related records that carry the owner's value `ownerBefore`, found through the
@@ -314,7 +314,7 @@ services::Level RelationManager::Update(bool fromForm) {
 }
 
 services::Level RelationManager::Delete(bool askFirst) {
-  if (askFirst && Me->Errors().Throw(MessageId::ConfirmDelete) != Benign) return Notify;
+  if (askFirst && Me->Errors().Throw(MessageId::ConfirmDelete) != Benign) return Failed;
   for (;;) {
     if (const services::Level rc = useParticipants(true); rc != Benign) return rc;
     Transaction transaction(Me->File().connection());
@@ -333,7 +333,7 @@ services::Level RelationManager::Delete(bool askFirst) {
     transaction.rollback();
     raise(f);
     if (f.file != Me || f.message != MessageId::DeleteFailed || Me->Errors().Throw(MessageId::RetryDelete) != Benign)
-      return Notify;
+      return Failed;
   }
 }
 

@@ -49,7 +49,7 @@ class RelationManager {
   void Save();
   // Writes the buffer over the record last read and carries changed links over to the
   // related records. From a form, a record changed by another station is read back
-  // and message 8 is shown.
+  // and ChangedByAnotherStation is shown.
   services::Level Update(bool fromForm = false);
   // Deletes the record last read with its relations' cascades, restrictions and
   // clears, asking first when told to.

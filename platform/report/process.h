@@ -2,7 +2,7 @@
 // A report pass over a view: the records of the primary relation's file in an order,
 // through a filter, read one by one into the thread's record buffer, with the
 // percentage of the pass written to the progress window. A report procedure derives
-// its ThisReport from ProcessClass and overrides TakeRecord, its step for each record.
+// its process from ProcessClass and overrides TakeRecord, its step for each record.
 //
 // Set-up: BindField for the names the filter uses, SetFields for the fields the report
 // reads, AddSortOrder / AppendOrder / SetFilter, then one of the Init forms.
@@ -61,8 +61,8 @@ class ProcessClass {
   // the first and last records (the first is then the one the first Next gives). 0, or
   // a file error's code (the error is reported).
   int Reset();
-  // Reads the next record into the buffer and updates the percentage. 0; 33 at the
-  // end of the view (RecordNotAvailable); another code for a read error.
+  // Reads the next record into the buffer and updates the percentage. 0;
+  // RecordNotAvailable at the end of the view; another code for a read error.
   int Next();
   // The report's step for the record in the buffer; 0 goes on.
   virtual services::Level TakeRecord() { return services::Benign; }

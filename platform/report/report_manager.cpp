@@ -11,7 +11,7 @@
 namespace report {
 
 using services::Benign;
-using services::Notify;
+using services::Failed;
 
 namespace {
 constexpr int kTimerHundredths = 10;
@@ -76,13 +76,13 @@ void ReportManager::stateRestored() {
 }
 
 services::Level ReportManager::OpenReport() {
-  if (process_->Reset() != 0) return Notify;
+  if (process_->Reset() != 0) return Failed;
   const int e = process_->Next();
   if (e == files::RecordNotAvailable) {
     Errors->Throw(services::MessageId::NoRecords);
-    return Notify;
+    return Failed;
   }
-  if (e != 0) return Notify;
+  if (e != 0) return Failed;
   report_->open();
   reportOpened_ = true;
   return Benign;

@@ -7,11 +7,11 @@
 //            primary file (order, filter, progress estimator), Cancel registered,
 //            quick scan on, the preview's settings, help on F12;
 //   the pass when the window opens the report is opened (OpenReport): the view is
-//            reset and its first record read; an empty view shows message 25 and ends
-//            with response 2. On each timer event (every 10 hundredths) a batch of
-//            records is taken: the process's TakeRecord, then the next record, for
-//            up to the time until the next timer event. The end of the view
-//            gives response 1; Cancel (or a read error) response 2;
+//            reset and its first record read; an empty view shows NoRecords and ends
+//            with RequestCancelled. On each timer event (every 10 hundredths) a batch
+//            of records is taken: the process's TakeRecord, then the next record, for
+//            up to the time until the next timer event. The end of the view answers
+//            RequestCompleted; Cancel (or a read error) RequestCancelled;
 //   closing  the progress window hides; after a complete pass the pages go to the
 //            preview, and to the printer when the user prints from it; otherwise
 //            they are dropped;
@@ -25,13 +25,13 @@
 //
 //   ui::Window progress(layouts::kProgressWindow);      // "?PROGRESS:…" controls
 //   report::Report report(layouts::kMyReport);          // bind its controls
-//   ThisReport process;                                 // TakeRecord prints bands
+//   MyProcess process;                                  // its TakeRecord prints bands
 //   process.BindField("nform", ...); process.SetFields(...);
 //   report::PrintPreviewClass previewer;
-//   report::ReportManager thisWindow(progress, {.procedure = "My_Report", .files = {...},
+//   report::ReportManager manager(progress, {.procedure = "My_Report", .files = {...},
 //       .primary = Relate_FILE, .key = &FILE_K1, .filter = "...", .ini = &INIMgr});
-//   thisWindow.Init(process, report, previewer);
-//   GlobalResponse = thisWindow.Run();
+//   manager.Init(process, report, previewer);
+//   GlobalResponse = manager.Run();
 //
 // A procedure overrides OpenReport to apply a filter known only when the pass begins.
 
@@ -75,8 +75,8 @@ class ReportManager : public ui::WindowManager, protected ui::ProcedureSteps {
   services::Level Kill() override;
   services::Level TakeWindowEvent() override;
   services::Level TakeCloseEvent() override;
-  // Resets the pass and reads its first record; 0 when there is one. An empty view
-  // shows message 25. Non-zero ends the run with response 2 and no pages.
+  // Resets the pass and reads its first record; Benign when there is one. An empty
+  // view shows NoRecords. Anything else ends the run with RequestCancelled and no pages.
   virtual services::Level OpenReport();
 
   std::uint8_t SkipPreview = 0;  // 1: pages go to the printer without a preview

@@ -37,8 +37,27 @@ enum class MessageId : int {
   UnexpectedError = 47,           // "Unexpected Error": a failure the program met no other way
 };
 
-// Levels of messages and of the results of window and file operations.
-enum class Level : int { Benign = 0, User = 1, Program = 2, Fatal = 3, Cancel = 4, Notify = 5 };
+// Levels of messages and of the results of window and file operations. A message's
+// level says how it is shown: benign (not at all), a question to the user, a program
+// error, fatal, cancel (asked as a question) or a notice. Of the results, Benign goes
+// on and anything else stops; Notify's number has a name for each meaning it has there:
+//   Handled  an event operation's: the event is handled, its dispatch stops and the
+//            platform takes no default action for it;
+//   Failed   a file, report or window operation's (Insert, Next, OpenReport, Init …):
+//            it was not done, and the failure has been reported unless the operation
+//            reports nothing (the Try forms, the end of a file, a second Kill).
+// A failed file operation answers what the message that reported it answered, a notice
+// Notify, so Failed is Notify's number.
+enum class Level : int {
+  Benign = 0,
+  User = 1,
+  Program = 2,
+  Fatal = 3,
+  Cancel = 4,
+  Notify = 5,
+  Handled = Notify,
+  Failed = Notify,
+};
 using enum Level;
 
 struct MessageEntry {

@@ -367,7 +367,7 @@ services::Level BrowseClass::takeKey(int code) {
     case key::MouseRight: popup(); break;
     default: return services::Benign;
   }
-  return services::Notify;
+  return services::Handled;
 }
 
 // A button is pressed only while it is there and enabled.

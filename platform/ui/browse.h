@@ -4,7 +4,7 @@
 // locator, with the buttons that insert, change, delete and print its records.
 //
 //   RowQueue q{kColumns};                       // row_queue.h, columns from list_format.h
-//   BRW.Init(window.control("?LIST"), view, q, relation, ThisWindow);
+//   BRW.Init(window.control("?LIST"), view, q, relation, manager);
 //   BRW.AddSortOrder(&KEY_K2);                  // order 1, the order being defined
 //   BRW.AddRange(rec.F2, relOwn, relRelated);   // rec.F2 = linked field of related record
 //   BRW.AppendOrder("-FRM:datavv");
@@ -13,15 +13,15 @@
 //   BRW.FileLoaded = true;                      // whole result at once; else page by page
 //   BRW.InsertControl = ...; ChangeControl, DeleteControl, PrintControl, AskProcedure,
 //   PrintProcedure; Query + QueryControl (query_list.h); AddToolbarTarget(toolbar)
-//   ThisWindow.AddItem(BRW);                    // done by Init: receives every event
+//   manager.AddItem(BRW);                       // done by Init: receives every event
 //
 // - SetSort(order, force): makes the order current; refills (and announces a new
 //   selection) when the order or its range value changed, or with force. Returns 1
 //   when it refilled. ResetSort(force) (virtual; the window's Reset calls it) re-applies
 //   the current order.
 // - SetFilter(text): the filter of the order being defined or, once the list runs, of
-//   the current order only. A filter that does not compile raises message 43 and the
-//   list shows the order unfiltered.
+//   the current order only. A filter that does not compile raises ViewOpenFailed and
+//   the list shows the order unfiltered.
 // - The highlighted row's full record is in the file's record buffer (UpdateBuffer,
 //   fetched by position; cleared when the list is empty) before the window's
 //   TakeFieldEvent sees the list's NewSelection. A move of the highlight resets the

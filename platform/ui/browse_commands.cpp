@@ -75,7 +75,7 @@ services::Level BrowseClass::takeAccepted(int control) {
 // value of the current order's range from the related record, so a new record always
 // falls within the list it was added to.
 bool BrowseClass::primeRecord() {
-  // No automatic number reserved (the user gave up after message 35): no insert.
+  // No automatic number reserved (the user gave up after AutoNumberFailed): no insert.
   if (relation_->Me->PrimeRecord() != services::Benign) return false;
   if (current_ == 0) return true;
   const Order& order = orders_[std::size_t(current_ - 1)];

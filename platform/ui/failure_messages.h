@@ -1,6 +1,6 @@
 #pragma once
 // The last handlers of the program: an exception that nothing else caught becomes a
-// message (message 47, "Unexpected Error") instead of ending the program. At a program
+// message (UnexpectedError, "Unexpected Error") instead of ending the program. At a program
 // thread's entry, the thread's procedure ends and the others go on; at Qt's event loop,
 // the event is dropped and the loop goes on, the message shown on the main program
 // thread.

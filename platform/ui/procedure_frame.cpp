@@ -8,7 +8,7 @@
 namespace ui {
 
 using services::Benign;
-using services::Notify;
+using services::Failed;
 
 ProcedureFrame::ProcedureFrame(WindowManager& manager, ProcedureSteps& steps, FrameSettings settings)
     : manager_(manager), steps_(steps), settings_(std::move(settings)) {}
@@ -32,9 +32,9 @@ services::Level ProcedureFrame::Init(const std::function<services::Level()>& par
   if (settings_.toolbar) manager_.AddItem(*settings_.toolbar);
 
   steps_.beforeFiles();
-  if (!openFiles()) return Notify;
+  if (!openFiles()) return Failed;
   // An update form's delete request is carried out (or refused) here; the window then never opens.
-  if (steps_.filesOpened() != Benign) return Notify;
+  if (steps_.filesOpened() != Benign) return Failed;
   window.open();
   manager_.Opened = 1;
 

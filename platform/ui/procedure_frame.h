@@ -9,7 +9,7 @@
 //         a procedure this one calls; the toolbar
 //           [beforeFiles]
 //         the data files opened, in order (FilesOpened)
-//           [filesOpened: anything but Benign ends Init with Notify, the window unopened]
+//           [filesOpened: anything but Benign ends Init with Failed, the window unopened]
 //         the window opened (Opened)
 //           [windowOpened]
 //         the resizer set up and registered; the window's stored state fetched; the
@@ -65,7 +65,7 @@ struct FrameSettings {
   const char* firstField = nullptr;   // use name; none: the window's first control
   ToolbarClass* toolbar = nullptr;
   std::vector<files::RelationManager*> files{};  // opened in this order, closed in this order
-  bool filesMustOpen = false;                  // a file that does not open ends Init with Notify
+  bool filesMustOpen = false;                  // a file that does not open ends Init with Failed
   // Set up by the frame; a procedure that places controls by strategies of its own
   // registers its resizer itself when the window has opened.
   WindowResizeClass* resizer = nullptr;

@@ -2,8 +2,8 @@
 // The query of a browse list: a QueryClass whose conditions the user sets in the
 // query dialog (QueryListVisual), with named queries saved in the INI file per family
 // (saved_queries.h). A saved query that names a column the query no longer offers, or
-// holds a condition it cannot use, reports message 44 ("Unsupported QBE Column") with
-// the column's title and drops that condition.
+// holds a condition it cannot use, reports UnsupportedQueryColumn ("Unsupported QBE
+// Column") with the column's title and drops that condition.
 
 #include <optional>
 #include <string>
@@ -35,8 +35,8 @@ class QueryListClass : public QueryClass {
   // Saved queries of the family, by name (UTF-8).
   std::vector<std::string> savedQueries();
   bool hasSavedQuery(std::string_view name);
-  // The saved query's conditions for this query's items (message 44 for each one
-  // dropped); nullopt when no such query is saved.
+  // The saved query's conditions for this query's items (UnsupportedQueryColumn for
+  // each one dropped); nullopt when no such query is saved.
   std::optional<QueryConditions> loadQuery(std::string_view name);
   // Saves the conditions that have a value; false when the conditions are no valid
   // query (check) or nothing could be stored.

@@ -6,7 +6,7 @@
 namespace ui {
 
 using services::Benign;
-using services::Notify;
+using services::Handled;
 
 namespace {
 
@@ -141,7 +141,7 @@ services::Level UpdateFormManager::TakeCompleted() {
 }
 
 void UpdateFormManager::saveInsert() {
-  if (Primary->Me->Insert() != Benign) {  // message 4 has been shown
+  if (Primary->Me->Insert() != Benign) {  // InsertFailed has been shown
     focusFirstField();
     return;
   }
@@ -160,8 +160,8 @@ void UpdateFormManager::saveChange() {
         break;
       }
       if (Primary->Me->LastError().code == files::RecordChanged) {
-        // Message 8 has been shown and the stored record read back: show it; the
-        // user's values stay in the history copy for Ctrl+H.
+        // ChangedByAnotherStation has been shown and the stored record read back: show
+        // it; the user's values stay in the history copy for Ctrl+H.
         window().display();
         focusFirstField();
         return;
@@ -194,11 +194,11 @@ services::Level UpdateFormManager::TakeCloseEvent() {
   if (Response != RequestCompleted && CancelAction == CancelMode::Ask && editing && Changed() &&
       reporter().Throw(services::MessageId::ConfirmCancel) != Benign) {
     focusFirstField();
-    return Notify;
+    return Handled;
   }
   if (Request == InsertRecord && Response != RequestCompleted && Primary && Primary->CancelAutoInc() != Benign) {
     focusFirstField();
-    return Notify;
+    return Handled;
   }
   return WindowManager::TakeCloseEvent();
 }

@@ -2,13 +2,13 @@
 // The protocol the update forms share (the certificate, animal, counterparty and
 // layout forms). The caller puts the request in GlobalRequest and the record in the
 // file's buffer, runs the form and reads the answer from GlobalResponse: completed or
-// cancelled. A form derives its ThisWindow from UpdateFormManager and, in its Init:
+// cancelled. A form derives its window manager from UpdateFormManager and in its Init:
 //
 //   HistoryKey := key::CtrlH; AddHistoryFile(buffer, historyCopy<Record>());
 //   AddHistoryField(control, field number) for each entry; AddUpdateFile(Access);
 //   AddItem(?CANCEL, RequestCancelled);
 //   after opening its files: Primary := its relation manager; then
-//   SetRequestActions(its actions, ?OK), failing Init with Notify unless Benign;
+//   SetRequestActions(its actions, ?OK), failing Init with Failed unless Benign;
 //   after opening the window: ReadOnlyInView(its entries); SetAlerts.
 //
 // The actions (InsertMode, ChangeMode, DeleteMode, CancelMode in window_manager.h) say
@@ -68,9 +68,10 @@ class UpdateFormManager : public WindowManager {
   // A file whose buffer counts towards "the form's record has changed".
   void AddUpdateFile(files::FileManager& file);
 
-  // View request: insert, change and delete actions 1, cancel action 0, no OKControl;
-  // `okControl` then only closes the window. Any other request: the form's change,
-  // cancel and delete actions, OKControl := `okControl`, and PrimeUpdate's result.
+  // View request: the View insert, change and delete actions, CancelMode::NeverAsk,
+  // no OKControl; `okControl` then only closes the window. Any other request: the
+  // form's change, cancel and delete actions, OKControl := `okControl`, and
+  // PrimeUpdate's result.
   services::Level SetRequestActions(const FormActions& actions, int okControl);
   // View request: makes the controls of these use names read-only.
   void ReadOnlyInView(std::initializer_list<std::string_view> uses);
@@ -94,7 +95,7 @@ class UpdateFormManager : public WindowManager {
   // Completed: the history copies, then the insert or the change.
   services::Level TakeCompleted() override;
   // Asks before losing changes and gives an auto-numbered record of an insert back;
-  // answers Notify (the form stays open) when the user keeps the form or the give-back fails.
+  // answers Handled (the form stays open) when the user keeps the form or the give-back fails.
   services::Level TakeCloseEvent() override;
   // The view request's OK control closes the window.
   services::Level TakeAccepted() override;

@@ -171,7 +171,7 @@ class Window {
   using EventHandler = std::function<void(const Event&)>;
   int registerHandler(EventKind kind, EventHandler handler);
   void unregisterHandler(int id);
-  // The platform's own action for an event that no handler answered with 5. Returns
+  // The platform's own action for an event that no handler answered Handled. Returns
   // true when it closes the loop (a close of the window).
   bool takeDefault(const Event& event);
   // The validation pass: takes every edited value back and checks the required

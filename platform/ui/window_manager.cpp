@@ -6,8 +6,9 @@
 namespace ui {
 
 using services::Benign;
+using services::Failed;
 using services::Fatal;
-using services::Notify;
+using services::Handled;
 
 WindowManager::WindowManager(Window& window) : window_(window) {}
 WindowManager::~WindowManager() = default;
@@ -43,20 +44,20 @@ services::Level WindowManager::Init() {
 }
 
 services::Level WindowManager::Kill() {
-  if (Dead) return Notify;
+  if (Dead) return Failed;
   for (WindowComponent* c : components_) c->Kill();
   Dead = 1;
   return Benign;
 }
 
 services::Level WindowManager::Ask() {
-  if (Dead) return Notify;
+  if (Dead) return Failed;
   Window::ModalScope modal(window_);
   for (;;) {
     const std::unique_ptr<Event> e = window_.nextEvent();
     event_ = e.get();
     const services::Level result = TakeEvent();
-    const bool ends = result == Fatal || (result != Notify && window_.takeDefault(*e));
+    const bool ends = result == Fatal || (result != Handled && window_.takeDefault(*e));
     event_ = nullptr;
     if (ends) break;
   }
@@ -127,7 +128,7 @@ void WindowManager::Reset(bool force) {
 
 services::Level WindowManager::TakeAccepted() {
   const int control = field();
-  if (toolbar_ && toolbar_->TakeEvent(event())) return Notify;
+  if (toolbar_ && toolbar_->TakeEvent(event())) return Handled;
   if (OKControl != 0 && control == OKControl) {
     window_.validate();
     return Benign;

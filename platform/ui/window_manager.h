@@ -1,14 +1,16 @@
 #pragma once
 // The window manager: the protocol every window procedure runs (Init, the event loop
 // Ask, Kill) and the order in which one event is handed to its operations. A
-// procedure derives its ThisWindow from it and overrides some operations; each
+// procedure derives its window manager from it and overrides some operations; each
 // override calls the operation of the same name here. The steps that every
 // procedure's Init and Kill take around these are the ProcedureFrame's
 // (procedure_frame.h).
 //
-// Results of the event operations and of Init and Kill are levels: Benign goes on,
-// Fatal ends the loop, Cancel, Notify (the event is handled: its dispatch stops and
-// the platform performs no default action for it).
+// Results of the event operations and of Init and Kill are levels. Of an event
+// operation: Benign goes on, Fatal ends the loop, any other stops the event's dispatch,
+// and Handled besides keeps the platform from its default action for the event. Init
+// and Kill answer Benign when done and anything else when not: Failed where the
+// platform itself refuses.
 //
 // The update-form protocol builds on this class by derivation: it overrides
 // TakeEvent, PrimeUpdate, TakeCompleted, TakeCloseEvent, RestoreField, SetAlerts and

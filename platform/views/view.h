@@ -44,7 +44,7 @@
 namespace views {
 
 // What became of an open. A filter or order that did not compile is given back for the
-// caller to report (message 43); the view is then open without its filter, its range
+// caller to report (ViewOpenFailed); the view is then open without its filter, its range
 // and the order that failed.
 struct OpenResult {
   files::FileError file;

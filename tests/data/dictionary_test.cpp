@@ -119,7 +119,7 @@ TEST_F(Dictionary, AFirstStartCreatesEachFileAsItIsFirstOpened) {
   ASSERT_EQ(Relate_LAST->Open(), services::Benign);
   LAS.NFORM = 0;
   Access_LAST->Set(LAS_K1);
-  EXPECT_EQ(Access_LAST->TryNext(), services::Notify);
+  EXPECT_EQ(Access_LAST->TryNext(), services::Failed);
   for (const char* f : {"FORMA1.DAT", "ANIM.DAT", "KAGENT.DAT", "LAST.DAT"})
     EXPECT_TRUE(std::filesystem::exists(f)) << f;
   Relate_LAST->Close();
@@ -208,7 +208,7 @@ TEST_F(Dictionary, ARecordAddedThenFoundAgainAfterReopeningCanBeDeleted) {
   ASSERT_EQ(Relate_LAST->Open(), services::Benign);
   LAS.NFORM = 0;
   Access_LAST->Set(LAS_K1);
-  EXPECT_EQ(Access_LAST->Next(), services::Notify) << "no layout record";
+  EXPECT_EQ(Access_LAST->Next(), services::Failed) << "no layout record";
   FRM.NOMSV = 5;
   ASSERT_EQ(Access_FORMA1->Fetch(FRM_K1), services::Benign);
   EXPECT_EQ(Relate_FORMA1->Delete(false), services::Benign);
@@ -228,7 +228,7 @@ TEST_F(Dictionary, RenamingACounterpartyRenamesItsCertificatesAllOrNothing) {
   Relate_KAGENT->Save();
   KAG.NAME = "ООО «Лютик»";
   files::FaultInjection::instance() = {0, 4, 1};  // the fourth certificate cannot be written
-  EXPECT_EQ(Relate_KAGENT->Update(true), services::Notify);
+  EXPECT_EQ(Relate_KAGENT->Update(true), services::Failed);
   EXPECT_EQ(rows("FORMA1.DAT", "NOMSV, F2"), before);
   EXPECT_EQ(rows("KAGENT.DAT", "NAME"), (std::vector<std::string>{"ООО «Ромашка»"}));
   files::FaultInjection::instance() = {};
@@ -246,7 +246,7 @@ TEST_F(Dictionary, ACounterpartyWithCertificatesCannotBeDeleted) {
   addCertificate({.number = 1, .animals = 1, .recipient = "ИВАНОВ"});
   addCertificate({.number = 2, .recipient = ""});
   ASSERT_TRUE(findCounterparty("Иванов"));
-  EXPECT_EQ(Relate_KAGENT->Delete(false), services::Notify);
+  EXPECT_EQ(Relate_KAGENT->Delete(false), services::Failed);
   EXPECT_EQ(shown, (std::vector<std::string>{"Ошибка удаления. Контрагент получал документы."}));
   Access_KAGENT->Set(KAG_K1);
   while (Access_KAGENT->TryNext() == services::Benign) {
@@ -272,7 +272,7 @@ TEST_F(Dictionary, ARecipientLongerThanTheNameBelongsToTheCounterpartyItBeginsWi
   addCertificate({.number = 1, .recipient = longer.c_str()});
   addCertificate({.number = 2, .recipient = other.c_str()});
   ASSERT_TRUE(findCounterparty(name.c_str()));
-  EXPECT_EQ(Relate_KAGENT->Delete(false), services::Notify);
+  EXPECT_EQ(Relate_KAGENT->Delete(false), services::Failed);
   EXPECT_EQ(shown, (std::vector<std::string>{"Ошибка удаления. Контрагент получал документы."}));
   EXPECT_EQ(rows("KAGENT.DAT", "NAME"), (std::vector<std::string>{name}));
 
@@ -295,7 +295,7 @@ TEST_F(Dictionary, ACertificateFileWithGarbageInItsMiddleIsShownButNeverWritten)
   EXPECT_TRUE(shown.empty());  // the pages are checked apart, and the save waits for the check
   ASSERT_EQ(Access_FORMA1->PrimeRecord(), services::Benign);
   FRM.NOMSV = 5001;
-  EXPECT_EQ(Access_FORMA1->Insert(), services::Notify);
+  EXPECT_EQ(Access_FORMA1->Insert(), services::Failed);
   EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
   EXPECT_TRUE(Access_FORMA1->ReadOnly());
   EXPECT_NE(Access_FORMA1->TryInsert(), services::Benign);

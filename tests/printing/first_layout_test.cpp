@@ -26,7 +26,7 @@ TEST_F(FirstLayout, ANewLayoutFileHoldsTheDesignedLayoutAsRecordOne) {
       EXPECT_EQ(int(LAS.FONTSIZE), 11);
       EXPECT_EQ(int(LAS.FONTSTYLE), ui::fontstyle::Bold);
       EXPECT_EQ(int(LAS.CHARSET), 204);
-      EXPECT_EQ(Access_LAST->Next(), services::Notify);  // and nothing else
+      EXPECT_EQ(Access_LAST->Next(), services::Failed);  // and nothing else
     });
   });
   EXPECT_EQ(reg::testing::storedRows("LAST.DAT", "NFORM").size(), 1u);

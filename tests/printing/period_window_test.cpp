@@ -7,9 +7,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "layouts/rep_data.h"
+#include "layouts/period_window.h"
 #include "platform/core/date.h"
-#include "printing/rep_data.h"
+#include "printing/period_window.h"
 #include "printing/report_procedures.h"
 #include "tests/register/form_fixture.h"
 #include "tests/support/date_picker.h"

@@ -7,7 +7,7 @@
 
 #include "printing/report_procedures.h"
 #include "tests/printing/printout_fixture.h"
-#include "tests/register/browse_forma1_fixture.h"
+#include "tests/register/certificate_register_fixture.h"
 #include "tests/support/seed_records.h"
 
 namespace printing::testing {

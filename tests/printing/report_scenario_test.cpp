@@ -14,9 +14,9 @@
 #include <QToolBar>
 
 #include "data/thread_data.h"
-#include "layouts/browse_forma1.h"
+#include "layouts/certificate_register.h"
+#include "layouts/period_window.h"
 #include "layouts/progress_window.h"
-#include "layouts/rep_data.h"
 #include "platform/files/busy_wait.h"
 #include "platform/report/print_preview.h"
 #include "platform/report/printer.h"

@@ -5,10 +5,10 @@
 
 #include <QDir>
 
+#include "layouts/animal_inventories.h"
 #include "layouts/forma1_printouts.h"
-#include "layouts/opis.h"
-#include "layouts/rep_input1.h"
-#include "layouts/rep_input11.h"
+#include "layouts/period_report.h"
+#include "layouts/query_report.h"
 #include "tests/printing/report_fixture.h"
 #include "tests/support/printed_texts.h"
 

@@ -4,8 +4,8 @@
 
 #include <QTabWidget>
 
-#include "layouts/update_anim1.h"
-#include "layouts/update_forma1.h"
+#include "layouts/animal_form.h"
+#include "layouts/certificate_form.h"
 #include "tests/register/form_fixture.h"
 #include "tests/scenario/register_steps.h"
 

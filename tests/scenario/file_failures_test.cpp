@@ -2,7 +2,7 @@
 // file found damaged by the check of its pages, and the data folder gone while the
 // program runs. Each gives its numbered message; nothing ends the program unasked.
 
-#include "layouts/browse_nastr.h"
+#include "layouts/layout_list.h"
 #include "platform/files/damaged_files.h"
 #include "tests/scenario/register_steps.h"
 #include "tests/support/garbage.h"

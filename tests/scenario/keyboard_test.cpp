@@ -4,9 +4,9 @@
 
 #include <QLineEdit>
 
-#include "layouts/browse_nastr.h"
-#include "layouts/update_anim1.h"
-#include "layouts/update_nastr.h"
+#include "layouts/animal_form.h"
+#include "layouts/layout_editor.h"
+#include "layouts/layout_list.h"
 #include "tests/printing/layout_records.h"
 #include "tests/register/form_fixture.h"
 #include "tests/scenario/keys_at_once.h"

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "layouts/browse_forma1.h"
-#include "layouts/browse_nastr.h"
-#include "layouts/update_nastr.h"
+#include "layouts/certificate_register.h"
+#include "layouts/layout_editor.h"
+#include "layouts/layout_list.h"
 #include "tests/printing/layout_records.h"
 #include "tests/printing/printout_fixture.h"
 #include "tests/scenario/certificate_printing.h"

@@ -5,7 +5,7 @@
 
 #include <QTabBar>
 
-#include "layouts/update_anim1.h"
+#include "layouts/animal_form.h"
 #include "tests/register/form_fixture.h"
 #include "tests/scenario/register_steps.h"
 

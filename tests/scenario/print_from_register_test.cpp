@@ -3,7 +3,7 @@
 // the progress window, the preview, and its print command sending the page to the
 // printer chosen in the printer setup.
 
-#include "layouts/browse_forma1.h"
+#include "layouts/certificate_register.h"
 #include "tests/printing/printout_fixture.h"
 #include "tests/scenario/certificate_printing.h"
 

@@ -2,9 +2,9 @@
 // Steps of a user in the register of the running program: opening it from the menu,
 // reading what its lists show, filling the counterparty form, walking with Tab.
 
-#include "layouts/browse_forma1.h"
-#include "layouts/update_agent.h"
-#include "layouts/update_forma1.h"
+#include "layouts/certificate_form.h"
+#include "layouts/certificate_register.h"
+#include "layouts/counterparty_form.h"
 #include "platform/core/codepage.h"
 #include "platform/ui/list_box.h"
 #include "tests/scenario/program_fixture.h"

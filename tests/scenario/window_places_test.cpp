@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTextStream>
 
-#include "layouts/rep_data.h"
+#include "layouts/period_window.h"
 #include "tests/scenario/register_steps.h"
 
 namespace scenario {

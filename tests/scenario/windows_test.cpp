@@ -1,8 +1,8 @@
 // Every window the frame opens, opened and closed as a user does; and the program left
 // with windows open: a changed form asks first, and what stays open keeps the program.
 
-#include "layouts/update_anim1.h"
-#include "layouts/zast.h"
+#include "layouts/about_window.h"
+#include "layouts/animal_form.h"
 #include "tests/scenario/register_steps.h"
 
 namespace scenario {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "data/globals.h"
-#include "layouts/zast.h"
+#include "layouts/about_window.h"
 #include "platform/core/codepage.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/tips.h"

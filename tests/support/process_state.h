@@ -15,7 +15,7 @@
 #include "platform/files/busy_wait.h"
 #include "platform/services/procedure_registry.h"
 #include "platform/threads/thread_context.h"
-#include "register/browse_forma1.h"
+#include "register/certificate_register.h"
 
 namespace testing_support {
 

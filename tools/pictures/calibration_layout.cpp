@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "layouts/update_nastr_spins.h"
+#include "layouts/layout_editor_spins.h"
 
 namespace pictures::calibration {
 namespace {

@@ -1,14 +1,14 @@
 #pragma once
 // The layout editor's pictures of the blank: every printed item as a cell on its
 // line of the blank, drawn round the place of the item's X and Y spin boxes in the
-// editor's window (layouts/update_nastr_spins.h). Positions are dialog units of the
+// editor's window (layouts/layout_editor_spins.h). Positions are dialog units of the
 // editor's window.
 
 #include <QString>
 #include <utility>
 #include <vector>
 
-#include "layouts/update_nastr_spins.h"
+#include "layouts/layout_editor_spins.h"
 #include "unit_grid.h"
 
 namespace pictures::calibration {

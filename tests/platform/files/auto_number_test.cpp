@@ -48,7 +48,7 @@ TEST_F(AutoNumber, ThreeFailuresAskWhetherToTryAgain) {
     services::Level result;
     std::vector<std::string> rows;
   };
-  for (const Case& c : {Case{services::No, 3, services::Notify, {}}, Case{services::Yes, 4, services::Benign, {"1"}}}) {
+  for (const Case& c : {Case{services::No, 3, services::Failed, {}}, Case{services::Yes, 4, services::Benign, {"1"}}}) {
     std::filesystem::remove("ITEMS.DAT");
     shown.clear();
     answers = {c.answer};

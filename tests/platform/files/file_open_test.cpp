@@ -53,7 +53,7 @@ class FileOpen : public FilesTest {
   static void expectInsertRefused(Station& s) {
     s.item.NUM = 9999;
     s.item.NAME = "new";
-    EXPECT_EQ(s.items.TryInsert(), services::Notify);
+    EXPECT_EQ(s.items.TryInsert(), services::Failed);
     EXPECT_TRUE(files::isDamage(s.items.LastError()));
   }
   void sql(const char* path, const char* statement) {
@@ -107,7 +107,7 @@ TEST_F(FileOpen, ARefusedOpenIsTriedAgainThenFallsBackToReadingOnly) {
     EXPECT_EQ(s.items.ReadOnly(), c.readOnly);
     EXPECT_EQ(s.namesInOrder(ITM_K1), (std::vector<std::string>{"a", "b", "c"}));
     s.item.NAME = "d";
-    EXPECT_EQ(s.items.TryInsert(), c.readOnly ? services::Notify : services::Benign);
+    EXPECT_EQ(s.items.TryInsert(), c.readOnly ? services::Failed : services::Benign);
   }
 }
 
@@ -154,7 +154,7 @@ TEST_F(FileOpen, DamageFoundByTheCheckRefusesTheWriteThatWaitedForIt) {
     EXPECT_FALSE(s.items.ReadOnly());
     s.item.NUM = 9999;
     s.item.NAME = "new";
-    EXPECT_EQ(s.items.Insert(), services::Notify);
+    EXPECT_EQ(s.items.Insert(), services::Failed);
     EXPECT_EQ(waitedFor, (std::vector<std::string>{"items"}));
     EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
     ASSERT_EQ(shownLines.size(), 1u);
@@ -265,7 +265,7 @@ TEST_F(FileOpen, AFileLockedByAnotherProcessIsTriedAgainThenOpenedForReadingOnly
   sqlite3_close(other);
   EXPECT_EQ(s.namesInOrder(ITM_K1), (std::vector<std::string>{"a", "b", "c"}));
   s.item.NAME = "d";
-  EXPECT_EQ(s.items.TryInsert(), services::Notify);
+  EXPECT_EQ(s.items.TryInsert(), services::Failed);
 }
 
 TEST_F(FileOpen, AFileOfAnotherLayoutIsNotTouched) {

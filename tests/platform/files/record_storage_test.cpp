@@ -89,10 +89,10 @@ TEST_F(RecordStorage, FetchFindsTheFirstRecordWithTheValueAndNothingForAnEmptyOn
   s.item.NAME = "FIRST";
   EXPECT_EQ(s.items.Fetch(ITM_K2), services::Benign) << "text keys ignore case";
   s.item.NUM = 6;
-  EXPECT_EQ(s.items.Fetch(ITM_K1), services::Notify);
+  EXPECT_EQ(s.items.Fetch(ITM_K1), services::Failed);
   EXPECT_EQ(s.items.GetError(), files::RecordNotFound);
   s.item.NUM = 0;
-  EXPECT_EQ(s.items.Fetch(ITM_K1), services::Notify);
+  EXPECT_EQ(s.items.Fetch(ITM_K1), services::Failed);
   EXPECT_TRUE(shown.empty()) << "a missing record is no error to show";
 }
 

@@ -33,7 +33,7 @@ TEST_F(Relations, DeletingCascadesRestrictsOrClears) {
   };
   for (const Case& c : {Case{files::RI_Cascade, services::Benign, {}, {"2|b"}, {"2|q"}},
                         Case{files::RI_Restrict,
-                             services::Notify,
+                             services::Failed,
                              {"Ошибка удаления. Контрагент получал документы."},
                              {"1|a", "2|b"},
                              {"1|p1", "1|p2", "2|q"}},
@@ -81,7 +81,7 @@ TEST_F(Relations, AFailureHalfwayLeavesEveryFileAsItWas) {
     s.relItems.Save();
     s.item.NUM = 3;
     files::FaultInjection::instance() = {0, failAt - 1, 1};
-    EXPECT_EQ(s.relItems.Update(), services::Notify);
+    EXPECT_EQ(s.relItems.Update(), services::Failed);
     EXPECT_EQ(shown, (std::vector<std::string>{"Record was not updated"}));
     EXPECT_FALSE(messageInTransaction) << "messages come after the rollback";
     EXPECT_EQ(items(), (std::vector<std::string>{"1|a", "2|b"}));
@@ -115,12 +115,12 @@ TEST_F(Relations, AFailedDeleteGivenUpWritesNothingAndNoCancelsFirst) {
   s.addItem(1, "a", {"p1"});
   ASSERT_TRUE(s.findItem(1));
   answers = {services::No};
-  EXPECT_EQ(s.relItems.Delete(true), services::Notify);
+  EXPECT_EQ(s.relItems.Delete(true), services::Failed);
   EXPECT_EQ(shown, (std::vector<std::string>{"Confirm Delete"}));
   files::FaultInjection::instance() = {0, 1, 1};
   answers = {services::No};
   shown.clear();
-  EXPECT_EQ(s.relItems.Delete(false), services::Notify);
+  EXPECT_EQ(s.relItems.Delete(false), services::Failed);
   EXPECT_EQ(shown, (std::vector<std::string>{"Record was not deleted", "Record Delete Error"}));
   EXPECT_EQ(items(), (std::vector<std::string>{"1|a"}));
   EXPECT_EQ(components(), (std::vector<std::string>{"1|p1"}));

@@ -44,9 +44,9 @@ TEST_F(TwoStations, AStaleChangeIsRefusedAndAFormIsShownTheStoredRecord) {
   ASSERT_EQ(a.relItems.Update(), services::Benign);
   b.relItems.Save();
   b.item.NAME = "by b";
-  EXPECT_EQ(b.items.TryUpdate(), services::Notify);
+  EXPECT_EQ(b.items.TryUpdate(), services::Failed);
   EXPECT_EQ(b.items.GetError(), files::RecordChanged);
-  EXPECT_EQ(b.relItems.Update(true), services::Notify);
+  EXPECT_EQ(b.relItems.Update(true), services::Failed);
   EXPECT_EQ(shown, (std::vector<std::string>{"Record Was Not Updated"}));
   EXPECT_EQ(b.item.NAME.str(), "by a") << "the stored record is shown";
   b.item.NAME = "by b again";
@@ -60,7 +60,7 @@ TEST_F(TwoStations, AChangeOfARecordDeletedByAnotherStationFails) {
   ASSERT_TRUE(b.findItem(1));
   ASSERT_TRUE(a.findItem(1));
   ASSERT_EQ(a.relItems.Delete(false), services::Benign);
-  EXPECT_EQ(b.items.Update(), services::Notify);
+  EXPECT_EQ(b.items.Update(), services::Failed);
   EXPECT_EQ(b.items.GetError(), files::RecordNotAvailable);
   EXPECT_EQ(shown, (std::vector<std::string>{"Record was not updated"}));
   EXPECT_TRUE(tableRows("ITEMS.DAT", "NAME").empty());
@@ -92,7 +92,7 @@ TEST_F(TwoStations, ATransactionThatCannotStartWritesNothing) {
   ASSERT_FALSE(held.start());
   b.relItems.Save();
   b.item.NUM = 2;
-  EXPECT_EQ(b.relItems.Update(), services::Notify);
+  EXPECT_EQ(b.relItems.Update(), services::Failed);
   EXPECT_EQ(shown, (std::vector<std::string>{"Transaction cancelled"}));
   held.commit();
   EXPECT_EQ(tableRows("ITEMS.DAT", "NUM"), (std::vector<std::string>{"1"}));

@@ -143,7 +143,7 @@ TEST_F(ProcedureFrameTest, EachStepFindsWhatTheStepsBeforeItDid) {
     EXPECT_EQ(ini.TryFetch("Proc", "Width"), "300");
     EXPECT_EQ(thread.GlobalErrors.procedureName(), "");
     EXPECT_FALSE(framed.frame.OHH);
-    EXPECT_EQ(framed.Kill(), services::Notify);  // a second Kill does nothing
+    EXPECT_EQ(framed.Kill(), services::Failed);  // a second Kill does nothing
   });
 }
 
@@ -156,7 +156,7 @@ TEST_F(ProcedureFrameTest, APrimingThatFailsNeverOpensTheWindowAndKillUndoesOnly
     FramedWindow framed(window, ini, station.relItems);
     framed.priming = services::Fatal;
     window.setSize({300, 120});
-    EXPECT_EQ(framed.Init(), services::Notify);
+    EXPECT_EQ(framed.Init(), services::Failed);
     EXPECT_FALSE(window.isOpen());
     EXPECT_EQ(framed.found.count("windowOpened"), 0u);
     EXPECT_EQ(framed.Kill(), services::Benign);

@@ -1,6 +1,6 @@
 // The query of a browse list: the filter text of each operator and picture kind, the
 // selection that filter makes over records (hostile values included), the length
-// limit, and the named queries kept in Kestrow.INI with message 44.
+// limit, and the named queries kept in Kestrow.INI with UnsupportedQueryColumn.
 
 #include <gtest/gtest.h>
 

@@ -117,7 +117,7 @@ class PetForm : public UpdateFormManager {
     AddHistoryField(control("?PET:OWNER"), 3);
     AddUpdateFile(s_.access);
     AddItem(control("?CANCEL"), RequestCancelled);
-    if (s_.relate.Open() != services::Benign) return services::Notify;
+    if (s_.relate.Open() != services::Benign) return services::Failed;
     FilesOpened = 1;
     Primary = &s_.relate;
     if (SetRequestActions(actions_, control("?OK")) != services::Benign) return services::Notify;
@@ -431,7 +431,7 @@ TEST_F(UpdateFormTest, AFailedChangeAsksWhetherToSaveAgain) {
     const char* stored;
   } cases[] = {
       {services::Yes, {}, {"Record was not updated", "Record Update Error"}, RequestCompleted, "Мурка"},
-      // The record still differs from the stored one, so closing asks message 10.
+      // The record still differs from the stored one, so closing asks ConfirmCancel.
       {services::No,
        {},
        {"Record was not updated", "Record Update Error", "Changes will be lost!"},
@@ -480,7 +480,7 @@ TEST_F(UpdateFormTest, CtrlHRecallsTheLastCompletedFormOfTheThreadEvenAFailedOne
   ui::testing::onMainThread([&] {
     PetStation s;
     s.relate.Open();
-    // A first insert whose save fails: message 4, the form stays open; then it is
+    // A first insert whose save fails: InsertFailed, the form stays open; then it is
     // cancelled, and the held number is given back.
     ASSERT_EQ(s.access.PrimeRecord(), services::Benign);
     messages.answer(services::Ok);   // "Record Insert Error"

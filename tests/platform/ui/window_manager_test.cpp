@@ -102,7 +102,7 @@ TEST(WindowManagerRun, InitAskKillAndTheAnswerCancelledWhenNoneWasSet) {
     EXPECT_EQ(m.Run(), RequestCancelled);
     EXPECT_EQ(m.log.front(), "Init");
     EXPECT_EQ(m.log.back(), "Kill");
-    EXPECT_EQ(m.Kill(), services::Notify);  // already dead
+    EXPECT_EQ(m.Kill(), services::Failed);  // already dead
   });
 }
 
@@ -110,7 +110,7 @@ TEST(WindowManagerRun, AFailedInitSkipsTheLoopButStillKills) {
   onMainThread([] {
     Window w(kForm);
     RecordingManager m(w);
-    m.results["Init"] = services::Notify;
+    m.results["Init"] = services::Failed;
     m.Response = RequestCompleted;
     EXPECT_EQ(m.Run(), RequestCompleted);
     EXPECT_EQ(m.log, (Log{"Init", "Kill"}));
@@ -175,8 +175,8 @@ TEST(WindowManagerDispatch, ANonZeroResultEndsTheDispatchOfThatEvent) {
       Window w(kForm);
       RecordingManager m(w);
       LoggingComponent first(m.log, "first"), second(m.log, "second");
-      m.results[c.stage] = services::Notify;
-      if (std::string(c.stage) == "first") first.result = services::Notify;
+      m.results[c.stage] = services::Handled;
+      if (std::string(c.stage) == "first") first.result = services::Handled;
       w.post(c.kind, c.field ? w.control("?NAME") : 0);
       w.post(EventKind::CloseDown);
       m.Init();
@@ -188,11 +188,11 @@ TEST(WindowManagerDispatch, ANonZeroResultEndsTheDispatchOfThatEvent) {
   }
 }
 
-TEST(WindowManagerDispatch, FatalEndsTheLoopAndNotifyKeepsAClosedWindowOpen) {
+TEST(WindowManagerDispatch, FatalEndsTheLoopAndHandledKeepsAClosedWindowOpen) {
   struct RefusesFirstClose : RecordingManager {
     using RecordingManager::RecordingManager;
     services::Level TakeCloseEvent() override {
-      return refused++ ? RecordingManager::TakeCloseEvent() : services::Notify;
+      return refused++ ? RecordingManager::TakeCloseEvent() : services::Handled;
     }
     int refused = 0;
   };
