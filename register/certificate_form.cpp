@@ -175,12 +175,13 @@ void CertificateForm::showPrintFont() {
   const int size = LAS.FONTSIZE;
   window().setText(control("?GROUP3"),
                    QStringLiteral("[Цвет и шрифт печати формы] [%1 Размер: %2]").arg(face).arg(size));
-  // A layout without a font (no record yet) leaves the entry its own face and size.
+  // A layout without a font (no record yet) leaves the entry its own face and size. The
+  // style is the layout's as it prints: 0 is the normal weight.
   const int z1 = control("?FRM:Z1");
   ui::Font font = window().font(z1);
   if (!face.isEmpty()) font.face = face;
   if (size > 0) font.size = size;
-  if (LAS.FONTSTYLE != 0) font.style = LAS.FONTSTYLE;
+  font.style = LAS.FONTSTYLE;
   font.color = LAS.FONTCOLOR;
   font.charset = data::CHARSET;
   window().setFont(z1, font);

@@ -96,17 +96,29 @@ TEST_F(CertificateForm, OpensOnTheBlankWithTheHeaderLinesAndTheFocusOnTheNumber)
       });
 }
 
-TEST_F(CertificateForm, ShowsThePrintFontOfTheFirstLayoutOnItsHeader) {
+// The header line shows the print font as the layout record holds it; a style of 0
+// prints at the normal weight, and so it shows.
+struct PrintFontCase {
+  const char* name;
+  int style;
+  QFont::Weight weight;
+  bool italic;
+};
+
+class PrintFontPreview : public CertificateFormTest, public ::testing::WithParamInterface<PrintFontCase> {};
+
+TEST_P(PrintFontPreview, ShowsThePrintFontOfTheFirstLayoutOnItsHeader) {
+  const PrintFontCase c = GetParam();
   runForm(
       ui::ChangeRecord,
-      [] {
+      [&] {
         Relate_LAST->Open();
         for (const auto& [number, face, size] : {std::tuple{7, "Courier New", 10}, std::tuple{2, "Arial Cyr", 12}}) {
           Access_LAST->PrimeRecord();
           LAS.NFORM = number;
           LAS.TYPEFACE = face;
           LAS.FONTSIZE = size;
-          LAS.FONTSTYLE = ui::fontstyle::Bold | ui::fontstyle::Italic;
+          LAS.FONTSTYLE = c.style;
           LAS.FONTCOLOR = ui::rgb(0, 0, 128);
           ASSERT_EQ(Access_LAST->Insert(), services::Benign);
         }
@@ -116,17 +128,26 @@ TEST_F(CertificateForm, ShowsThePrintFontOfTheFirstLayoutOnItsHeader) {
         r.NOMSV = 17;
         insertCertificate(r);
       },
-      [](ui::Window& form) {
+      [&](ui::Window& form) {
         EXPECT_EQ(form.caption(), "Ветеринарный сертификат Таможенного союза (Форма №1)  (17)");
         EXPECT_EQ(form.text(form.control("?GROUP3")), "[Цвет и шрифт печати формы] [Arial Cyr Размер: 12]");
         const ui::Font font = form.font(form.control("?FRM:Z1"));
         EXPECT_EQ(font.face, "Arial Cyr");
         EXPECT_EQ(font.size, 12);
-        EXPECT_EQ(font.style, ui::fontstyle::Bold | ui::fontstyle::Italic);
         EXPECT_EQ(font.color, ui::rgb(0, 0, 128));
         EXPECT_EQ(font.charset, 204);
+        const QFont shown = form.widget(form.control("?FRM:Z1"))->font();
+        EXPECT_EQ(shown.weight(), c.weight);
+        EXPECT_EQ(shown.italic(), c.italic);
       });
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, PrintFontPreview,
+                         ::testing::Values(PrintFontCase{"BoldItalic", ui::fontstyle::Bold | ui::fontstyle::Italic,
+                                                         QFont::Bold, true},
+                                           PrintFontCase{"ZeroIsNormal", 0, QFont::Normal, false},
+                                           PrintFontCase{"Normal", ui::fontstyle::Normal, QFont::Normal, false}),
+                         [](const ::testing::TestParamInfo<PrintFontCase>& testCase) { return std::string(testCase.param.name); });
 
 struct Switches {
   std::uint8_t blank, wallpaper;
