@@ -13,6 +13,7 @@
 #include "platform/files/relation_manager.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/use_name.h"
 #include "platform/views/view.h"
 
 namespace {
@@ -47,6 +48,7 @@ constexpr ui::ListColumn kColumns[] = {
     {.field = "ROW:F50", .width = 120, .picture = "@s39", .colors = true},
 };
 constexpr ui::ControlLayout kControls[] = {{.kind = ui::ControlKind::List, .use = "?LIST", .at = {4, 4, 300, 120}}};
+constexpr ui::UseIn<kControls> kList = "?LIST";
 constexpr ui::WindowLayout kWindow{
     .caption = "Список", .at = {0, 0, 310, 130}, .font = {.face = "Arial CYR", .size = 8}, .controls = kControls};
 
@@ -86,7 +88,7 @@ void BM_WholeLoadAndShow(benchmark::State& state) {
     views::View view(file, context);
     ui::RowQueue queue(kColumns);
     ui::BrowseClass browse;
-    browse.Init(window.control("?LIST"), view, queue, relation, manager);
+    browse.Init(window.control(kList), view, queue, relation, manager);
     browse.AddSortOrder(&ROW_K1);
     browse.AddField(row.NUM, "ROW:NUM");
     browse.AddField(row.DAY, "ROW:DAY");
@@ -97,7 +99,7 @@ void BM_WholeLoadAndShow(benchmark::State& state) {
     browse.AddField(row.F50, "ROW:F50");
     browse.FileLoaded = true;
     window.open();
-    auto* list = static_cast<QTableView*>(window.widget(window.control("?LIST")));
+    auto* list = static_cast<QTableView*>(window.widget(window.control(kList)));
     double total = 0;
     for (auto _ : state) {
       const auto start = std::chrono::steady_clock::now();

@@ -51,10 +51,13 @@
 #include "platform/ui/page_check_waits.h"
 #include "platform/ui/style_cache.h"
 #include "platform/ui/saved_queries.h"
+#include "platform/ui/use_name.h"
 #include "platform/ui/window.h"
 #include "register/certificate_register.h"
 
 namespace {
+
+using Use = ui::UseIn<layouts::certificate_register::kControls>;
 
 constexpr const char* kDataFiles[] = {"FORMA1.DAT", "ANIM.DAT", "KAGENT.DAT"};
 
@@ -120,8 +123,8 @@ class Session {
 
   double openedMs = 0;
 
-  QWidget* list() const { return ui::ListBox::find(*w_, w_->control("?BROWSE:1"))->view()->viewport(); }
-  std::size_t rows() const { return ui::ListBox::find(*w_, w_->control("?BROWSE:1"))->queue().Records(); }
+  QWidget* list() const { return ui::ListBox::find(*w_, w_->control(Use("?BROWSE:1")))->view()->viewport(); }
+  std::size_t rows() const { return ui::ListBox::find(*w_, w_->control(Use("?BROWSE:1")))->queue().Records(); }
   void settle() const {
     for (int round = 0; round < 2; ++round) {
       bench::waitFor([this] {
@@ -136,11 +139,11 @@ class Session {
     return bench::millisecondsToPainted(list(), input, [this] { settle(); });
   }
   void chooseTab(int tab) const {
-    static_cast<QTabWidget*>(w_->widget(w_->control("?CURRENTTAB")))->setCurrentIndex(tab - 1);
+    static_cast<QTabWidget*>(w_->widget(w_->control(Use("?CURRENTTAB"))))->setCurrentIndex(tab - 1);
   }
   void down() const { press(Qt::Key_Down); }
   void press(Qt::Key code) const {
-    QTableView* view = ui::ListBox::find(*w_, w_->control("?BROWSE:1"))->view();
+    QTableView* view = ui::ListBox::find(*w_, w_->control(Use("?BROWSE:1")))->view();
     view->setFocus();
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
       QKeyEvent key(type, code, Qt::NoModifier);
@@ -148,7 +151,7 @@ class Session {
     }
   }
   void typeSearch(const QString& text) const {
-    auto* entry = static_cast<QLineEdit*>(w_->widget(w_->control("?FUZZYQUERY")));
+    auto* entry = static_cast<QLineEdit*>(w_->widget(w_->control(Use("?FUZZYQUERY"))));
     entry->clear();
     for (const QChar ch : text)
       for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
@@ -157,14 +160,14 @@ class Session {
       }
     settle();
   }
-  void press(const char* use) const { w_->post(ui::EventKind::Accepted, w_->control(use)); }
+  void press(Use use) const { w_->post(ui::EventKind::Accepted, w_->control(use)); }
   // "Очистить": the list back in its order before the search, untimed.
   void clearSearch() const {
     press("?FUZZYCLEAR");
     settle();
   }
   void chooseSavedQuery(const QString& name) const {
-    QTableView* view = ui::ListBox::find(*w_, w_->control("?BROWSE:1"))->view();
+    QTableView* view = ui::ListBox::find(*w_, w_->control(Use("?BROWSE:1")))->view();
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       const QPointF at(5, 5);
       QMouseEvent click(type, at, view->viewport()->mapToGlobal(at), Qt::RightButton,

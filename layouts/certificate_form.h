@@ -7,7 +7,7 @@
 
 namespace layouts {
 
-// Built once, on first use, from the tables of the blank's lines.
+// Its controls are put together when the program compiles (certificate_form_controls.h).
 const ui::WindowLayout& updateForma1();
 
 }  // namespace layouts

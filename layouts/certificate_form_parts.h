@@ -1,9 +1,7 @@
 #pragma once
 // The pieces the certificate form's layout is made of: the looks of the blank's
-// captions and of the entries, and the tables of the lines of each side. Internal to
-// the layout of the form.
-
-#include <span>
+// captions and of the entries. The tables of the lines of each side are in
+// certificate_form_front.h and certificate_form_back.h.
 
 #include "layouts/month_names.h"
 #include "platform/ui/window_layout.h"
@@ -68,12 +66,5 @@ constexpr ControlLayout calendarButton(const char* parent, const char* use, int 
   return {.kind = ControlKind::Button, .use = use, .at = {x, y, 14, 12}, .parent = parent, .tip = tip,
           .icon = "calendarn.ico", .flags = flag::Flat};
 }
-
-// The lines of the front from the header to the laboratory, in the order of the blank.
-std::span<const ControlLayout> frontLines();
-// The heads of the laboratory test table.
-std::span<const ControlLayout> testTableHeads();
-// The lines of the back after the immunisation and treatment rows.
-std::span<const ControlLayout> backLines();
 
 }  // namespace layouts::forma1

@@ -1,5 +1,9 @@
 #include "layouts/progress_window.h"
 
+#include <algorithm>
+
+#include "platform/report/progress_controls.h"
+
 namespace layouts {
 
 namespace {
@@ -30,6 +34,11 @@ constexpr ControlLayout kPlainControls[] = {
     {.kind = ControlKind::Button, .use = "?PROGRESS:CANCEL", .at = {45, 42, 50, 15}, .text = "Отмена",
      .font = {.face = "Arial CYR", .size = 8}},
 };
+
+// The report frame finds the controls by these names.
+static_assert(std::ranges::all_of(report::progress::kUses, [](const char* use) {
+  return hasUse(kControls, use) && hasUse(kPlainControls, use);
+}));
 
 constexpr WindowLayout window(FontLayout font, std::span<const ControlLayout> controls) {
   return {.kind = WindowKind::Plain, .caption = "Готовность...", .at = {0, 0, 142, 59}, .font = font, .color = kGrey,

@@ -3,11 +3,15 @@
 #include "data/thread_data.h"
 #include "layouts/animal_inventories.h"
 #include "layouts/progress_window.h"
+#include "platform/ui/use_name.h"
 #include "printing/detail_report.h"
 
 namespace printing {
 
 namespace {
+
+// The names of controls and bands that both inventories have.
+using Use = ui::UseIn<layouts::animal_inventories::kCommodityBands, layouts::animal_inventories::kBreedingBands>;
 
 // The animals of one certificate: no key, only the filter on the number and the order
 // of the line numbers.
@@ -18,7 +22,7 @@ void runInventory(const char* procedure, const report::ReportLayout& layout) {
   bindProcessTexts(report);
   report.bindBreak("ANI:NFORM", ui::Var::of(ANI.NFORM));
 
-  DetailProcess process(report);
+  DetailProcess process(report, Use("?DETAIL"));
   report::ReportManager manager(progress, {.procedure = procedure,
                                            .files = {Relate_ANIM},
                                            .primary = Relate_ANIM,

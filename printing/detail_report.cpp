@@ -38,7 +38,7 @@ const data::GlobalField* findProcessValue(std::string_view name) {
 
 services::Level DetailProcess::TakeRecord() {
   const services::Level result = ProcessClass::TakeRecord();
-  report_.print("?DETAIL");
+  report_.print(detail_);
   return result;
 }
 

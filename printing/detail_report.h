@@ -13,14 +13,15 @@
 
 namespace printing {
 
-// The step of the pass: the detail band for the record in hand.
+// The step of the pass: the detail band (its use name, "?DETAIL") for the record in hand.
 class DetailProcess final : public report::ProcessClass {
  public:
-  explicit DetailProcess(report::Report& report) : report_(report) {}
+  DetailProcess(report::Report& report, const char* detail) : report_(report), detail_(detail) {}
   services::Level TakeRecord() override;
 
  private:
   report::Report& report_;
+  const char* detail_;
 };
 
 // Binds every text of the report whose name is a field of `layout` ("?FRM:F2",

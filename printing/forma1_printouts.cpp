@@ -12,12 +12,18 @@
 #include "platform/report/report_manager.h"
 #include "platform/services/procedure_registry.h"
 #include "platform/threads/thread_context.h"
+#include "platform/ui/use_name.h"
 #include "platform/ui/window.h"
 #include "printing/item_placement.h"
 
 namespace printing {
 
 namespace {
+
+namespace printouts = layouts::forma1_printouts;
+// Names every printout has, and names both backs have.
+using Use = ui::UseIn<printouts::kFrontBand, printouts::kBackBand, printouts::kStubBand>;
+using BackUse = ui::UseIn<printouts::kBackBand, printouts::kStubBand>;
 
 struct PlacedControl {
   int control;
@@ -26,8 +32,8 @@ struct PlacedControl {
 
 // The variable a control prints: the certificate's field of its name, or Z5, Z6.
 ui::Var variableOf(std::string_view use) {
-  if (use == "?Z5") return ui::Var::of(data::Z5);
-  if (use == "?Z6") return ui::Var::of(data::Z6);
+  if (use == BackUse("?Z5")) return ui::Var::of(data::Z5);
+  if (use == BackUse("?Z6")) return ui::Var::of(data::Z6);
   constexpr std::string_view prefix = "?FRM:";
   if (!use.starts_with(prefix)) return {};
   const core::FieldDesc* f = data::Forma1Record::layout().find(use.substr(prefix.size()));
@@ -63,7 +69,7 @@ class PrintoutProcess final : public report::ProcessClass {
     }
     report_.setOrigin(double(data::AX.scaled()) / 10, double(data::AY.scaled()) / 10);
     const services::Level result = ProcessClass::TakeRecord();
-    report_.print("?DETAIL");
+    report_.print(Use("?DETAIL"));
     return result;
   }
 

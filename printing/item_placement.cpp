@@ -3,14 +3,19 @@
 #include <string>
 
 #include "data/records.h"
+#include "layouts/forma1_printouts.h"
+#include "platform/ui/use_name.h"
 #include "platform/ui/variable.h"
 
 namespace printing {
 
 namespace {
 
+// Names both backs of the printouts have.
+using BackUse = ui::UseIn<layouts::forma1_printouts::kBackBand, layouts::forma1_printouts::kStubBand>;
+
 struct ExtraLine {
-  std::string_view use;
+  BackUse use;
   int belowTenths;
 };
 constexpr ExtraLine kIssuerLines[] = {{"?Z5", 30}, {"?Z6", 60}};

@@ -8,6 +8,7 @@
 #include "platform/core/qt_text.h"
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/use_name.h"
 #include "procedures/record_form.h"
 
 namespace printing {
@@ -15,18 +16,21 @@ namespace printing {
 namespace {
 
 using data::LastRecord;
+using Use = ui::UseIn<layouts::nastr::kFrontControls>;
 
 constexpr const char* kName = "UpdateNastr";
 
 // Read-only in a view: the name and the face. The spin boxes and the size stay
 // editable there, though nothing is saved.
-constexpr procedures::FormEntry kEntries[] = {{"?LAS:NAME", 2}, {"?LAS:TYPEFACE", 211}};
-constexpr const char* kSampleLines[] = {"?Z1", "?Z2", "?Z3"};
+constexpr procedures::FormEntry kEntries[] = {{Use("?LAS:NAME"), 2}, {Use("?LAS:TYPEFACE"), 211}};
+constexpr Use kSampleLines[] = {"?Z1", "?Z2", "?Z3"};
 
 const procedures::FormSetup kSetup{
     .name = kName,
     .layout = &layouts::updateNastr(),
-    .firstField = "?OK",
+    .firstField = Use("?OK"),
+    .okButton = Use("?OK"),
+    .cancelButton = Use("?CANCEL"),
     .entries = kEntries,
     .actions = {.change = ui::ChangeMode::Close, .cancel = ui::CancelMode::Ask},
     .resizeStrategy = ui::AppStrategy::Surface,
@@ -72,7 +76,7 @@ class LayoutEditor final : public procedures::RecordForm {
 
   services::Level TakeNewSelection() override {
     const services::Level result = RecordForm::TakeNewSelection();
-    if (field() == control("?LAS:FONTSIZE")) {
+    if (field() == control(Use("?LAS:FONTSIZE"))) {
       window().update();  // the size stepped to, and a face typed before it
       showFaceInItsFont();
       refreshFont();
@@ -82,7 +86,7 @@ class LayoutEditor final : public procedures::RecordForm {
 
   services::Level TakeAccepted() override {
     const services::Level result = RecordForm::TakeAccepted();
-    if (field() == control("?BUTTON3")) chooseFont();
+    if (field() == control(Use("?BUTTON3"))) chooseFont();
     return result;
   }
 
@@ -90,7 +94,7 @@ class LayoutEditor final : public procedures::RecordForm {
   // A view cannot choose a font.
   void windowOpened() override {
     RecordForm::windowOpened();
-    if (Request == ui::ViewRecord) window().set(control("?BUTTON3"), ui::Prop::Disable, 1);
+    if (Request == ui::ViewRecord) window().set(control(Use("?BUTTON3")), ui::Prop::Disable, 1);
   }
 
   void addHistoryFile() override {
@@ -109,16 +113,16 @@ class LayoutEditor final : public procedures::RecordForm {
 
   // The face entry shows the face name in the record's own font.
   void showFaceInItsFont() {
-    window().setFont(control("?LAS:TYPEFACE"),
+    window().setFont(control(Use("?LAS:TYPEFACE")),
                      {core::toQString(LAS.TYPEFACE.view()), LAS.FONTSIZE, LAS.FONTSTYLE, LAS.FONTCOLOR, LAS.CHARSET});
   }
 
   // The font line and the sample lines in the record's font, with the character set of
   // the last font confirmed in the dialog.
   void refreshFont() {
-    window().setText(control("?GROUP2"), QStringLiteral("Шрифт: [%1 Размер: %2]")
-                                             .arg(core::toQString(LAS.TYPEFACE.view()))
-                                             .arg(std::int32_t(LAS.FONTSIZE)));
+    window().setText(control(Use("?GROUP2")), QStringLiteral("Шрифт: [%1 Размер: %2]")
+                                                  .arg(core::toQString(LAS.TYPEFACE.view()))
+                                                  .arg(std::int32_t(LAS.FONTSIZE)));
     const ui::Font font{core::toQString(LAS.TYPEFACE.view()), LAS.FONTSIZE, LAS.FONTSTYLE, LAS.FONTCOLOR,
                         data::CHARSET};
     for (const char* use : kSampleLines) window().setFont(control(use), font);
@@ -159,9 +163,9 @@ void UpdateNastr() {
   procedures::bindEntries(window, kSetup, &LAS, LastRecord::layout());
   for (const procedures::FormEntry& e : spinEntries())
     window.bind(window.control(e.use), ui::Var::field(&LAS, LastRecord::layout().field(std::size_t(e.field))));
-  window.bind(window.control("?Z1"), ui::Var::of(data::Z1));
-  window.bind(window.control("?Z2"), ui::Var::of(data::Z2));
-  window.bind(window.control("?Z3"), ui::Var::of(data::Z3));
+  window.bind(window.control(Use("?Z1")), ui::Var::of(data::Z1));
+  window.bind(window.control(Use("?Z2")), ui::Var::of(data::Z2));
+  window.bind(window.control(Use("?Z3")), ui::Var::of(data::Z3));
   LayoutEditor editor(window, *Relate_LAST);
   threads::ThreadContext::current().GlobalResponse = editor.Run();
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/locator.h"
 #include "platform/ui/row_queue.h"
 #include "platform/ui/toolbar.h"
+#include "platform/ui/use_name.h"
 #include "platform/ui/window_manager.h"
 #include "platform/ui/window_resize.h"
 #include "platform/views/view.h"
@@ -25,9 +26,11 @@ namespace printing {
 
 namespace {
 
+using Use = ui::UseIn<layouts::layout_list::kControls>;
+
 constexpr const char* kName = "BrowseNastr";
 constexpr const char* kEditor = "UpdateNastr";
-constexpr const char* kList = "?BROWSE:1";
+constexpr Use kList = "?BROWSE:1";
 
 class LayoutList final : public ui::WindowManager, private ui::ProcedureSteps {
  public:
@@ -84,7 +87,7 @@ class LayoutList final : public ui::WindowManager, private ui::ProcedureSteps {
   services::Level filesOpened() override {
     BRW1.Init(list(), *view_, Queue_Browse_1, *Relate_LAST, *this);
     if (Request != ui::ViewRecord) {
-      BRW1.ChangeControl = window().control("?CHANGE:3");
+      BRW1.ChangeControl = window().control(Use("?CHANGE:3"));
       BRW1.AskProcedure = 1;
     }
     return services::Benign;

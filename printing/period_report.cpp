@@ -3,11 +3,14 @@
 #include "data/thread_data.h"
 #include "layouts/period_report.h"
 #include "layouts/progress_window.h"
+#include "platform/ui/use_name.h"
 #include "printing/detail_report.h"
 
 namespace printing {
 
 namespace {
+
+using Use = ui::UseIn<layouts::period_report::kBands>;
 
 // The period and status of one report, taken when it begins, so that a change in the
 // period window meanwhile does not reach a report already running.
@@ -28,13 +31,13 @@ void Rep_input1() {
   ui::Window progress(layouts::kProgressWindowPlain);
   report::Report report(layouts::kRepInput1);
   std::vector<const core::FieldDesc*> fields = bindRecordTexts(report, data::Forma1Record::layout(), &FRM);
-  report.bind("?D1", ui::Var::of(period.from));
-  report.bind("?D2", ui::Var::of(period.to));
-  report.bind("?COMMENT", ui::Var::of(period.status));
+  report.bind(Use("?D1"), ui::Var::of(period.from));
+  report.bind(Use("?D2"), ui::Var::of(period.to));
+  report.bind(Use("?COMMENT"), ui::Var::of(period.status));
   // The closing line's group is the authority's Z2: one group for the whole report.
   report.bindBreak("Z2", ui::Var::of(data::Z2));
 
-  DetailProcess process(report);
+  DetailProcess process(report, Use("?DETAIL"));
   report::ReportManager manager(progress, {.procedure = "Rep_input1",
                                            .files = {Relate_FORMA1},
                                            .primary = Relate_FORMA1,

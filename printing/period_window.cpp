@@ -4,6 +4,7 @@
 #include "layouts/period_window.h"
 #include "platform/threads/thread_context.h"
 #include "platform/ui/calendar.h"
+#include "platform/ui/use_name.h"
 #include "procedures/procedure_start.h"
 #include "procedures/procedure_window.h"
 
@@ -11,10 +12,12 @@ namespace printing {
 
 namespace {
 
+using Use = ui::UseIn<layouts::period_window::kControls>;
+
 // A date entry and the button whose picker sets it.
 struct DatePicker {
-  const char* button;
-  const char* entry;
+  Use button;
+  Use entry;
   const char* title;
 };
 constexpr DatePicker kDatePickers[] = {
@@ -38,7 +41,7 @@ class PeriodWindow final : public procedures::ProcedureWindow {
     const int control = field();
     for (std::size_t i = 0; i < std::size(kDatePickers); ++i)
       if (control == window().control(kDatePickers[i].button)) pickDate(i);
-    if (control == window().control("?OKBUTTON")) {
+    if (control == window().control(Use("?OKBUTTON"))) {
       Update();
       procedures::startProcedure("Rep_input1");
       Reset();
@@ -49,7 +52,7 @@ class PeriodWindow final : public procedures::ProcedureWindow {
   // The help button shows the contents and the period report's topic when pressed;
   // merely tabbing onto it does nothing.
   services::Level TakeFieldEvent() override {
-    if (field() == window().control("?BUTTON5") && eventKind() == ui::EventKind::Accepted)
+    if (field() == window().control(Use("?BUTTON5")) && eventKind() == ui::EventKind::Accepted)
       Frame.OHH->HelpCommand(QStringLiteral("Отчёт за период.htm"));
     return ProcedureWindow::TakeFieldEvent();
   }
@@ -78,9 +81,9 @@ class PeriodWindow final : public procedures::ProcedureWindow {
 
 void Rep_data() {
   ui::Window window(layouts::kRepData);
-  window.bind(window.control("?D1"), ui::Var::of(data::D1));
-  window.bind(window.control("?D2"), ui::Var::of(data::D2));
-  window.bind(window.control("?COMMENT"), ui::Var::of(data::COMMENT));
+  window.bind(window.control(Use("?D1")), ui::Var::of(data::D1));
+  window.bind(window.control(Use("?D2")), ui::Var::of(data::D2));
+  window.bind(window.control(Use("?COMMENT")), ui::Var::of(data::COMMENT));
   PeriodWindow periodWindow(window);
   threads::ThreadContext::current().GlobalResponse = periodWindow.Run();
 }

@@ -6,11 +6,14 @@
 #include "data/thread_data.h"
 #include "layouts/progress_window.h"
 #include "layouts/query_report.h"
+#include "platform/ui/use_name.h"
 #include "printing/detail_report.h"
 
 namespace printing {
 
 namespace {
+
+using Use = ui::UseIn<layouts::query_report::kBands>;
 
 // The query's filter applies when the pass begins; its beginning is printed in the
 // page header.
@@ -49,7 +52,7 @@ void Rep_input11() {
   bindRecordTexts(report, data::KagentRecord::layout(), &KAG);
   report.bindBreak("KAG:ID", ui::Var::of(KAG.ID));
 
-  DetailProcess process(report);
+  DetailProcess process(report, Use("?DETAIL"));
   report::StepStringClass step;
   QueryReportManager manager(progress,
                              {.procedure = "Rep_input11",
@@ -62,7 +65,7 @@ void Rep_input11() {
                               .order = "+FRM:datavv,+FRM:nomsv",
                               .ini = &data::INIMgr},
                              std::move(filter));
-  report.bind("?ZAPROS", ui::Var::of(manager.ZAPROS));
+  report.bind(Use("?ZAPROS"), ui::Var::of(manager.ZAPROS));
   // The period report's names, for a query that reads them.
   for (const auto& [name, value] : {std::pair{"d1", "D1"}, std::pair{"d2", "D2"}}) {
     const data::GlobalField& g = processValue(value);

@@ -46,12 +46,12 @@ void RecordForm::beforeFiles() {
   addHistoryFile();
   for (const FormEntry& e : setup_.entries) AddHistoryField(control(e.use), e.field);
   AddUpdateFile(*relation_.Me);
-  AddItem(control("?CANCEL"), ui::RequestCancelled);
+  AddItem(control(setup_.cancelButton), ui::RequestCancelled);
 }
 
 services::Level RecordForm::filesOpened() {
   Primary = &relation_;
-  return SetRequestActions(setup_.actions, control("?OK"));
+  return SetRequestActions(setup_.actions, control(setup_.okButton));
 }
 
 void RecordForm::windowOpened() {

@@ -30,6 +30,8 @@ struct FormSetup {
   const char* name;  // in error messages; the INI section of the window's state
   const ui::WindowLayout* layout;
   const char* firstField;              // use name of the control selected first and after a failed save
+  const char* okButton;                // use names of the buttons that save and that cancel
+  const char* cancelButton;
   std::span<const FormEntry> entries;  // history fields; read-only in a view
   ui::FormActions actions;
   ui::AppStrategy resizeStrategy;

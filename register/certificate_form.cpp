@@ -10,9 +10,11 @@
 #include "data/globals.h"
 #include "data/thread_data.h"
 #include "layouts/certificate_form.h"
+#include "layouts/certificate_form_controls.h"
 #include "platform/core/qt_text.h"
 #include "platform/services/procedure_registry.h"
 #include "platform/ui/calendar.h"
+#include "platform/ui/use_name.h"
 #include "procedures/record_form.h"
 #include "register/date_line.h"
 #include "register/form_buffer.h"
@@ -29,14 +31,15 @@ namespace {
 
 using data::Forma1Record;
 using services::Benign;
+using Use = ui::UseIn<layouts::forma1::kControls>;
 
 constexpr const char* kName = "UpdateForma_1";
 constexpr std::string_view kFieldPrefix = "?FRM:";
 
 // The date pickers: the issue date's, then those of the six test rows.
 struct DatePicker {
-  const char* button;
-  const char* entry;
+  Use button;
+  Use entry;
   const char* title;
 };
 constexpr DatePicker kDatePickers[] = {
@@ -56,10 +59,12 @@ const std::array<std::pair<core::Text<60> Forma1Record::*, core::Text<60>*>, 4> 
 
 // The counters and print-shift spins, bound to process-wide values.
 void bindGlobals(ui::Window& window) {
-  for (const char* use : {"?VS_SIM", "?VS_SIM:2"}) window.bind(window.control(use), ui::Var::of(data::VS_SIM));
-  for (const char* use : {"?KOL_SIM", "?KOL_SIM:2"}) window.bind(window.control(use), ui::Var::of(data::KOL_SIM));
-  window.bind(window.control("?AX"), ui::Var::of(data::AX));
-  window.bind(window.control("?AY"), ui::Var::of(data::AY));
+  for (const char* use : {Use("?VS_SIM"), Use("?VS_SIM:2")})
+    window.bind(window.control(use), ui::Var::of(data::VS_SIM));
+  for (const char* use : {Use("?KOL_SIM"), Use("?KOL_SIM:2")})
+    window.bind(window.control(use), ui::Var::of(data::KOL_SIM));
+  window.bind(window.control(Use("?AX")), ui::Var::of(data::AX));
+  window.bind(window.control(Use("?AY")), ui::Var::of(data::AY));
 }
 
 // Every control bound to a certificate field, with the field's number.
@@ -80,7 +85,9 @@ const FormSetup& formSetup() {
   static const FormSetup setup{
       kName,
       &layouts::updateForma1(),
-      "?IMAGE1",
+      Use("?IMAGE1"),
+      Use("?OK"),
+      Use("?CANCEL"),
       certificateEntries(),
       {.change = ui::ChangeMode::Close, .cancel = ui::CancelMode::NeverAsk, .del = ui::DeleteMode::AtOnce},
       ui::AppStrategy::Surface,
@@ -103,7 +110,7 @@ class CertificateForm final : public RecordFormOf<Forma1Record> {
  private:
   // The certificate field a control edits ("F171" for ?FRM:F171); "" for other controls.
   std::string_view fieldOf(int control) const;
-  bool is(int control, const char* use) const { return control != 0 && control == this->control(use); }
+  bool is(int control, Use use) const { return control != 0 && control == this->control(use); }
   void beforeOpening();
   void afterOpening();
   void showPrintFont();
@@ -119,7 +126,7 @@ class CertificateForm final : public RecordFormOf<Forma1Record> {
 
 services::Level CertificateForm::Init() {
   if (const services::Level result = RecordFormOf::Init(); result != Benign) return result;
-  Frame.OHH->SetControlTopic(control("?FRM:F2"), QStringLiteral("Topic10"));
+  Frame.OHH->SetControlTopic(control(Use("?FRM:F2")), QStringLiteral("Topic10"));
   return Benign;
 }
 
@@ -127,11 +134,12 @@ void CertificateForm::windowOpened() {
   RecordFormOf::windowOpened();
   if (Request == ui::ViewRecord) {
     for (const DatePicker& p : kDatePickers) window().set(control(p.button), ui::Prop::Disable, 1);
-    for (const char* use : {"?FRM:COMMENT", "?OK:2", "?OK:3"}) window().set(control(use), ui::Prop::Disable, 1);
-    ReadOnlyInView({"?VS_SIM", "?KOL_SIM", "?VS_SIM:2", "?KOL_SIM:2"});
+    for (const char* use : {Use("?FRM:COMMENT"), Use("?OK:2"), Use("?OK:3")})
+      window().set(control(use), ui::Prop::Disable, 1);
+    ReadOnlyInView({Use("?VS_SIM"), Use("?KOL_SIM"), Use("?VS_SIM:2"), Use("?KOL_SIM:2")});
   }
   // Tabs as narrow as the designed ones, clear of the print-shift line beside them.
-  window().widget(control("?CURRENTTAB"))->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
+  window().widget(control(Use("?CURRENTTAB")))->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
 }
 
 services::Level CertificateForm::Ask() {
@@ -154,7 +162,7 @@ services::Level CertificateForm::TakeWindowEvent() {
 
 void CertificateForm::beforeOpening() {
   if (!data::BLANK)
-    for (const char* use : {"?IMAGE1", "?IMAGE2"}) window().setText(control(use), QString());
+    for (const char* use : {Use("?IMAGE1"), Use("?IMAGE2")}) window().setText(control(use), QString());
   window().setWallpaper(data::WP == 1 ? QStringLiteral("fon_nnn.jpg") : QString(), true);
   if (!window().maximized()) window().setPosition({20, 0});
 }
@@ -162,7 +170,7 @@ void CertificateForm::beforeOpening() {
 void CertificateForm::afterOpening() {
   for (const auto& [line, global] : kHeaderLines)
     if ((FRM.*line).view().empty()) FRM.*line = *global;
-  window().select(control("?FRM:NOMSV"));
+  window().select(control(Use("?FRM:NOMSV")));
   showPrintFont();
   window().display();
 }
@@ -173,11 +181,11 @@ void CertificateForm::showPrintFont() {
   Access_LAST->TryNext();
   const QString face = core::toQString(LAS.TYPEFACE.view());
   const int size = LAS.FONTSIZE;
-  window().setText(control("?GROUP3"),
+  window().setText(control(Use("?GROUP3")),
                    QStringLiteral("[Цвет и шрифт печати формы] [%1 Размер: %2]").arg(face).arg(size));
   // A layout without a font (no record yet) leaves the entry its own face and size. The
   // style is the layout's as it prints: 0 is the normal weight.
-  const int z1 = control("?FRM:Z1");
+  const int z1 = control(Use("?FRM:Z1"));
   ui::Font font = window().font(z1);
   if (!face.isEmpty()) font.face = face;
   if (size > 0) font.size = size;
@@ -226,7 +234,7 @@ services::Level CertificateForm::TakeFieldEvent() {
     defaultSearchDescription();
   } else if (is(f, "?FRM:DATAVV") || is(f, "?CALENDAR")) {
     deriveDateLine(FRM);
-    for (const char* use : {"?FRM:DAY", "?FRM:MES", "?FRM:GOD"}) window().display(control(use));
+    for (const char* use : {Use("?FRM:DAY"), Use("?FRM:MES"), Use("?FRM:GOD")}) window().display(control(use));
   }
   return result;
 }
@@ -236,7 +244,7 @@ void CertificateForm::defaultSearchDescription() {
   std::string_view species = FRM.F4.view();
   while (!species.empty() && species.front() == ' ') species.remove_prefix(1);
   FRM.OPIS = species;  // cut to the description's width
-  window().display(control("?FRM:OPIS"));
+  window().display(control(Use("?FRM:OPIS")));
 }
 
 services::Level CertificateForm::TakeSelected() {

@@ -9,6 +9,7 @@
 #include "platform/threads/thread_context.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/use_name.h"
 #include "register/certificate_register_window.h"
 
 namespace reg {
@@ -16,6 +17,8 @@ namespace reg {
 std::uint8_t FuzzyMatched = 0;
 
 namespace {
+
+using Use = ui::UseIn<layouts::certificate_register::kControls>;
 
 constexpr const char* kProcedureName = "BrowseForma_1";
 
@@ -67,11 +70,11 @@ RegisterWindow::RegisterWindow(ui::Window& window)
       Frame(*this, *this,
             {.procedure = kProcedureName,
              .ini = &data::INIMgr,
-             .firstField = "?FRM:F2:PROMPT:4",
+             .firstField = Use("?FRM:F2:PROMPT:4"),
              .toolbar = &Toolbar,
              .files = {Relate_ANIM}}),  // the certificate and counterparty files open through it
       BRW1(*this) {
-  const auto use = [&](const char* name) { return window.control(name); };
+  const auto use = [&](Use name) { return window.control(name); };
   c_ = {.sheet = use("?CURRENTTAB"),
         .tabs = {use("?TAB1"), use("?TAB2"), use("?TAB3")},
         .certificates = use("?BROWSE:1"),
@@ -110,11 +113,11 @@ void RegisterWindow::beforeFiles() {
 
 services::Level RegisterWindow::filesOpened() {
   BRW1.Init(c_.certificates, *certificateView_, Queue_Browse_1, *Relate_FORMA1, *this);
-  attachButtons(BRW1, "?INSERT:3", "?CHANGE:3", "?DELETE:3", kCertificateForm);
+  attachButtons(BRW1, Use("?INSERT:3"), Use("?CHANGE:3"), Use("?DELETE:3"), kCertificateForm);
   BRW2.Init(c_.animals, *animalView_, Queue_Browse, *Relate_ANIM, *this);
-  attachButtons(BRW2, "?INSERT", "?CHANGE", "?DELETE", kAnimalForm);
+  attachButtons(BRW2, Use("?INSERT"), Use("?CHANGE"), Use("?DELETE"), kAnimalForm);
   BRW11.Init(c_.counterparties, *counterpartyView_, Queue_Browse_2, *Relate_KAGENT, *this);
-  attachButtons(BRW11, "?INSERT:2", "?CHANGE:2", "?DELETE:2", kCounterpartyForm);
+  attachButtons(BRW11, Use("?INSERT:2"), Use("?CHANGE:2"), Use("?DELETE:2"), kCounterpartyForm);
   return services::Benign;
 }
 
@@ -138,8 +141,8 @@ void RegisterWindow::stateRestored() {
   addQueryItems();
   BRW2.AddToolbarTarget(Toolbar);
   BRW11.AddToolbarTarget(Toolbar);
-  attachPrint(BRW2, "?PRINT", kCommercialInventory);
-  attachPrint(BRW1, "?PRINT:2", kBreedingInventory);
+  attachPrint(BRW2, Use("?PRINT"), kCommercialInventory);
+  attachPrint(BRW1, Use("?PRINT:2"), kBreedingInventory);
   for (const auto& [control, procedure] :
        {std::pair{c_.printFront, "Print_F1_1"}, std::pair{c_.printBack, "Print_F1_2"},
         std::pair{c_.printStubBack, "Print_F1_3"}, std::pair{c_.queryReport, "Rep_input11"}})
@@ -243,7 +246,7 @@ void RegisterWindow::setResizer() {
   Resizer.SetStrategy(c_.counterparties, {Anchor::Near, Anchor::Near, Stretch::Follow, Stretch::Follow});
   Resizer.SetStrategy(c_.certificates, {Anchor::Near, Anchor::Far, Stretch::Follow, Stretch::Follow});
   Resizer.SetStrategy(c_.animals, {Anchor::Far, Anchor::Proportional, Stretch::Follow, Stretch::Follow});
-  Resizer.SetStrategy(window().control("?FUZZYGROUP"),
+  Resizer.SetStrategy(window().control(Use("?FUZZYGROUP")),
                       {Anchor::Nearest, Anchor::Nearest, Stretch::Fixed, Stretch::Fixed});
   AddItem(Resizer);
 }
@@ -273,7 +276,7 @@ ui::ProcedureResponse RegisterWindow::Run(int number, ui::ProcedureRequest reque
 
 void BrowseForma_1() {
   ui::Window window(layouts::kBrowseForma1);
-  window.bind(window.control("?KOL_FORM"), ui::Var::of(data::KOL_FORM));
+  window.bind(window.control(Use("?KOL_FORM")), ui::Var::of(data::KOL_FORM));
   RegisterWindow registerWindow(window);
   threads::ThreadContext::current().GlobalResponse = registerWindow.Run();
 }

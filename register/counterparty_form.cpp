@@ -2,6 +2,7 @@
 
 #include "data/thread_data.h"
 #include "layouts/counterparty_form.h"
+#include "platform/ui/use_name.h"
 #include "procedures/record_form.h"
 
 namespace reg {
@@ -13,12 +14,16 @@ using procedures::runRecordForm;
 
 namespace {
 
-constexpr FormEntry kEntries[] = {{"?KAG:ID", 1}, {"?KAG:NAME", 2}};
+using Use = ui::UseIn<layouts::counterparty_form::kControls>;
+
+constexpr FormEntry kEntries[] = {{Use("?KAG:ID"), 1}, {Use("?KAG:NAME"), 2}};
 
 const FormSetup kSetup{
     .name = "UpdateAgent",
     .layout = &layouts::kUpdateAgent,
-    .firstField = "?KAG:ID:PROMPT",
+    .firstField = Use("?KAG:ID:PROMPT"),
+    .okButton = Use("?OK"),
+    .cancelButton = Use("?CANCEL"),
     .entries = kEntries,
     .actions = {.change = ui::ChangeMode::Close, .cancel = ui::CancelMode::Ask, .del = ui::DeleteMode::AtOnce},
     .resizeStrategy = ui::AppStrategy::Surface,

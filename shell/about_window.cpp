@@ -6,6 +6,7 @@
 #include "layouts/about_window.h"
 #include "platform/threads/thread_context.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/use_name.h"
 #include "procedures/procedure_window.h"
 
 namespace shell {
@@ -13,6 +14,8 @@ namespace shell {
 using procedures::ProcedureWindow;
 
 namespace {
+
+using Use = ui::UseIn<layouts::about_window::kControls>;
 
 constexpr int kClosingKeys[] = {ui::key::MouseLeft, ui::key::MouseLeft2, ui::key::MouseRight};
 
@@ -47,7 +50,7 @@ void Zast() {
   ui::Window window(layouts::kZast);
   // A card without a title bar, as it was designed.
   window.host()->setWindowFlag(Qt::FramelessWindowHint);
-  window.bind(window.control("?STRING11:2"), ui::Var::of(data::Z1));
+  window.bind(window.control(Use("?STRING11:2")), ui::Var::of(data::Z1));
   AboutWindow about(window);
   threads::ThreadContext::current().GlobalResponse = about.Run();
 }

@@ -9,6 +9,7 @@
 #include "platform/threads/thread_context.h"
 #include "platform/ui/tips.h"
 #include "platform/ui/toolbar.h"
+#include "platform/ui/use_name.h"
 #include "procedures/procedure_start.h"
 #include "procedures/procedure_window.h"
 #include "shell/printer_setup.h"
@@ -20,9 +21,11 @@ using procedures::startProcedure;
 
 namespace {
 
+using Use = ui::UseIn<layouts::main_frame::kControls>;
+
 // A control of the frame and the procedure it starts on a new thread.
 struct Start {
-  const char* control;
+  Use control;
   const char* procedure;
 };
 // Menu items start theirs before the parent's TakeAccepted, toolbar buttons after it.
@@ -39,7 +42,7 @@ constexpr Start kButtonStarts[] = {
 
 // A control of the frame and the help topic it shows.
 struct HelpCommand {
-  const char* control;
+  Use control;
   const char* topic;
 };
 constexpr HelpCommand kHelpCommands[] = {
@@ -80,7 +83,7 @@ class FrameWindow final : public ProcedureWindow {
       for (const HelpCommand& h : kHelpCommands)
         if (field() == window().control(h.control)) Frame.OHH->HelpCommand(QString::fromUtf8(h.topic));
     const services::Level result = ProcedureWindow::TakeFieldEvent();
-    if (field() == window().control("?SORT")) {
+    if (field() == window().control(Use("?SORT"))) {
       const bool on = data::SORT == 1;
       window().setText(field(),
                        QString::fromUtf8(on ? "включить подсказки [включены]" : "включить подсказки [отключены]"));
@@ -94,7 +97,7 @@ class FrameWindow final : public ProcedureWindow {
     // A record or navigation button acts on the active window, on that window's thread.
     if (ui::forwardToolbarButton(window(), control)) return services::Handled;
     start(kMenuStarts, control);
-    if (control == window().control("?PRINTSETUP")) printerSetup(window().host());
+    if (control == window().control(Use("?PRINTSETUP"))) printerSetup(window().host());
     const services::Level result = ProcedureWindow::TakeAccepted();
     start(kButtonStarts, control);
     return result;
@@ -111,9 +114,9 @@ class FrameWindow final : public ProcedureWindow {
 
 void Main() {
   ui::Window window(layouts::kMainFrame);
-  window.bind(window.control("?SORT"), ui::Var::of(data::SORT));
-  window.bind(window.control("?BLANK"), ui::Var::of(data::BLANK));
-  window.bind(window.control("?WP"), ui::Var::of(data::WP));
+  window.bind(window.control(Use("?SORT")), ui::Var::of(data::SORT));
+  window.bind(window.control(Use("?BLANK")), ui::Var::of(data::BLANK));
+  window.bind(window.control(Use("?WP")), ui::Var::of(data::WP));
   ui::WindowResizeClass resizer;
   FrameWindow frame(window, resizer);
   threads::ThreadContext::current().GlobalResponse = frame.Run();

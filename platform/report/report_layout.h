@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "platform/ui/window_layout.h"
 
@@ -60,6 +61,17 @@ struct BandLayout {
   ui::FontLayout font{};
   std::span<const ReportControl> controls = {};
 };
+
+// Whether one of the bands or one of their controls has the use name, written as in the
+// table (for the names the code checks when it compiles, ui/use_name.h).
+constexpr bool hasUse(std::span<const BandLayout> bands, std::string_view use) {
+  for (const BandLayout& band : bands) {
+    if (use == band.use) return true;
+    for (const ReportControl& c : band.controls)
+      if (use == c.use) return true;
+  }
+  return false;
+}
 
 inline constexpr int kPaperA4 = 9;
 

@@ -6,6 +6,7 @@
 
 #include "platform/files/file_error.h"
 #include "platform/report/printer.h"
+#include "platform/report/progress_controls.h"
 #include "platform/ui/window.h"
 
 namespace report {
@@ -15,7 +16,7 @@ using services::Failed;
 
 namespace {
 constexpr int kTimerHundredths = 10;
-constexpr const char* kThermometer = "?PROGRESS:THERMOMETER";
+using progress::kThermometer;
 }
 
 ReportManager::ReportManager(ui::Window& progress, ReportSettings settings)
@@ -49,7 +50,7 @@ void ReportManager::stateRestored() {
   ui::Window& w = window();
   w.setTimer(kTimerHundredths);
   files::RelationManager& primary = *settings_.primary;
-  const int percentText = w.control("?PROGRESS:PCTTEXT");
+  const int percentText = w.control(progress::kPercentText);
   if (settings_.realStep) {
     settings_.realStep->Init(settings_.stepControls);
     process_->Init(primary, w, percentText, Thermometer, *settings_.realStep, settings_.valueField);
@@ -62,9 +63,9 @@ void ReportManager::stateRestored() {
   process_->AddSortOrder(settings_.key);
   if (*settings_.order) process_->AppendOrder(settings_.order);
   process_->SetFilter(settings_.filter);
-  cancel_ = w.control("?PROGRESS:CANCEL");
+  cancel_ = w.control(progress::kCancel);
   AddItem(cancel_, ui::RequestCancelled);
-  w.setText(w.control("?PROGRESS:USERSTRING"), QString());
+  w.setText(w.control(progress::kUserString), QString());
   primary.SetQuickScan(true, 1);
   SkipPreview = 0;
   Zoom = 100;

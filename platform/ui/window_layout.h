@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace ui {
 
@@ -118,6 +119,14 @@ struct ControlLayout {
   StdAction std = StdAction::None;
   const char* value = "";  // a radio button's value; a check box's true value
 };
+
+// Whether one of the controls has the use name, written as in the table (for the
+// names the code checks when it compiles, use_name.h).
+constexpr bool hasUse(std::span<const ControlLayout> controls, std::string_view use) {
+  for (const ControlLayout& c : controls)
+    if (use == c.use) return true;
+  return false;
+}
 
 enum class WindowKind : std::uint8_t { AppFrame, MdiChild, Plain };
 

@@ -1,34 +1,34 @@
+#pragma once
 // The front of the blank, from the issuing authority's header to the laboratory line:
 // each entry where its text is printed, between the captions printed on the blank.
 
 #include "layouts/certificate_form_parts.h"
 
-namespace layouts::forma1 {
+namespace layouts::forma1::front {
 
-namespace {
+inline constexpr const char* T = kFrontTab;
 
-constexpr const char* T = kFrontTab;
-
-constexpr const char* kAuthorityTip = "[Наименование уполномоченного органа]";
-constexpr const char* kRecipientTip =
+inline constexpr const char* kAuthorityTip = "[Наименование уполномоченного органа]";
+inline constexpr const char* kRecipientTip =
     "Кому выдан сертификат: полное наименование юридического лица или Ф. И. О. физического лица "
     "[в родительном падеже]";
-constexpr const char* kSpeciesTip =
+inline constexpr const char* kSpeciesTip =
     "Вид животных (в родительном падеже) или биологических объектов, подлежащих отправке";
-constexpr const char* kQuantityTip = "Количество животных: голов (мест, штук), цифрами и прописью";
-constexpr const char* kSenderTip =
+inline constexpr const char* kQuantityTip = "Количество животных: голов (мест, штук), цифрами и прописью";
+inline constexpr const char* kSenderTip =
     "Наименование организации-отправителя и её полный адрес: населённый пункт, улица, номер дома, район, "
     "область, край, автономное образование или республика в составе Таможенного союза";
-constexpr const char* kExportTip =
+inline constexpr const char* kExportTip =
     "При отправке на экспорт: благополучие хозяйства и местности по болезням животных согласно Единым "
     "ветеринарным (ветеринарно-санитарным) требованиям Таможенного союза и срок благополучия (мес., лет)";
-constexpr const char* kTerritoryTip =
+inline constexpr const char* kTerritoryTip =
     "Сколько животные находились на таможенной территории Таможенного союза: с рождения или не менее "
     "6 месяцев (нужное подчеркнуть), либо число месяцев";
-constexpr const char* kQuarantineTip = "Место карантинирования животных перед отправкой и количество дней карантина";
-constexpr const char* kLaboratoryTip = "Наименование лаборатории, в которой исследованы пробы от животных";
+inline constexpr const char* kQuarantineTip = "Место карантинирования животных перед отправкой и количество дней карантина";
+inline constexpr const char* kLaboratoryTip = "Наименование лаборатории, в которой исследованы пробы от животных";
 
-constexpr ControlLayout kFrontLines[] = {
+// The lines of the front from the header to the laboratory, in the order of the blank.
+inline constexpr ControlLayout kFrontLines[] = {
     // Header of the issuing authority; the group's caption becomes the print-font preview.
     {.kind = ControlKind::Group, .use = "?GROUP3", .at = {46, 63, 251, 61}, .text = "Шапка формы №1", .parent = T,
      .font = kServiceCaptionFont, .flags = flag::Boxed},
@@ -128,16 +128,12 @@ constexpr ControlLayout kFrontLines[] = {
     line(T, "и были получены следующие результаты.", 112, 476),
 };
 
-constexpr ControlLayout kTestTableHeads[] = {
+// The heads of the laboratory test table.
+inline constexpr ControlLayout kTestTableHeads[] = {
     note(T, "Наименование болезни", 54, 490, 108),
     note(T, "Дата исследования", 164, 490, 84),
     note(T, "Метод исследования", 249, 490, 103),
     note(T, "Результат исследования", 355, 490, 109),
 };
 
-}  // namespace
-
-std::span<const ControlLayout> frontLines() { return kFrontLines; }
-std::span<const ControlLayout> testTableHeads() { return kTestTableHeads; }
-
-}  // namespace layouts::forma1
+}  // namespace layouts::forma1::front

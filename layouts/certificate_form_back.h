@@ -1,28 +1,28 @@
+#pragma once
 // The back of the blank after the immunisation and treatment rows: destination, the
 // accompanying document, purpose, transport, route, special marks and signatures.
 
 #include "layouts/certificate_form_parts.h"
 
-namespace layouts::forma1 {
+namespace layouts::forma1::back {
 
-namespace {
+inline constexpr const char* T = kBackTab;
 
-constexpr const char* T = kBackTab;
-
-constexpr const char* kDestinationTip = "Пункт назначения и получатель животных";
-constexpr const char* kDocumentTip =
+inline constexpr const char* kDestinationTip = "Пункт назначения и получатель животных";
+inline constexpr const char* kDocumentTip =
     "Сопроводительный документ (спецификация, гуртовая ведомость, накладная): его номер и дата";
-constexpr const char* kPurposeTip = "Цель отправки животных: откорм, разведение, продажа, убой и т. д.";
-constexpr const char* kTransportTip =
+inline constexpr const char* kPurposeTip = "Цель отправки животных: откорм, разведение, продажа, убой и т. д.";
+inline constexpr const char* kTransportTip =
     "Вид транспорта (железнодорожный, водный, автомобильный, воздушный) и номер автомобиля, вагона, "
     "название судна, номер рейса";
-constexpr const char* kRouteTip = "Основные пункты маршрута следования";
-constexpr const char* kSpecialMarksTip =
+inline constexpr const char* kRouteTip = "Основные пункты маршрута следования";
+inline constexpr const char* kSpecialMarksTip =
     "Особые отметки: отправка животных, переболевших особо опасными болезнями, перевозка на особых условиях "
     "и по специальному разрешению (кем оно дано, номер и дата); отметки об осмотре при погрузке, выгрузке и в "
     "пути следования";
 
-constexpr ControlLayout kBackLines[] = {
+// The lines of the back after the immunisation and treatment rows.
+inline constexpr ControlLayout kBackLines[] = {
     line(T, "Упаковочный материал и сопровождающие грузы происходят непосредственно из хозяйства-", 60, 234),
     line(T, "поставщика и не контаминированы возбудителями инфекционных болезней.", 60, 245),
 
@@ -84,8 +84,4 @@ constexpr ControlLayout kBackLines[] = {
     note(T, "(фамилия, инициалы)", 278, 574, 214),
 };
 
-}  // namespace
-
-std::span<const ControlLayout> backLines() { return kBackLines; }
-
-}  // namespace layouts::forma1
+}  // namespace layouts::forma1::back
