@@ -43,7 +43,11 @@ class KeyQueue final : public QObject {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto* window = qobject_cast<QWindow*>(watched);
     if (!window || delivering_ || !event->spontaneous() || QApplication::activePopupWidget()) return false;
-    if (held_.empty() && mayGoOn()) return false;
+    // A window already hidden may still have the keyboard in the window system: a
+    // dialog answered with the mouse keeps it until the window manager hands it on, and
+    // what is typed meanwhile goes where the keyboard goes next.
+    if (held_.empty() && window->isVisible() && mayGoOn()) return false;
+    if (held_.empty()) heldSince_.start();
     held_.push_back({window, std::unique_ptr<QEvent>(event->clone())});
     timer_.start();
     return true;
@@ -68,15 +72,25 @@ class KeyQueue final : public QObject {
     return true;
   }
 
+  // The window a waiting key goes to: the one with the focus now, else the one it was
+  // typed into; none while neither is on the screen.
+  static QWindow* receiver(const Held& key) {
+    if (QWindow* focused = QGuiApplication::focusWindow(); focused && focused->isVisible()) return focused;
+    if (key.window && key.window->isVisible()) return key.window;
+    return nullptr;
+  }
+
   // Hands the waiting keys one by one to the window that has the focus now, as long as
-  // the program keeps up: a key that sets it to work holds the keys after it back.
+  // the program keeps up: a key that sets it to work holds the keys after it back. While
+  // no window on the screen has the keyboard, they wait a short time for one; then a key
+  // typed into a window gone since is dropped, with none to take it.
   void deliver() {
     while (!held_.empty() && mayGoOn()) {
+      QWindow* to = receiver(held_.front());
+      if (!to && !heldSince_.hasExpired(kActivationLimitMs)) return;
       Held key = std::move(held_.front());
       held_.pop_front();
-      QWindow* to = QGuiApplication::focusWindow();
-      if (!to) to = key.window;
-      if (!to) continue;  // typed into a window long gone, with none to take it now
+      if (!to) continue;
       delivering_ = true;
       QCoreApplication::sendEvent(to, key.key.get());
       delivering_ = false;
@@ -88,6 +102,7 @@ class KeyQueue final : public QObject {
   QTimer timer_;
   QPointer<QWidget> awaited_;
   QElapsedTimer awaitedSince_;
+  QElapsedTimer heldSince_;  // since the first of the waiting keys came
   bool delivering_ = false;
   int holds_ = 0;  // Hold objects alive
 };

@@ -90,11 +90,16 @@ inline bool xdotool(const QStringList& arguments) {
   return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
 }
 
-// A click at a point of a widget (its middle by default), where the X server has it on
-// the screen.
+// A click at a point of a widget (its middle by default). The point is given in the
+// widget's top-level window, which the X server places where the window manager has put
+// it: Qt learns where that is only when it next handles its events, so a window just
+// shown may still be elsewhere in Qt's view. The server moves the pointer before it
+// presses the button, in the order asked (xdotool's --sync would wait for ever where the
+// pointer is there already).
 inline bool clickAt(const QWidget* widget, QPoint point = QPoint(-1, -1)) {
-  const QPoint at = widget->mapToGlobal(point.x() < 0 ? widget->rect().center() : point);
-  return xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+  const QPoint at = widget->mapTo(widget->window(), point.x() < 0 ? widget->rect().center() : point);
+  return xdotool({"mousemove", "--window", QString::number(xWindowOf(widget)), QString::number(at.x()),
+                  QString::number(at.y()), "click", "1"});
 }
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
+#include <source_location>
 
 #include "platform/ui/type_ahead.h"
 #include "tests/scenario/program_fixture.h"
@@ -28,9 +29,12 @@ inline void typeAtOnce(const QString& text) {
   for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, to, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
-// Waits until the program has taken every key typed and `done` holds.
-inline bool keysTaken(const std::function<bool()>& done, int ms = 5000) {
-  const bool taken = waitFor([&] { return !ui::type_ahead::waiting() && done(); }, ms);
+// Waits until the program has taken every key typed and `done` holds; running out
+// fails the test at the line that waited.
+inline bool keysTaken(const std::function<bool()>& done, int ms = 5000,
+                      std::source_location where = std::source_location::current()) {
+  const bool taken = waitFor([&] { return !ui::type_ahead::waiting() && done(); },
+                             "every key typed to be taken and the condition written here", ms, where);
   settle();
   return taken;
 }

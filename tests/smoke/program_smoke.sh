@@ -18,29 +18,16 @@ second="Second Smoke Ltd"
 source "${0%/*}/../support/x_session.sh" || exit 1
 [ -x "$program" ] || fail "no program at $program"
 program=$(realpath "$program")
-x_session_start
+x_session_start sqlite3
+x_session_program "$program"
+cd "$x_session_data" || fail "no data folder"
 
-mkdir -p "$x_session_work/data"
-cd "$x_session_work/data" || fail "no data folder"
-x_session_log="$x_session_work/program.log"
-QT_QPA_PLATFORM=xcb "$program" >"$x_session_log" 2>&1 &
-program_pid=$!
-x_session_pids+=("$program_pid")
-alive() { kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(tail -n 5 "$x_session_log")"; }
-
-frame=""
-find_frame() {
-  alive
-  frame=$(xdotool search --name "^Таможенный союз. Telvarin$" | head -n1)
-  [ -n "$frame" ]
-}
-await 60 "the frame to show on $DISPLAY" find_frame
 active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ]; }
 # The window found first may be replaced while the program starts under load: look again
 # on every try.
-activate() { find_frame && xdotool windowactivate "$frame" 2>/dev/null; active; }
+activate() { x_session_frame_shown && xdotool windowactivate "$frame" 2>/dev/null; active; }
 await 40 "the frame to become the active window" activate
-alive
+x_session_alive
 
 # The menu by keys: Alt to the menu bar, to its third menu, open it, its first item.
 # The register opens its data files as it opens. A menu that was not yet ready for
@@ -50,11 +37,11 @@ open_register() {
   within 10 test -e KAGENT.DAT
 }
 if ! open_register; then
-  alive
+  x_session_alive
   xdotool key --delay 200 Escape Escape Escape
   open_register || fail "waited for the register to open its files (KAGENT.DAT)"
 fi
-alive
+x_session_alive
 
 names() { sqlite3 KAGENT.DAT "SELECT NAME FROM records ORDER BY ID" 2>/dev/null | paste -sd "|"; }
 stored() { [ "$(names)" = "$1" ]; }
@@ -66,15 +53,17 @@ xdotool key Insert
 xdotool type --delay 20 "$first"
 xdotool key Return
 within 20 stored "$first" || fail "waited 20 s for \"$first\" to be stored; the file holds \"$(names)\""
-alive
+x_session_alive
 
 # The second: Tab twice to "Отменить" and Enter; the question comes up.
 xdotool key Insert
 xdotool type --delay 20 "$second"
 xdotool key Tab Tab Return
 box=""
-find_box() { box=$(xdotool search --name "^Changes will be lost!$" | head -n1); [ -n "$box" ]; }
+find_box() { box=$(x_window_named "Changes will be lost!"); }
 await 20 "the question \"Changes will be lost!\"" find_box
+box_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ]; }
+await 10 "the question to be the active window" box_active
 xprop -id "$box" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$frame")" ||
   fail "the question is not owned by the frame: $(xprop -id "$box" WM_TRANSIENT_FOR)"
 box_above_frame() {
@@ -82,25 +71,23 @@ box_above_frame() {
   order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//' | tr -d ' ' | tr ',' '\n' | xargs -n1 printf '%d\n')
   [ "$(grep -n -x "$box" <<<"$order" | cut -d: -f1)" -gt "$(grep -n -x "$frame" <<<"$order" | cut -d: -f1)" ]
 }
-box_above_frame || fail "the question is stacked under the frame"
-box_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ]; }
-await 10 "the question to be the active window" box_active
+await 10 "the question to be stacked above the frame" box_above_frame
 # "Нет" by Escape: the form stays, the keyboard back on the name; Tab to "Сохранить",
 # Enter there saves.
 xdotool key Escape
-box_gone() { ! xdotool search --name "^Changes will be lost!$" >/dev/null; }
+box_gone() { ! x_window_named "Changes will be lost!"; }
 await 10 "the question to go" box_gone
 xdotool key Tab Return
 within 20 stored "$first|$second" ||
   fail "waited 20 s for \"$second\" to be stored too; the file holds \"$(names)\""
-alive
+x_session_alive
 
 # Leave the program: File, Exit.
 xdotool key --delay 150 alt Down Up Return
-await 20 "the program to end on Выход" bash -c "! kill -0 $program_pid 2>/dev/null"
-wait "$program_pid"
+ended() { ! kill -0 "$x_session_program_pid" 2>/dev/null; }
+await 20 "the program to end on Выход" ended
+wait "$x_session_program_pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-ini="$XDG_CONFIG_HOME/Kestrow/Kestrow.INI"
-grep -q "^\[BrowseForma_1\]" "$ini" || fail "the register's place was not stored at exit in $ini"
+grep -q "^\[BrowseForma_1\]" "$x_session_ini" || fail "the register's place was not stored at exit in $x_session_ini"
 echo "smoke test passed: \"$first\" and \"$second\" stored, a question answered, program ended cleanly"

@@ -16,11 +16,17 @@ inline QDialog* openPicker(const QString& title) {
   return nullptr;
 }
 
+// The picker's button `text` ("OK", "Отмена"), if it has one.
+inline QPushButton* pickerButton(QDialog* picker, const QString& text) {
+  for (QPushButton* b : picker->findChildren<QPushButton*>())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
 // Chooses `date` in the open picker and presses its OK button.
 inline void choose(QDialog* picker, QDate date) {
   picker->findChild<QCalendarWidget*>()->setSelectedDate(date);
-  for (QPushButton* b : picker->findChildren<QPushButton*>())
-    if (b->text() == "OK") b->click();
+  if (QPushButton* ok = pickerButton(picker, "OK")) ok->click();
 }
 
 }  // namespace testing_support

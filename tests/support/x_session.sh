@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
 # An X session of its own for the tests that need a real window manager: Xvfb on a free
 # display, openbox on it, and a home, settings and runtime folder of the session's own,
-# all taken down when the script ends.
+# all taken down when the script ends. Every such test stands on it: the desktop tests
+# run in it, the smoke test and the window manager check source it.
 #
 #   x_session.sh COMMAND...   runs COMMAND in a session (QT_QPA_PLATFORM=xcb), with its
 #                             exit status
-#   source x_session.sh       gives a test script x_session_start, await and fail
+#   source x_session.sh       gives a test script x_session_start, the program's start
+#                             and end (x_session_program, x_session_end_program),
+#                             x_window_named, await, within and fail
 #
 # Exit status 77 (skipped) only when Xvfb is not installed; any other missing tool fails.
 
 x_session_pids=()
 x_session_work=""
+x_session_log=""
+x_session_program_pid=""
+x_session_programs=0
+frame_title="Таможенный союз. Telvarin"
+# Where fail writes, also from a command whose output a wait discards.
+exec {x_session_stderr}>&2
 
 # fail MESSAGE: ends the test, saying why, with the log of the program under test if any.
 fail() {
-  echo "FAILED: $*" >&2
-  if [ -n "${x_session_log:-}" ] && [ -s "$x_session_log" ]; then sed "s/^/  program: /" "$x_session_log" >&2; fi
+  echo "FAILED: $*" >&"$x_session_stderr"
+  if [ -n "$x_session_log" ] && [ -s "$x_session_log" ]; then sed "s/^/  program: /" "$x_session_log" >&"$x_session_stderr"; fi
   exit 1
 }
 
@@ -39,6 +48,7 @@ await() {
 
 x_session_stop() {
   local pid
+  x_session_end_program
   for pid in "${x_session_pids[@]}"; do kill "$pid" 2>/dev/null; done
   for pid in "${x_session_pids[@]}"; do wait "$pid" 2>/dev/null; done
   [ -n "$x_session_work" ] && rm -rf "$x_session_work"
@@ -46,12 +56,13 @@ x_session_stop() {
 
 x_session_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
-# x_session_start: starts the session in a new temporary folder ($x_session_work) and
-# exports DISPLAY, HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR for it.
+# x_session_start [TOOL...]: starts the session in a new temporary folder ($x_session_work)
+# and exports DISPLAY, HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR for it. The TOOLs are
+# what the caller needs beside openbox, xdotool and xprop.
 x_session_start() {
   command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
   local tool
-  for tool in openbox xdotool xprop sqlite3; do
+  for tool in openbox xdotool xprop "$@"; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
   done
   x_session_work=$(mktemp -d)
@@ -66,6 +77,48 @@ x_session_start() {
   openbox >"$x_session_work/openbox.log" 2>&1 &
   x_session_pids+=($!)
   await 10 "openbox to manage the screen" x_session_wm_ready
+}
+
+# x_window_named TITLE: prints the id of a window titled exactly TITLE; false when none.
+x_window_named() {
+  local id
+  id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1)
+  [ -n "$id" ] && echo "$id"
+}
+
+# x_session_alive: fails when the program under test has ended.
+x_session_alive() {
+  kill -0 "$x_session_program_pid" 2>/dev/null || fail "the program ended: $(tail -n 5 "$x_session_log")"
+}
+
+x_session_frame_shown() {
+  x_session_alive
+  frame=$(x_window_named "$frame_title")
+}
+
+# x_session_program PROGRAM [INI-TEXT]: starts PROGRAM as a user starts it, in a fresh
+# data folder ($x_session_data, its current directory) with a profile of its own whose
+# Kestrow.INI ($x_session_ini) holds INI-TEXT when given; waits for its frame ($frame).
+x_session_program() {
+  local program=$1 run="$x_session_work/program.$((++x_session_programs))"
+  x_session_data="$run/data"
+  x_session_ini="$run/config/Kestrow/Kestrow.INI"
+  x_session_log="$run/program.log"
+  mkdir -p "$x_session_data" "$run/home" "${x_session_ini%/*}"
+  [ -n "${2:-}" ] && printf '%s\n' "$2" >"$x_session_ini"
+  (cd "$x_session_data" && HOME="$run/home" XDG_CONFIG_HOME="$run/config" QT_QPA_PLATFORM=xcb \
+    exec "$program" >"$x_session_log" 2>&1) &
+  x_session_program_pid=$!
+  frame=""
+  await 60 "the frame to show on $DISPLAY" x_session_frame_shown
+}
+
+# x_session_end_program: ends the program under test, if one runs.
+x_session_end_program() {
+  [ -n "$x_session_program_pid" ] || return 0
+  kill "$x_session_program_pid" 2>/dev/null
+  wait "$x_session_program_pid" 2>/dev/null
+  x_session_program_pid=""
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
