@@ -1,11 +1,11 @@
 #include "platform/ui/message_box.h"
 
+#include <QEvent>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
+#include <QWindow>
 #include <array>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -26,43 +26,60 @@ constexpr std::array<std::pair<Button, QMessageBox::StandardButton>, 4> kButtons
     {services::CancelButton, QMessageBox::Cancel},
 }};
 
+// Keeps a box on the screen once answered, until its modal wait takes it down: Qt closes
+// a message box, and with it its window, as soon as a button is clicked. A close from
+// the window's close box answers as Escape does, with the escape button.
+class KeptOpen final : public QObject {
+ public:
+  explicit KeptOpen(QMessageBox& box) : box_(box) {
+    box.winId();
+    box.windowHandle()->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Close) return false;
+    event->ignore();
+    if (QAbstractButton* escape = box_.escapeButton(); escape && !box_.clickedButton()) escape->click();
+    return true;
+  }
+
+ private:
+  QMessageBox& box_;
+};
+
 Button showBox(const services::MessageRequest& request) {
   // A top-level box, modal for the asking thread's windows only: a box of one register
   // never blocks another register or the frame.
-  auto* box = new QMessageBox;
-  box->setWindowModality(Qt::NonModal);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowTitle(QString::fromUtf8(request.caption));
+  QMessageBox box;
+  box.setWindowModality(Qt::NonModal);
+  box.setWindowTitle(QString::fromUtf8(request.caption));
   QStringList lines;
   for (const std::string& line : request.lines) lines << QString::fromUtf8(line);
-  box->setText(lines.join(QLatin1Char('\n')));
-  box->setIcon(request.icon == services::Icon::Question      ? QMessageBox::Question
-               : request.icon == services::Icon::Exclamation ? QMessageBox::Warning
-                                                             : QMessageBox::NoIcon);
+  box.setText(lines.join(QLatin1Char('\n')));
+  box.setIcon(request.icon == services::Icon::Question      ? QMessageBox::Question
+              : request.icon == services::Icon::Exclamation ? QMessageBox::Warning
+                                                            : QMessageBox::NoIcon);
   const services::Buttons buttons = request.buttons.empty() ? services::Ok : request.buttons;
-  auto answer = std::make_shared<std::optional<Button>>();
+  std::optional<Button> answer;
   QAbstractButton* escape = nullptr;
   for (const auto& [button, standard] : kButtons) {
     if (!buttons.has(button)) continue;
-    QPushButton* b = box->addButton(standard);
-    QObject::connect(b, &QAbstractButton::clicked, box, [answer, button = button] {
-      if (!*answer) *answer = button;
+    QPushButton* b = box.addButton(standard);
+    QObject::connect(b, &QAbstractButton::clicked, &box, [&answer, button = button] {
+      if (!answer) answer = button;
     });
-    if (button == request.defaultButton) box->setDefaultButton(b);
+    if (button == request.defaultButton) box.setDefaultButton(b);
     if (button == services::CancelButton || (button == services::No && !buttons.has(services::CancelButton)) ||
         (button == services::Ok && buttons == services::Ok))
       escape = b;
   }
-  if (escape) box->setEscapeButton(escape);
-  // A box that goes away unanswered (its window closed) answers its default button.
-  QObject::connect(box, &QObject::destroyed, [answer, fallback = request.defaultButton] {
-    if (!*answer) *answer = fallback;
-  });
+  box.setEscapeButton(escape);
+  const KeptOpen keptOpen(box);
   {
-    const ThreadModal modal(*box);
-    threads::waitUntil([answer] { return answer->has_value(); });
+    const ThreadModal modal(box);
+    threads::waitUntil([&answer] { return answer.has_value(); });
   }
-  return **answer;
+  return *answer;
 }
 
 }  // namespace

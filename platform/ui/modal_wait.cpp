@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <optional>
 
 #include "platform/threads/program_thread.h"
 #include "platform/ui/type_ahead.h"
@@ -29,18 +30,22 @@ Window* ownerOfDialogs() {
   return owner;
 }
 
-// Lets the window manager make `window` the active window again, waiting a short time
+// How long a dialog stays on the screen for its owner to become active, and how long
+// the owner is waited for at most.
+constexpr int kWhileShownMs = 300;
+constexpr int kActivationLimitMs = 1500;
+
+// Lets the window manager make `window` the active window again, waiting `limitMs`
 // at most (it may keep the focus elsewhere). Only an active window takes the keyboard
 // where the program puts it: a child of the frame would otherwise hand it, once
 // activated, to the control it had before.
-void waitUntilActive(QWidget* window) {
-  constexpr int kLimitMs = 1500;
+void waitUntilActive(QWidget* window, int limitMs) {
   const QPointer<QWidget> top(window);
   QElapsedTimer clock;
   clock.start();
   QTimer tick;  // looks again while nothing else happens
   tick.start(10);
-  threads::waitUntil([&] { return !top || QApplication::activeWindow() == top || clock.hasExpired(kLimitMs); });
+  threads::waitUntil([&] { return !top || QApplication::activeWindow() == top || clock.hasExpired(limitMs); });
 }
 
 }  // namespace
@@ -74,14 +79,23 @@ ThreadModal::ThreadModal(QWidget& dialog) : dialog_(&dialog) {
 }
 
 ThreadModal::~ThreadModal() {
-  if (dialog_) dialog_->hide();
   for (int number : blocked_)
     if (Window* w = Window::find(number)) w->host()->setEnabled(true);
   Window* owner = Window::find(owner_);
+  std::optional<type_ahead::Hold> keys;  // until the keyboard is back where it was
+  if (owner) {
+    keys.emplace();
+    owner->activate();
+    // A window manager may keep the keyboard with a dialog while it is on the screen:
+    // after a short wait the dialog goes, and the owner is asked again.
+    waitUntilActive(owner->host()->window(), kWhileShownMs);
+  }
+  if (dialog_) dialog_->hide();
   if (!owner) return;
-  const type_ahead::Hold keys;  // until the keyboard is back where it was
-  owner->activate();
-  waitUntilActive(owner->host()->window());
+  if (QApplication::activeWindow() != owner->host()->window()) {
+    owner->activate();
+    waitUntilActive(owner->host()->window(), kActivationLimitMs);
+  }
   if (!focus_ || !focus_->isEnabled()) return;
   focus_->setFocus(Qt::ActiveWindowFocusReason);
   // Shown anew while the dialog was up, the line keeps the cursor where it was.

@@ -9,7 +9,9 @@
 // else the user clicks in the program. Other threads' windows and Qt go on, so two
 // threads each with a dialog open never block each other, and no QDialog::exec or
 // nested event loop runs. When the dialog goes, its owner is the active window again,
-// with the keyboard where it was.
+// with the keyboard where it was. The dialog stays up until then: gone first, it would
+// leave the window system's keyboard with no window of the program for a moment, and
+// keys typed in that moment would be lost.
 
 #include <QDialog>
 #include <QPointer>
@@ -26,7 +28,8 @@ class ThreadModal {
  public:
   // Shows `dialog`, a top-level widget. Must be called on a program thread.
   explicit ThreadModal(QWidget& dialog);
-  // Hides the dialog; the thread's windows take input again.
+  // The thread's windows take input again; the dialog is hidden once its owner is the
+  // active window, so that the keyboard passes from the one straight to the other.
   ~ThreadModal();
   ThreadModal(const ThreadModal&) = delete;
   ThreadModal& operator=(const ThreadModal&) = delete;

@@ -47,7 +47,6 @@ class KeyQueue final : public QObject {
     // dialog answered with the mouse keeps it until the window manager hands it on, and
     // what is typed meanwhile goes where the keyboard goes next.
     if (held_.empty() && window->isVisible() && mayGoOn()) return false;
-    if (held_.empty()) heldSince_.start();
     held_.push_back({window, std::unique_ptr<QEvent>(event->clone())});
     timer_.start();
     return true;
@@ -82,12 +81,18 @@ class KeyQueue final : public QObject {
 
   // Hands the waiting keys one by one to the window that has the focus now, as long as
   // the program keeps up: a key that sets it to work holds the keys after it back. While
-  // no window on the screen has the keyboard, they wait a short time for one; then a key
-  // typed into a window gone since is dropped, with none to take it.
+  // no window on the screen has the keyboard once the program has caught up, they wait a
+  // short time for one; then a key typed into a window gone since is dropped, with none
+  // to take it.
   void deliver() {
     while (!held_.empty() && mayGoOn()) {
       QWindow* to = receiver(held_.front());
-      if (!to && !heldSince_.hasExpired(kActivationLimitMs)) return;
+      if (to) {
+        noReceiverSince_.invalidate();
+      } else {
+        if (!noReceiverSince_.isValid()) noReceiverSince_.start();
+        if (!noReceiverSince_.hasExpired(kActivationLimitMs)) return;
+      }
       Held key = std::move(held_.front());
       held_.pop_front();
       if (!to) continue;
@@ -95,14 +100,16 @@ class KeyQueue final : public QObject {
       QCoreApplication::sendEvent(to, key.key.get());
       delivering_ = false;
     }
-    if (held_.empty()) timer_.stop();
+    if (!held_.empty()) return;
+    timer_.stop();
+    noReceiverSince_.invalidate();
   }
 
   std::deque<Held> held_;
   QTimer timer_;
   QPointer<QWidget> awaited_;
   QElapsedTimer awaitedSince_;
-  QElapsedTimer heldSince_;  // since the first of the waiting keys came
+  QElapsedTimer noReceiverSince_;  // since the keys could go on but no window took them
   bool delivering_ = false;
   int holds_ = 0;  // Hold objects alive
 };

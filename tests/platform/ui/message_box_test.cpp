@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <functional>
 
 #include "platform/ui/message_box.h"
 #include "tests/platform/ui/window_fixture.h"
@@ -26,6 +28,25 @@ QMessageBox* boxCaptioned(const QString& caption) {
     if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->windowTitle() == caption) return box;
   return nullptr;
 }
+
+// Calls `hidden` when `widget` is hidden.
+class HideWatch : public QObject {
+ public:
+  HideWatch(QWidget* widget, std::function<void()> hidden) : widget_(widget), hidden_(std::move(hidden)) {
+    widget->installEventFilter(this);
+  }
+  ~HideWatch() override {
+    if (widget_) widget_->removeEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide) hidden_();
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> widget_;
+  std::function<void()> hidden_;
+};
 
 class MessageBoxes : public ::testing::TestWithParam<bool> {
  protected:
@@ -76,6 +97,55 @@ TEST_P(MessageBoxes, TwoThreadsWaitingInBoxesAreAnsweredInEitherOrder) {
 INSTANTIATE_TEST_SUITE_P(Order, MessageBoxes, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& testCase) {
   return std::string(testCase.param ? "FirstAnsweredFirst" : "SecondAnsweredFirst");
 });
+
+// However the box is answered, it stays on the screen until the window it belongs to is
+// the active window again: gone first, it would leave the keyboard with no window of the
+// program, and keys typed then would be lost. The close box answers as Escape does.
+struct Answering {
+  const char* how;
+  std::function<void(QMessageBox*)> answer;
+  services::Button expected;
+};
+
+class AnsweredBoxes : public ::testing::TestWithParam<Answering> {
+ protected:
+  void TearDown() override { services::setMessageDisplay(nullptr); }
+};
+
+TEST_P(AnsweredBoxes, GoOnlyOnceTheirOwnerIsActiveAgain) {
+  installMessageBoxes();
+  onMainThread([&] {
+    services::Button answer = services::NoButton;
+    QWidget* owner = nullptr;
+    threads::start(
+        [&] {
+          Window w(kForm);
+          w.open();
+          owner = w.host()->window();
+          answer = services::showMessage(question("Вопрос"));
+        },
+        25000);
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (box = boxCaptioned(QStringLiteral("Вопрос"))) != nullptr; }, "the box to show"));
+    QWidget* activeWhenHidden = box;
+    bool hidden = false;
+    HideWatch watch(box, [&] {
+      hidden = true;
+      activeWhenHidden = QApplication::activeWindow();
+    });
+    GetParam().answer(box);
+    ASSERT_TRUE(waitFor([&] { return answer != services::NoButton; }, "the box's answer"));
+    EXPECT_EQ(answer, GetParam().expected);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(activeWhenHidden, owner);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, AnsweredBoxes,
+    ::testing::Values(Answering{"ButtonClicked", [](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); }, services::Yes},
+                      Answering{"CloseBox", [](QMessageBox* b) { b->close(); }, services::CancelButton}),
+    [](const ::testing::TestParamInfo<Answering>& testCase) { return std::string(testCase.param.how); });
 
 TEST(ScriptedMessagesTest, AnswersFromItsQueueThenTheDefaultButton) {
   testing_support::ScriptedMessages script;
