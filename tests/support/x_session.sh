@@ -57,7 +57,8 @@ x_session_stop() {
 x_session_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 # x_session_start [TOOL...]: starts the session in a new temporary folder ($x_session_work)
-# and exports DISPLAY, HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR for it. The TOOLs are
+# and exports DISPLAY, HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR for it, and
+# KESTROW_IN_X_SESSION, which tells a test program it runs inside one. The TOOLs are
 # what the caller needs beside openbox, xdotool and xprop.
 x_session_start() {
   command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
@@ -72,6 +73,7 @@ x_session_start() {
   await 10 "Xvfb to take a display ($(cat "$x_session_work/xvfb.log" 2>/dev/null))" test -s "$x_session_work/display"
   export DISPLAY=":$(head -n1 "$x_session_work/display")"
   export HOME="$x_session_work/home" XDG_CONFIG_HOME="$x_session_work/config" XDG_RUNTIME_DIR="$x_session_work/runtime"
+  export KESTROW_IN_X_SESSION=1
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   openbox >"$x_session_work/openbox.log" 2>&1 &
