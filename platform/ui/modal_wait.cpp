@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <optional>
 
 #include "platform/threads/program_thread.h"
 #include "platform/ui/type_ahead.h"
@@ -82,19 +81,20 @@ ThreadModal::~ThreadModal() {
   for (int number : blocked_)
     if (Window* w = Window::find(number)) w->host()->setEnabled(true);
   Window* owner = Window::find(owner_);
-  std::optional<type_ahead::Hold> keys;  // until the keyboard is back where it was
-  if (owner) {
-    keys.emplace();
-    owner->activate();
-    // A window manager may keep the keyboard with a dialog while it is on the screen:
-    // after a short wait the dialog goes, and the owner is asked again.
-    waitUntilActive(owner->host()->window(), kWhileShownMs);
+  if (!owner) {
+    if (dialog_) dialog_->hide();
+    return;
   }
+  const type_ahead::Hold keys;  // until the keyboard is back where it was
+  QWidget* top = owner->host()->window();
+  owner->activate();
+  // A window manager may keep the keyboard with a dialog while it is on the screen:
+  // after a short wait the dialog goes, and the owner is asked again.
+  waitUntilActive(top, kWhileShownMs);
   if (dialog_) dialog_->hide();
-  if (!owner) return;
-  if (QApplication::activeWindow() != owner->host()->window()) {
+  if (QApplication::activeWindow() != top) {
     owner->activate();
-    waitUntilActive(owner->host()->window(), kActivationLimitMs);
+    waitUntilActive(top, kActivationLimitMs);
   }
   if (!focus_ || !focus_->isEnabled()) return;
   focus_->setFocus(Qt::ActiveWindowFocusReason);

@@ -96,9 +96,7 @@ TEST_F(UnderTheWindowManager, APickerClosedByKeyOrMouseGivesTheKeyboardBackToIts
   runProgram([] {
     ui::Window* reg = openRegister();
     ASSERT_NE(reg, nullptr);
-    counterpartyForm(*reg, "?INSERT:2", "Niva");
-    click(*reg, "?INSERT:3");
-    ui::Window* form = awaitWindow(layouts::updateForma1());
+    ui::Window* form = newCertificateFor(*reg, "Niva");
     ASSERT_NE(form, nullptr) << "the entry form did not open";
 
     struct Closing {

@@ -38,9 +38,7 @@ TEST_F(Keyboard, APickerClosedByEnterOrEscapeLeavesTheKeyboardOnItsDateInFrontOf
   runProgram([] {
     ui::Window* reg = openRegister();
     ASSERT_NE(reg, nullptr);
-    counterpartyForm(*reg, "?INSERT:2", "ООО Нива");
-    click(*reg, "?INSERT:3");
-    ui::Window* form = awaitWindow(layouts::updateForma1());
+    ui::Window* form = newCertificateFor(*reg, "ООО Нива");
     ASSERT_NE(form, nullptr) << "the entry form did not open";
 
     struct Closing {

@@ -63,6 +63,15 @@ inline void counterpartyForm(ui::Window& reg, const char* button, const QString&
   settle();
 }
 
+// Stores a counterparty named `counterparty` and opens a new certificate's form for it
+// with the certificate list's "Добавить"; the form, or nullptr when none opened.
+inline ui::Window* newCertificateFor(ui::Window& reg, const QString& counterparty) {
+  counterpartyForm(reg, "?INSERT:2", counterparty);
+  if (::testing::Test::HasFatalFailure()) return nullptr;
+  click(reg, "?INSERT:3");
+  return awaitWindow(layouts::updateForma1());
+}
+
 // Adds a certificate for the highlighted counterparty by keys: from the certificate
 // list's Insert key to the entry form's save button.
 inline void addCertificate(ui::Window& reg, const QString& number, const QString& issued) {
