@@ -35,6 +35,7 @@ const procedures::FormSetup kSetup{
     .actions = {.change = ui::ChangeMode::Close, .cancel = ui::CancelMode::Ask},
     .resizeStrategy = ui::AppStrategy::Surface,
     .windowTopic = kName,
+    .toolbarTarget = false,
 };
 
 // Every spin box, the pairs' and the size's, with the number of the field it edits.

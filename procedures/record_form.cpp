@@ -58,7 +58,9 @@ void RecordForm::windowOpened() {
   for (const FormEntry& e : setup_.entries) ReadOnlyInView({e.use});
 }
 
-void RecordForm::stateRestored() { AddItem(ToolbarForm); }
+void RecordForm::stateRestored() {
+  if (setup_.toolbarTarget) AddItem(ToolbarForm);
+}
 
 services::Level RecordForm::TakeSelected() {
   Highlight.select(window(), field());

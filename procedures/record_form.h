@@ -36,6 +36,9 @@ struct FormSetup {
   ui::FormActions actions;
   ui::AppStrategy resizeStrategy;
   const char* windowTopic;  // the help's window topic; "" sets none
+  // Whether the frame's history and help buttons act on the form; without, none of the
+  // frame's record and navigation buttons does (they stay disabled while it is active).
+  bool toolbarTarget = true;
 };
 
 class RecordForm : public ui::UpdateFormManager, protected ui::ProcedureSteps {

@@ -9,6 +9,13 @@ namespace shell {
 
 inline constexpr const char* kAuthoritySection = "Authority";
 
+// The lines a fresh installation starts with, Z1 … Z6. The first must not be blank, since
+// the certificate form requires it; each fits whole every place it is printed (the
+// period report keeps 37 characters of a line).
+inline constexpr const char* kDefaultAuthority[6] = {
+    "Российская Федерация", "Государственная ветеринарная служба", "Районная ветеринарная станция", "", "", "",
+};
+
 data::IssuingAuthority readIssuingAuthority(services::INIClass& ini);
 
 }  // namespace shell

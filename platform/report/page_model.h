@@ -22,7 +22,8 @@ struct PlacedText {
   Align align = Align::Left;
   // The right edge (millimetres from the paper's left edge) the text may reach, from
   // its box's left edge: where its box ends, the next item on its line begins or the
-  // page's printable area ends (report/text_room.h).
+  // page's area ends (report/text_room.h). Painted, it also ends where the printer's
+  // printable area does (report/renderer.h).
   double room = std::numeric_limits<double>::infinity();
 };
 

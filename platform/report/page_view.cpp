@@ -23,7 +23,8 @@ int pixels(double v) { return int(std::clamp(std::round(v), 0.0, double(std::num
 
 }  // namespace
 
-PageView::PageView(const Document& document, QWidget* parent) : QAbstractScrollArea(parent), document_(document) {
+PageView::PageView(const Document& document, double printableRight, QWidget* parent)
+    : QAbstractScrollArea(parent), document_(document), printableRight_(printableRight) {
   viewport()->setBackgroundRole(QPalette::Dark);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);  // so fitting to the width never makes it appear
   setFocusPolicy(Qt::StrongFocus);
@@ -155,7 +156,7 @@ void PageView::paintEvent(QPaintEvent* event) {
     painter.setClipRect(paper);
     painter.translate(paper.topLeft());
     painter.scale(zoom_, zoom_);
-    paintPage(painter, document_.pages[std::size_t(i)]);
+    paintPage(painter, document_.pages[std::size_t(i)], printableRight_);
     painter.restore();
   }
 }

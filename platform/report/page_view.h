@@ -14,8 +14,9 @@ struct Document;
 
 class PageView final : public QAbstractScrollArea {
  public:
-  // `document` must outlive the view.
-  explicit PageView(const Document& document, QWidget* parent = nullptr);
+  // `document` must outlive the view; its pages show as they print on a printer whose
+  // printable area ends at `printableRight` (millimetres from the paper's left edge).
+  PageView(const Document& document, double printableRight, QWidget* parent = nullptr);
 
   double zoomFactor() const { return zoom_; }
   void setZoomFactor(double zoom);  // kept within 10 % and 800 %
@@ -50,6 +51,7 @@ class PageView final : public QAbstractScrollArea {
   void updateScrollBars();
 
   const Document& document_;
+  double printableRight_;
   double zoom_ = 1;
   Fit fit_ = Fit::None;
   int current_ = 1;

@@ -15,6 +15,7 @@
 #include "platform/report/page_model.h"
 #include "platform/report/page_view.h"
 #include "platform/report/print_progress.h"
+#include "platform/report/printer.h"
 #include "platform/services/error_class.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/modal_wait.h"
@@ -86,7 +87,7 @@ bool PrintPreviewClass::Display(const Document& document, const QPrinter& printe
   window->setWindowTitle(QString::fromUtf8("Просмотр: ") + document.title);
   window->resize(900, 700);
 
-  auto* view = new PageView(document, window.get());
+  auto* view = new PageView(document, printableRight(printer, document), window.get());
 
   auto* bar = new QToolBar(window.get());
   const auto command = [&](const char* name, const char* text, auto slot) {

@@ -28,7 +28,8 @@ class PrintPreviewClass {
   bool AllowUserZoom = true;  // the zoom commands are offered
   int Zoom = 100;             // initial zoom in per cent; 0: the whole page
 
-  // Shows the pages and waits until the user leaves. With the command to print, the
+  // Shows the pages as they print on a printer set up like `printer` (within its
+  // printable area) and waits until the user leaves. With the command to print, the
   // preview closes and the pages go to a printer set up like `printer` (PrintJob),
   // with progress and "Отмена" while they print (print_progress.h); a print that fails
   // says so. Returns whether they were printed.

@@ -95,6 +95,22 @@ QString spoolFile() {
 
 }  // namespace
 
+double printableRight(const QPageLayout& layout, double paperWidth) {
+  if (layout.minimumMargins().isNull()) return paperWidth - kTypicalMargin;
+  // The layout with the least margins the printer has, read back in millimetres.
+  QPageLayout printable = layout;
+  printable.setMode(QPageLayout::StandardMode);
+  printable.setMargins(layout.minimumMargins());
+  return paperWidth - printable.margins(QPageLayout::Millimeter).right();
+}
+
+double printableRight(const QPrinter& settings, const Document& document) {
+  QPrinter printer(QPrinter::HighResolution);
+  takeChoice(settings, printer);
+  prepare(printer, document);
+  return printableRight(printer.pageLayout(), document.paperWidth);
+}
+
 QPrinter& chosenPrinter() {
   // Never destroyed: a QPrinter must not outlive the application object, which static
   // destruction would let it do.
@@ -106,6 +122,7 @@ PrintJob::PrintJob(const QPrinter& settings, const Document& document)
     : document_(document), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   available_ = takeChoice(settings, *printer_);
   prepare(*printer_, document);
+  printableRight_ = printableRight(printer_->pageLayout(), document.paperWidth);
   if (printer_->outputFormat() != QPrinter::NativeFormat || !printer_->outputFileName().isEmpty()) {
     route_ = Route::File;
   } else if (printer_->printEngine()->property(kCupsOptions).isValid()) {
@@ -136,7 +153,7 @@ bool PrintJob::start() {
 bool PrintJob::printPage() {
   if (!painter_ || next_ >= document_.pages.size()) return false;
   if (next_ > 0) printer_->newPage();
-  paintPage(*painter_, document_.pages[next_++]);
+  paintPage(*painter_, document_.pages[next_++], printableRight_);
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <memory>
 
+class QPageLayout;
 class QPainter;
 class QPrinter;
 
@@ -25,6 +26,17 @@ struct Document;
 // file, and the printer's properties. Created on first use with the system's default
 // printer; the printer setup of the frame changes it. Lives to the end of the process.
 QPrinter& chosenPrinter();
+
+// A printer that reports no margins (a PDF writer, or a print queue that writes PDFs)
+// is taken to print as a typical printer does: no nearer than this to the paper's edge.
+inline constexpr double kTypicalMargin = 5.0;  // millimetres
+
+// The right edge of the area a printer set up like `settings` prints `document` on,
+// in millimetres from the paper's left edge: the texts' room ends there (renderer.h).
+double printableRight(const QPrinter& settings, const Document& document);
+// The same for a printer set up with `layout`, whose minimum margins are the printer's,
+// on paper `paperWidth` wide.
+double printableRight(const QPageLayout& layout, double paperWidth);
 
 // One print of a document, page by page, so that its caller can show progress and let
 // the program go on between pages. Nothing reaches the printer before finish(); a job
@@ -62,6 +74,7 @@ class PrintJob {
 
   const Document& document_;
   std::unique_ptr<QPrinter> printer_;
+  double printableRight_ = 0;  // millimetres from the paper's left edge
   std::unique_ptr<QPainter> painter_;
   Route route_ = Route::Engine;
   QString queue_;          // Spool: the print service's queue

@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/report/page_model.h"
 #include "platform/report/text_fit.h"
@@ -28,7 +29,7 @@ int alignment(Align a) {
 
 QSizeF pixelsPerMm(const QPaintDevice& device) { return {device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4}; }
 
-void paintPage(QPainter& painter, const Page& page) {
+void paintPage(QPainter& painter, const Page& page, double printableRight) {
   const QSizeF scale = pixelsPerMm(*painter.device());
   const double sx = scale.width(), sy = scale.height();
   painter.save();
@@ -55,7 +56,8 @@ void paintPage(QPainter& painter, const Page& page) {
     const QRectF r(t.box.x * sx, t.box.y * sy, ownWidth ? 0 : t.box.width * sx,
                    t.box.height > 0 ? t.box.height * sy : 0);
     constexpr int kLine = Qt::TextSingleLine | Qt::TextDontClip | Qt::AlignTop;
-    const FittedText fit = fitText(font, t.text, t.align, r.x(), r.width(), t.room * sx, *painter.device());
+    const double room = std::min(t.room, printableRight) * sx;
+    const FittedText fit = fitText(font, t.text, t.align, r.x(), r.width(), room, *painter.device());
     if (fit.asDesigned) {
       painter.setFont(font);
       painter.drawText(r, kLine | (ownWidth ? Qt::AlignLeft : alignment(t.align)), t.text);

@@ -4,7 +4,8 @@
 // device's resolution, fonts in points, so 1 mm of the model is 1 mm on the page when
 // the device's origin is the paper's corner (a printer in full-page mode without
 // margins). Every text is one line; one that does not fit its room is narrowed and,
-// past a floor, cut (report/text_fit.h).
+// past a floor, cut (report/text_fit.h). The room ends at the printable area of the
+// printer the page is painted for, wherever the page model lets a text reach.
 
 class QPaintDevice;
 class QPainter;
@@ -14,7 +15,9 @@ namespace report {
 
 struct Page;
 
-void paintPage(QPainter& painter, const Page& page);
+// `printableRight`: the right edge of the printer's printable area, millimetres from
+// the paper's left edge (printer.h).
+void paintPage(QPainter& painter, const Page& page, double printableRight);
 
 // The pixels of `device` in a millimetre: across (width) and down (height).
 QSizeF pixelsPerMm(const QPaintDevice& device);

@@ -191,8 +191,8 @@ void Report::startPage() {
   }
 }
 
-// The page's texts get their room once everything is on it: the page area's right
-// edge is the printable one.
+// The page's texts get their room once everything is on it, up to the page area's
+// right edge.
 void Report::finishPage() {
   if (pageFooter_ >= 0)
     placeControls(pageFooter_, layout_.area.y + layout_.area.height - footerHeight(), document_.pages.back());

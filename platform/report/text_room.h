@@ -1,6 +1,7 @@
 #pragma once
 // The room of the texts of a page: how far right each may reach without leaving its
-// box, running into the next item on its line or leaving the page's printable area.
+// box, running into the next item on its line or leaving the page's area. (Where the
+// printer's printable area ends is known when the page is painted: renderer.h.)
 //
 // A text's line is its font's height (ascent and descent) from its top. The next item
 // on a text's line is the nearest one that begins to the right of the text's start:
@@ -21,7 +22,7 @@ struct Page;
 class TextRooms {
  public:
   // Sets the room of every text of `page`; `rightEdge` is the right edge of the page's
-  // printable area, millimetres from the paper's left edge.
+  // area, millimetres from the paper's left edge.
   void set(Page& page, double rightEdge);
 
  private:

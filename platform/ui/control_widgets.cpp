@@ -18,7 +18,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionSpinBox>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -37,6 +36,7 @@
 #include "platform/core/qt_text.h"
 #include "platform/ui/fitted_text.h"
 #include "platform/ui/picture_store.h"
+#include "platform/ui/spin_box.h"
 #include "platform/ui/window_widgets.h"
 
 namespace ui::detail {
@@ -208,76 +208,6 @@ class Entry final : public Captioned<LineEdit> {
   bool modified_ = false;
 };
 
-// A spin box whose text keeps whole like an entry's (fitted_text.h).
-class SpinBox : public QDoubleSpinBox {
- public:
-  explicit SpinBox(QWidget* parent) : QDoubleSpinBox(parent), edit_(new LineEdit(this)) { setLineEdit(edit_); }
-  // The least height at which its text shows whole: its entry's, and the frame round it.
-  int heightForText() const {
-    QStyleOptionSpinBox option;
-    initStyleOption(&option);
-    const QRect field = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this);
-    return edit_->heightForText() + height() - field.height();
-  }
-
- private:
-  LineEdit* edit_;
-};
-
-// A spin box whose arrows point left and right: its two buttons share their place side
-// by side, the left one stepping down and the right one up. The style still lays them
-// out one above the other, so a press is passed on at the matching button's place.
-class AcrossSpinBox final : public SpinBox {
- public:
-  using SpinBox::SpinBox;
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    SpinBox::paintEvent(event);
-    const Buttons b = buttons();
-    if (b.all.isEmpty()) return;
-    QPainter p(this);
-    QStyleOption face;
-    face.initFrom(this);
-    p.fillRect(b.all, palette().button());
-    for (const auto& [half, arrow] :
-         {std::pair{b.left, QStyle::PE_IndicatorArrowLeft}, std::pair{b.right, QStyle::PE_IndicatorArrowRight}}) {
-      face.rect = half;
-      style()->drawPrimitive(arrow, &face, &p, this);
-    }
-  }
-  void mousePressEvent(QMouseEvent* event) override { SpinBox::mousePressEvent(moved(event).get()); }
-  void mouseMoveEvent(QMouseEvent* event) override { SpinBox::mouseMoveEvent(moved(event).get()); }
-  void mouseReleaseEvent(QMouseEvent* event) override { SpinBox::mouseReleaseEvent(moved(event).get()); }
-
- private:
-  struct Buttons {
-    QRect all, left, right, up, down;
-  };
-  Buttons buttons() const {
-    QStyleOptionSpinBox option;
-    initStyleOption(&option);
-    Buttons b;
-    b.up = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, this);
-    b.down = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, this);
-    b.all = b.up.united(b.down);
-    b.left = QRect(b.all.left(), b.all.top(), b.all.width() / 2, b.all.height());
-    b.right = QRect(b.left.right() + 1, b.all.top(), b.all.width() - b.left.width(), b.all.height());
-    return b;
-  }
-  // The event at the place of the button the user pressed, as the style lays it out.
-  std::unique_ptr<QMouseEvent> moved(QMouseEvent* event) const {
-    const Buttons b = buttons();
-    QPointF at = event->position();
-    if (b.left.contains(at.toPoint()))
-      at = b.down.center();
-    else if (b.right.contains(at.toPoint()))
-      at = b.up.center();
-    return std::make_unique<QMouseEvent>(event->type(), at, event->scenePosition(), event->globalPosition(),
-                                         event->button(), event->buttons(), event->modifiers());
-  }
-};
-
 // The values a number picture can show: "n-6.1" from -999.9 to 9999.9.
 std::pair<double, double> pictureRange(const std::optional<core::Picture>& picture) {
   if (!picture || picture->width() <= 0) return {0, 0};
@@ -294,12 +224,13 @@ class Spin final : public ControlWidget {
   Spin(const ControlLayout& design, QWidget* parent, InputSink sink)
       : w_(design.flags & flag::Across ? new AcrossSpinBox(parent) : new SpinBox(parent)) {
     const auto picture = core::Picture::parse(design.picture);
-    w_->setDecimals(picture ? picture->places() : 0);
+    decimals_ = picture ? picture->places() : 0;
+    w_->setDecimals(decimals_);
     if (design.rangeLow == 0 && design.rangeHigh == 0) {
       const auto [low, high] = pictureRange(picture);
-      w_->setRange(low, high);
+      w_->setAllowed(low, high);
     } else {
-      w_->setRange(design.rangeLow, design.rangeHigh);
+      w_->setAllowed(design.rangeLow, design.rangeHigh);
     }
     if (design.flags & flag::Flat) w_->setFrame(false);
     w_->setSingleStep(design.step);
@@ -316,10 +247,15 @@ class Spin final : public ControlWidget {
   QWidget* widget() const override { return w_; }
   void setText(const QString& text) override { w_->setValue(text.toDouble()); }
   QString text() const override { return w_->text(); }
+  // The variable's value as it is: outside the box's range, or with more decimals
+  // than its picture shows, too.
   void show(const Var& var, const std::optional<core::Picture>&) override {
     if (!var.bound()) return;
+    const std::int64_t scaled = var.scaled();
+    const int places = var.places();
+    const bool finer = places > decimals_ && scaled % core::pow10(places - decimals_) != 0;
     showing_ = true;
-    w_->setValue(double(var.scaled()) / double(core::pow10(var.places())));
+    w_->showValue(double(scaled) / double(core::pow10(places)), finer ? places : decimals_);
     showing_ = false;
     modified_ = false;
   }
@@ -335,6 +271,7 @@ class Spin final : public ControlWidget {
 
  private:
   SpinBox* w_;
+  int decimals_ = 0;  // the picture's
   bool showing_ = false;
   bool modified_ = false;
 };

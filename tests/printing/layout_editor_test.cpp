@@ -125,21 +125,76 @@ TEST_F(LayoutEditor, HeaderSpinBoxesStayWithinFiveAndAHundredOthersGoBelowNought
   });
 }
 
-TEST_F(LayoutEditor, UntouchedSpinBoxesKeepValuesTheyCannotShow) {
+// Values the layout file may hold though the editor would not step to them: below and
+// above the header range, and a second decimal.
+LastRecord valuesBeyondTheBoxes() {
+  LastRecord layout = sampleLayout(1, "Основная");
+  layout.AXZ1 = std::int64_t{0};
+  layout.AXZ3 = std::int64_t{135};
+  layout.AXF251.setScaled(11755);  // 117.55
+  return layout;
+}
+
+TEST_F(LayoutEditor, SpinBoxesShowTheRecordsValuesAsTheyAreAndUntouchedKeepThem) {
   onRegisterThread([&] {
-    LastRecord layout = sampleLayout(1, "Основная");
-    layout.AXF251.setScaled(11755);   // 117.55: two places, shown with one
-    layout.AXZ3 = std::int64_t{135};  // beyond the header range
+    const LastRecord layout = valuesBeyondTheBoxes();
     storeLayouts({layout});
     edit(ui::ChangeRecord, layout, [&](FormDriver& user) {
-      EXPECT_EQ(spin(user.window(), "?LAS:AXZ3")->text(), "100.0");
+      const std::pair<const char*, const char*> shown[] = {
+          {"?LAS:AXZ1", "0.0"}, {"?LAS:AXZ3", "135.0"}, {"?LAS:AXF251", "117.55"}, {"?LAS:AYF2", "9.2"}};
+      for (const auto& [use, text] : shown) EXPECT_EQ(spin(user.window(), use)->text(), text) << use;
       key(user, "?LAS:AYF2", Qt::Key_Up);
       user.press("?OK");
     });
+    EXPECT_EQ(differences(storedLayouts().at(0), layout), std::vector<std::string>{"AYF2"});
+  });
+}
+
+TEST_F(LayoutEditor, AStepFromOutsideTheRangeGoesToItsNearerEndAndIsAChange) {
+  onRegisterThread([&] {
+    const LastRecord layout = valuesBeyondTheBoxes();
+    storeLayouts({layout});
+    messages.answer(services::No);
+    edit(ui::ChangeRecord, layout, [&](FormDriver& user) {
+      key(user, "?LAS:AXZ1", Qt::Key_Down);  // either way: to the range
+      EXPECT_EQ(spin(user.window(), "?LAS:AXZ1")->text(), "5.0");
+      key(user, "?LAS:AXZ3", Qt::Key_Down, 2);
+      EXPECT_EQ(spin(user.window(), "?LAS:AXZ3")->text(), "99.9");
+      key(user, "?LAS:AXF251", Qt::Key_Up);  // within its range: by the tenth
+      EXPECT_EQ(spin(user.window(), "?LAS:AXF251")->text(), "117.65");
+      user.closeBox();  // the changes count: closing asks, and "No" keeps the editor
+      ASSERT_TRUE(user.window().isOpen());
+      user.press("?OK");
+    });
+    EXPECT_EQ(captions(), (reg::testing::Captions{"Changes will be lost!"}));
     const LastRecord after = storedLayouts().at(0);
-    EXPECT_EQ(after.AXF251.scaled(), 11755);
-    EXPECT_EQ(after.AXZ3.scaled(), 1350);
-    EXPECT_EQ(differences(after, layout), std::vector<std::string>{"AYF2"});
+    EXPECT_EQ(after.AXZ1.scaled(), 50);
+    EXPECT_EQ(after.AXZ3.scaled(), 999);
+    EXPECT_EQ(after.AXF251.scaled(), 11765);
+  });
+}
+
+// Typed over the whole value and left: a value within the range is taken, one outside
+// it is not, even where the box shows such a value from the record.
+TEST_F(LayoutEditor, AValueTypedOutsideTheRangeIsNotTaken) {
+  onRegisterThread([&] {
+    const LastRecord layout = valuesBeyondTheBoxes();
+    storeLayouts({layout});
+    edit(ui::ChangeRecord, layout, [&](FormDriver& user) {
+      const auto typeOver = [&](const char* use, std::initializer_list<Qt::Key> keys) {
+        key(user, use, Qt::Key_A, 1, Qt::ControlModifier);
+        for (const Qt::Key k : keys) key(user, use, k);
+        key(user, "?LAS:AYF2", Qt::Key_Up);  // leaves the box
+      };
+      typeOver("?LAS:AXZ1", {Qt::Key_3});
+      EXPECT_EQ(spin(user.window(), "?LAS:AXZ1")->text(), "0.0");
+      typeOver("?LAS:AXZ3", {Qt::Key_5, Qt::Key_0});
+      EXPECT_EQ(spin(user.window(), "?LAS:AXZ3")->text(), "50.0");
+      user.press("?OK");
+    });
+    const LastRecord after = storedLayouts().at(0);
+    EXPECT_EQ(after.AXZ3.scaled(), 500);
+    EXPECT_EQ(differences(after, layout), (std::vector<std::string>{"AXZ3", "AYF2"}));
   });
 }
 

@@ -154,30 +154,78 @@ TEST_F(PrintPositions, QtPdfOutputPutsEveryItemAtItsLayoutPlacePlusTheShift) {
   });
 }
 
-TEST_F(PrintPositions, ThePrintServicePrintsEveryItemAtItsLayoutPlacePlusTheShift) {
-  const std::optional<Queue> queue = printQueue();
-  if (!queue) {
+// Printing through the print service's queue; skipped without one, except under CI.
+class ThroughTheQueue : public PrintPositions {
+ protected:
+  void SetUp() override {
+    PrintPositions::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
+    queue_ = printQueue();
+    if (queue_) return;
     if (std::string_view(std::getenv("CI") ? std::getenv("CI") : "") == "true")
       GTEST_FAIL() << "no print queue: scripts/test adds one with scripts/print-queue (cups, printer-driver-cups-pdf)";
     GTEST_SKIP() << "no print queue (run scripts/print-queue as root and export what it prints)";
   }
+  // Prints `procedure` from its preview on the queue; gives the pages the preview
+  // showed and the PDF the queue wrote, which the caller removes.
+  std::pair<report::Document, QString> printOnTheQueue(const char* procedure) {
+    const QueueTurn turn(*queue_);
+    const QStringList before = pdfsIn(queue_->out);
+    report::chosenPrinter().setOutputFileName(QString());
+    report::chosenPrinter().setOutputFormat(QPrinter::NativeFormat);
+    report::chosenPrinter().setPrinterName(queue_->name);
+    report::Document printed = printFromPreview(procedure);
+    EXPECT_FALSE(printed.pages.empty()) << procedure;
+    const QString pdf = newPdf(queue_->out, before);
+    EXPECT_FALSE(pdf.isEmpty()) << procedure << ": no PDF came out of " << queue_->name.toStdString() << " within 30 s";
+    return {std::move(printed), pdf};
+  }
+
+ private:
+  std::optional<Queue> queue_;
+};
+
+TEST_F(ThroughTheQueue, ThePrintServicePrintsEveryItemAtItsLayoutPlacePlusTheShift) {
   onRegisterThread([&] {
     const data::LastRecord las = prepareCertificate();
     for (const char* procedure : kPrintouts) {
-      const QueueTurn turn(*queue);
-      const QStringList before = pdfsIn(queue->out);
-      report::chosenPrinter().setOutputFileName(QString());
-      report::chosenPrinter().setOutputFormat(QPrinter::NativeFormat);
-      report::chosenPrinter().setPrinterName(queue->name);
-      const report::Document printed = printFromPreview(procedure);
-      ASSERT_FALSE(printed.pages.empty()) << procedure;
-      const QString pdf = newPdf(queue->out, before);
-      ASSERT_FALSE(pdf.isEmpty()) << procedure << ": no PDF came out of " << queue->name.toStdString()
-                                  << " within 30 s";
+      const auto [printed, pdf] = printOnTheQueue(procedure);
+      ASSERT_FALSE(pdf.isEmpty());
       checkQueuePositions(printed, pdf, las);
       QFile::copy(pdf, QDir::current().filePath(QString::fromLatin1(procedure) + QStringLiteral("-queue.pdf")));
       QFile::remove(pdf);
     }
+  });
+}
+
+// The laboratory result column has no width of its own: a long result in wide capitals
+// ends within the printable area of the queue, which reports no margin of its own (it
+// writes PDFs), so within a typical printer's margin of the paper's edge.
+TEST_F(ThroughTheQueue, ALongLaboratoryResultEndsWithinThePrintableArea) {
+  onRegisterThread([&] {
+    const data::LastRecord las = prepareCertificate();
+    data::AX.setScaled(0);
+    data::AY.setScaled(0);
+    withFiles([] {
+      Access_FORMA1->Set(data::FRM_K1);
+      ASSERT_EQ(Access_FORMA1->Next(), services::Benign);
+      std::string result;
+      for (int i = 0; i < 22; ++i) result += "Ю";
+      FRM.F173 = result;
+      ASSERT_EQ(Access_FORMA1->Update(), services::Benign);
+    });
+    const auto [printed, pdf] = printOnTheQueue("Print_F1_1");
+    ASSERT_FALSE(pdf.isEmpty());
+    const std::vector<QImage> pages = rendered(pdf, QDir::current().filePath(QStringLiteral("result")));
+    QFile::remove(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    const double left = double(las.AXF173.scaled()) / 10, top = double(las.AYF173.scaled()) / 10;
+    const std::optional<QRectF> ink = inkEdges(pages[0], left - 2, top - 1, 210, top + 5);
+    ASSERT_TRUE(ink) << "no ink where the result prints";
+    const double edge = 210 - report::kTypicalMargin;
+    EXPECT_NEAR(ink->left(), left, 1) << "it starts where it is placed";
+    EXPECT_LE(ink->right(), edge + 0.1) << "within the printable area";
+    EXPECT_GT(ink->right(), edge - 2) << "up to its end";
   });
 }
 

@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QPointF>
 #include <QProcess>
+#include <QRectF>
 #include <QStringList>
 #include <QThread>
 #include <climits>
@@ -89,10 +90,11 @@ inline std::vector<QImage> rendered(const QString& pdf, const QString& stem) {
   return pages;
 }
 
-// The left and top ink edges (millimetres) inside a rectangle given in millimetres.
-inline std::optional<QPointF> inkEdges(const QImage& page, double left, double top, double right, double bottom) {
+// The ink inside a rectangle given in millimetres: its left, top, right and bottom
+// edges, in millimetres (QRectF's x() and y() are the left and top edges).
+inline std::optional<QRectF> inkEdges(const QImage& page, double left, double top, double right, double bottom) {
   const double px = kDpi / 25.4;
-  int minX = INT_MAX, minY = INT_MAX;
+  int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
   const int x0 = std::max(0, int(left * px)), x1 = std::min(page.width() - 1, int(right * px));
   const int y0 = std::max(0, int(top * px)), y1 = std::min(page.height() - 1, int(bottom * px));
   for (int y = y0; y <= y1; ++y) {
@@ -101,10 +103,12 @@ inline std::optional<QPointF> inkEdges(const QImage& page, double left, double t
       if (line[x] < 128) {
         minX = std::min(minX, x);
         minY = std::min(minY, y);
+        maxX = std::max(maxX, x);
+        maxY = std::max(maxY, y);
       }
   }
   if (minX == INT_MAX) return std::nullopt;
-  return QPointF(minX / px, minY / px);
+  return QRectF(QPointF(minX / px, minY / px), QPointF((maxX + 1) / px, (maxY + 1) / px));
 }
 
 }  // namespace printing::testing

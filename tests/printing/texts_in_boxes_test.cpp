@@ -1,9 +1,10 @@
 // Every control of every printout and report, as Qt's PDF prints it (word boxes read
 // with pdftotext -bbox): filled with its longest possible text it stays inside its box,
-// on the paper and clear of every other item on its line; filled with a short text it
+// within the printable area and clear of every other item on its line; filled with a short text it
 // prints exactly where and as wide as it did before texts were fitted.
 
 #include <QDir>
+#include <QPrinter>
 
 #include "layouts/animal_inventories.h"
 #include "layouts/forma1_printouts.h"
@@ -176,7 +177,9 @@ class TextsInBoxes : public ListingReportTest, public ::testing::WithParamInterf
       ASSERT_TRUE(r.previewed);
       d = *r.previewed;
     });
-    paperWidth = d.paperWidth;
+    QPrinter pdf(QPrinter::HighResolution);  // what printedTexts prints on
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    printableRight = report::printableRight(pdf, d);
     std::vector<PrintedPage> pages;
     for (const report::Page& page : d.pages) {
       pages.push_back({page, printedTexts(page, QDir::current().filePath("now.pdf")),
@@ -187,15 +190,15 @@ class TextsInBoxes : public ListingReportTest, public ::testing::WithParamInterf
     EXPECT_FALSE(pages.empty());
     return pages;
   }
-  double paperWidth = 0;
+  double printableRight = 0;  // millimetres from the paper's left edge
 };
 
-// Whether text `i` of `page`, printed as `before`, keeps inside its box and the paper
-// and clear of the other texts, the rules and the boxes' sides on its line.
-bool fitted(const report::Page& page, double paperWidth, const std::vector<PrintedText>& before, std::size_t i) {
+// Whether text `i` of `page`, printed as `before`, keeps inside its box and the printable
+// area and clear of the other texts, the rules and the boxes' sides on its line.
+bool fitted(const report::Page& page, double printableRight, const std::vector<PrintedText>& before, std::size_t i) {
   const report::PlacedText& t = page.texts[i];
   const PrintedText& p = before[i];
-  if (p.left < -kTolerance || p.right > paperWidth + kTolerance) return false;
+  if (p.left < -kTolerance || p.right > printableRight + kTolerance) return false;
   if (t.box.width > 0 && (p.left < t.box.x - kTolerance || p.right > t.box.x + t.box.width + kTolerance)) return false;
   for (std::size_t j = 0; j < before.size(); ++j)
     if (j != i && shareALine(p, before[j]) && overlapAcross(p, before[j]) > 0) return false;
@@ -226,7 +229,7 @@ TEST_P(TextsInBoxes, TheLongestTextOfEveryControlStaysInsideItsBoxOnThePaperClea
       ASSERT_FALSE(p.text.isEmpty()) << "printed";
       EXPECT_TRUE(words(t.text).startsWith(p.text)) << p.text.toStdString() << " of " << t.text.toStdString();
       EXPECT_GE(p.left, -kTolerance) << "on the paper";
-      EXPECT_LE(p.right, paperWidth + kTolerance) << "on the paper";
+      EXPECT_LE(p.right, printableRight + kTolerance) << "within the printable area";
       if (t.box.width > 0) {
         EXPECT_GE(p.left, t.box.x - kTolerance) << "inside its box";
         EXPECT_LE(p.right, t.box.x + t.box.width + kTolerance) << "inside its box";
@@ -249,7 +252,7 @@ TEST_P(TextsInBoxes, AShortTextOfEveryControlPrintsAsItDid) {
     const auto& [page, now, before] = pages[n];
     for (std::size_t i = 0; i < std::min(now.size(), page.texts.size()); ++i) {
       SCOPED_TRACE(page.texts[i].use + " on page " + std::to_string(n + 1));
-      if (!fitted(page, paperWidth, before, i)) continue;
+      if (!fitted(page, printableRight, before, i)) continue;
       EXPECT_EQ(now[i].text.toStdString(), before[i].text.toStdString());
       EXPECT_NEAR(now[i].left, before[i].left, 0.01);
       EXPECT_NEAR(now[i].right, before[i].right, 0.01);

@@ -1,6 +1,7 @@
 // Calibrating the printout as a user does it: the layout list from the frame's menu or
 // its toolbar button, the editor from the list, a spin box stepped with the keyboard
-// and the layout saved; the certificate's front printed before and after.
+// and the layout saved; the frame's history button and Ctrl+H in the editor; the
+// certificate's front printed before and after.
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -54,6 +55,19 @@ ui::Window* openEditor(ui::Window& list) {
   return editor;
 }
 
+// Opens the layout list from the frame's menu and the editor from the list.
+ui::Window* editorFromTheMenu() {
+  if (!chooseMenu("...Форма №1...", "Настройка формы")) {
+    ADD_FAILURE() << "no menu item \"Настройка формы\"";
+    return nullptr;
+  }
+  ui::Window* list = nullptr;
+  if (!waitFor([&] { return (list = windowOf(layouts::kBrowseNastr)) != nullptr; }, "the layout list to open"))
+    return nullptr;
+  settle();
+  return openEditor(*list);
+}
+
 // Steps pair 9's Y spin box up by key `times` times, then saves with a click.
 void stepPairNineDownThePage(ui::Window& editor, int times) {
   auto* y = static_cast<QDoubleSpinBox*>(widget(editor, "?LAS:AYF2"));
@@ -105,6 +119,38 @@ TEST_F(LayoutCalibration, TheToolbarButtonOpensTheList) {
   });
 }
 
+// The editor has no part in the frame's record and navigation buttons: its history
+// button is disabled while the editor is active and a click on it changes nothing.
+// Ctrl+H brings back the focused field from the layout last saved on the list's
+// thread, here none: the cleared copy's 0.0, which the header box shows as it is,
+// below its range, and which is saved so.
+TEST_F(LayoutCalibration, TheHistoryButtonLeavesTheEditorAloneAndCtrlHShowsWhatItRestores) {
+  runProgram([] {
+    ui::Window* editor = editorFromTheMenu();
+    ASSERT_NE(editor, nullptr) << "no editor";
+    auto* x = static_cast<QDoubleSpinBox*>(widget(*editor, "?LAS:AXZ1"));
+    QTest::mouseClick(x->findChild<QLineEdit*>(), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(editor->focus(), editor->control("?LAS:AXZ1"));
+    ASSERT_EQ(x->text(), "25.0");
+
+    ui::Window& frame = *ui::Window::appFrame();
+    QWidget* history = widget(frame, "?TOOLBAR:HISTORY");
+    EXPECT_FALSE(history->isEnabled()) << "the frame's history button while the editor is active";
+    QTest::mouseClick(history, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(x->text(), "25.0") << "the history button acted on the editor";
+
+    QTest::keyClick(x, Qt::Key_H, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(x->text(), "0.0") << "what Ctrl+H brought back";
+    click(*editor, "?OK");
+    ASSERT_TRUE(waitFor([] { return windowOf(layouts::updateNastr()) == nullptr; })) << "the editor stayed open";
+    EXPECT_EQ(storedLayouts().at(0).AXZ1.scaled(), 0) << "saved as it was shown";
+    closeList();
+  });
+}
+
 // Prints the front of the certificate from the open register into `pdf` through the
 // preview's print command; returns the page the preview showed.
 report::Page printFront(ui::Window& reg, const QString& pdf) {
@@ -144,11 +190,7 @@ TEST_F(CalibrationRoundTrip, StepsPairNineDownOneAndAHalfMillimetresOnThePrinted
     settle();
     pageBefore = printFront(*reg, before);
 
-    ASSERT_TRUE(chooseMenu("...Форма №1...", "Настройка формы"));
-    ui::Window* list = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (list = windowOf(layouts::kBrowseNastr)) != nullptr; })) << "no list";
-    settle();
-    ui::Window* editor = openEditor(*list);
+    ui::Window* editor = editorFromTheMenu();
     ASSERT_NE(editor, nullptr) << "no editor";
     stepPairNineDownThePage(*editor, 15);
     ASSERT_TRUE(waitFor([] { return windowOf(layouts::updateNastr()) == nullptr; })) << "the editor stayed open";

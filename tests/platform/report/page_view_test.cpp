@@ -17,6 +17,7 @@ namespace report {
 namespace {
 
 constexpr std::int32_t kRed = 0x0000FF;  // COLORREF
+constexpr double kPrintableRight = 205;  // millimetres
 
 // Page k (from 1) has a red box of 10 × 8 mm at (20 + 10k, 15 + 5k) mm, so that the box
 // tells which page is shown and where its corner is.
@@ -53,7 +54,7 @@ class PageViewTest : public ::testing::Test {
   double pixelsPerMm() const { return view.logicalDpiX() / 25.4; }
 
   Document document = markedPages(4);
-  PageView view{document};
+  PageView view{document, kPrintableRight};
 };
 
 struct Shown {
@@ -145,6 +146,30 @@ TEST_F(PageViewTest, ZoomingKeepsThePointInTheMiddleOfTheView) {
   EXPECT_NEAR(middleOfRed().y(), centred.y(), 3) << "the mark stays where it was across the zoom";
 }
 
+// A text of its own width towards the paper's edge shows as it prints: ending where the
+// printer's printable area ends.
+TEST(PageViewPrintable, ShowsATextEndingAtThePrintableEdge) {
+  Document document;
+  document.pages.emplace_back();
+  const ui::Font font{QStringLiteral("Times New Roman CYR"), 11, ui::fontstyle::Bold, ui::kNoColor, 204};
+  PlacedText wide{"?WIDE", {149, 20, 0, 0}, QString(19, QChar(u'Ю')), font};
+  wide.room = 210;  // the page's area is the whole paper
+  document.pages[0].texts.push_back(wide);
+  PageView view(document, kPrintableRight);
+  view.resize(1000, 700);
+  view.setZoomFactor(1.0);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view)) << "the page view was not shown";
+  const QImage image = shown(view);
+  const QRect paper = boundsOf(image, qRgb(255, 255, 255));
+  const QRect ink = boundsOf(image, qRgb(0, 0, 0));
+  const double scale = view.logicalDpiX() / 25.4;
+  ASSERT_FALSE(ink.isEmpty()) << "the text is painted";
+  EXPECT_NEAR(ink.left() - paper.left(), 149 * scale, 2 * scale) << "where it is placed, past its letter's bearing";
+  EXPECT_LE(ink.right() - paper.left(), kPrintableRight * scale) << "within the printable area";
+  EXPECT_GT(ink.right() - paper.left(), (kPrintableRight - 3) * scale) << "up to its end";
+}
+
 // A document far longer than any report: showing it paints only the pages in view.
 TEST(PageViewLong, ShowsTheFirstPageOfAThousandsOfPagesDocumentAtOnce) {
   Document document;
@@ -154,7 +179,7 @@ TEST(PageViewLong, ShowsTheFirstPageOfAThousandsOfPagesDocumentAtOnce) {
       page.texts.push_back({"?LINE", {10, 10.0 + 4 * line, 0, 0}, QStringLiteral("Строка отчета %1").arg(line), {}});
   QElapsedTimer clock;
   clock.start();
-  PageView view(document);
+  PageView view(document, kPrintableRight);
   view.resize(1000, 700);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view)) << "the page view was not shown";

@@ -12,9 +12,11 @@
 namespace report {
 namespace {
 
+constexpr int kWidth = 30, kHeight = 20;  // millimetres, all printable
+
 // Ten dots a millimetre.
 QImage paper() {
-  QImage image(300, 200, QImage::Format_Grayscale8);
+  QImage image(kWidth * 10, kHeight * 10, QImage::Format_Grayscale8);
   image.fill(Qt::white);
   image.setDotsPerMeterX(10000);
   image.setDotsPerMeterY(10000);
@@ -35,7 +37,7 @@ TEST(Renderer, ABoxHasSquareOrRoundedCorners) {
     page.boxes.push_back({"?BOX", {5, 5, 20, 10}, 0.3, ui::kNoColor, ui::kNoColor, rounded});
     QImage image = paper();
     QPainter painter(&image);
-    paintPage(painter, page);
+    paintPage(painter, page, kWidth);
     painter.end();
     EXPECT_EQ(inked(image, 5, 5), !rounded) << "the corner";
     EXPECT_EQ(inked(image, 25, 15), !rounded) << "the opposite corner";

@@ -1,7 +1,8 @@
 // Texts in the room they may take, as Qt's PDF prints them: a text that fits prints as
 // designed; a wider one is narrowed to its room, down to a floor past which it is cut;
 // the room ends where its box ends, the next item on its line begins, a rule or a box's
-// side stands, or the printable area ends.
+// side stands, the page's area ends or the printer's printable area ends (for a PDF,
+// kTypicalMargin from the paper's edge).
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "platform/report/printer.h"
 #include "platform/report/text_fit.h"
 #include "platform/report/text_room.h"
 #include "tests/support/printed_texts.h"
@@ -22,6 +24,8 @@ using testing_support::printedTexts;
 
 constexpr double kTolerance = 0.05;  // millimetres
 const ui::Font kArial10{QStringLiteral("Arial"), 10, ui::fontstyle::Normal, ui::kNoColor, 204};
+// The certificate's print font.
+const ui::Font kPrintFont{QStringLiteral("Times New Roman CYR"), 11, ui::fontstyle::Bold, ui::kNoColor, 204};
 
 QString wide(int characters) { return QString(characters, QChar(u'Ю')); }
 
@@ -42,6 +46,7 @@ struct Case {
   std::vector<PlacedText> others = {};
   std::vector<PlacedLine> lines = {};
   std::vector<PlacedBox> boxes = {};
+  double area = 200;  // the right edge of the page's area
 };
 
 PlacedText text(MmRect box, QString t, Align align = Align::Left, ui::Font font = kArial10) {
@@ -86,13 +91,39 @@ TEST(TextFit, ATextTakesItsRoomNarrowedToAFloorAndCutPastIt) {
        {{"", {20, 20, 50, 10}}}},
       {"own width, to the printable edge", text({150, 20, 0, 0}, wide(100)), Outcome::Cut, 200},
       {"a box beyond the printable edge", text({150, 20, 80, 5}, wide(19)), Outcome::Narrowed, 200},
+      // The front's area is the whole paper: its last column ends where the PDF's
+      // printable area does.
+      {"own width, on a page to the paper's edge, narrowed to the PDF's printable edge",
+       text({149, 20, 0, 0}, wide(19), Align::Left, kPrintFont),
+       Outcome::Narrowed,
+       210 - kTypicalMargin,
+       {},
+       {},
+       {},
+       210},
+      {"own width, on a page to the paper's edge, cut at the PDF's printable edge",
+       text({149, 20, 0, 0}, wide(22), Align::Left, kPrintFont),
+       Outcome::Cut,
+       210 - kTypicalMargin,
+       {},
+       {},
+       {},
+       210},
+      {"own width, fits before the PDF's printable edge",
+       text({149, 20, 0, 0}, QStringLiteral("отрицательный"), Align::Left, kPrintFont),
+       Outcome::AsDesigned,
+       0,
+       {},
+       {},
+       {},
+       210},
   };
   QTemporaryDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Page page{{c.subject}, c.lines, c.boxes};
     page.texts.insert(page.texts.end(), c.others.begin(), c.others.end());
-    TextRooms().set(page, 200);
+    TextRooms().set(page, c.area);
     Page unlimited = page;
     for (PlacedText& t : unlimited.texts) t.room = std::numeric_limits<double>::infinity();
     const std::vector<PrintedText> printed = printedTexts(page, dir.filePath(QStringLiteral("fitted.pdf")));
