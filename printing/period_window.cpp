@@ -41,7 +41,8 @@ class PeriodWindow final : public procedures::ProcedureWindow {
     const int control = field();
     for (std::size_t i = 0; i < std::size(kDatePickers); ++i)
       if (control == window().control(kDatePickers[i].button)) pickDate(i);
-    if (control == window().control(Use("?OKBUTTON"))) {
+    // A date that cannot be read keeps the keyboard, saying what it takes: no report for it.
+    if (control == window().control(Use("?OKBUTTON")) && window().takeEdited()) {
       Update();
       procedures::startProcedure("Rep_input1");
       Reset();

@@ -15,6 +15,8 @@ constexpr int kDateWidth = 10;
 constexpr int kMaxInt64Digits = 18;  // every number of 18 digits fits an int64
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// The characters that part the day, the month and the year of a typed date.
+bool isDateSeparator(char c) { return c == '.' || c == ',' || c == '/' || c == '-' || c == ' '; }
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 std::string_view trimmed(std::string_view s) {
@@ -123,8 +125,9 @@ int expandYear(int twoDigits) {
   return year;
 }
 
-// A typed date: day, month and year separated by '.', '/' or '-' ("1.2.2013",
-// "01/02/13"), or the digits alone ("010213", "01022013"). Blank is 0.
+// A typed date: day, month and year separated by '.', ',', '/', '-' or a blank
+// ("1.2.2013", "01/02/13", "08,04,2025"), or the digits alone ("010213", "01022013").
+// Blank is 0.
 std::optional<Date> readDate(std::string_view typed) {
   typed = trimmed(typed);
   if (typed.empty()) return Date(0);
@@ -137,7 +140,7 @@ std::optional<Date> readDate(std::string_view typed) {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= typed.size(); ++i) {
       if (i < typed.size() && isDigit(typed[i])) continue;
-      if (i < typed.size() && typed[i] != '.' && typed[i] != '/' && typed[i] != '-') return std::nullopt;
+      if (i < typed.size() && !isDateSeparator(typed[i])) return std::nullopt;
       if (count == parts.size()) return std::nullopt;
       parts[count++] = typed.substr(start, i - start);
       start = i + 1;
@@ -285,6 +288,18 @@ std::optional<Picture> Picture::parse(std::string_view text) {
   }
   if (!r.done()) return std::nullopt;
   return p;
+}
+
+bool Picture::mayContain(char32_t c) const {
+  if (kind_ == Kind::kText) return true;
+  if (c > 0x7F) return false;
+  const char a = char(c);
+  if (isDigit(a) || a == ' ') return true;
+  switch (kind_) {
+    case Kind::kNumber: return ((a == '.' || a == ',') && places_ > 0) || ((a == '-' || a == '+') && signed_);
+    case Kind::kDate: return isDateSeparator(a);
+    default: return false;
+  }
 }
 
 std::string Picture::format(std::int64_t scaled, int places) const {

@@ -11,7 +11,8 @@
 //   "d06.b", "d6.b"    a date as day, month and four-digit year; "0" keeps the day's
 //                      leading zero, without it a blank takes its place; the separator
 //                      is the character given ('.', '/' or '-'; '/' when none); a date
-//                      of 0 always shows blank
+//                      of 0 always shows blank. A typed date may part day, month and
+//                      year by any of '.', ',', '/', '-' and a blank ("08,04,2025")
 //
 // A number that does not fit its picture is shown whole, wider than the picture, so a
 // value is never hidden or cut; a day number that is no valid date shows as '#'s.
@@ -42,6 +43,11 @@ class Picture {
   // Date pictures: whether the day keeps its leading zero, and the separator.
   bool dayLeadingZero() const { return dayLeadingZero_; }
   char separator() const { return separator_; }
+
+  // Whether text typed through the picture may hold the character at all: any in a
+  // text; digits and blanks in a number, a pattern or a date, with a point or comma in
+  // a number with places, a sign in a signed number, the separators in a date.
+  bool mayContain(char32_t c) const;
 
   // A number (a decimal, a long, or a date's day number) given as its value times
   // 10^places. Through a text picture: its plain digits, cut to the width.

@@ -25,7 +25,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
-#include <QValidator>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -35,6 +34,7 @@
 
 #include "platform/core/qt_text.h"
 #include "platform/ui/fitted_text.h"
+#include "platform/ui/picture_input.h"
 #include "platform/ui/picture_store.h"
 #include "platform/ui/spin_box.h"
 #include "platform/ui/window_widgets.h"
@@ -112,18 +112,22 @@ class Label final : public Captioned<QLabel> {
 };
 
 // The line edit of an immediate entry: it reports every key it takes and every click
-// in it, whether the text changes or not, so that a form can follow the keys.
+// in it, whether the text changes or not, so that a form can follow the keys. A key
+// the entry refused gave no character and is not reported.
 class ImmediateLineEdit final : public LineEdit {
  public:
-  ImmediateLineEdit(QWidget* parent, InputSink sink) : LineEdit(parent), sink_(std::move(sink)) {}
+  ImmediateLineEdit(QWidget* parent, InputSink sink) : LineEdit(parent), sink_(std::move(sink)) {
+    QObject::connect(this, &QLineEdit::inputRejected, this, [this] { refused_ = true; });
+  }
   bool inKey() const { return inKey_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     inKey_ = true;
+    refused_ = false;
     LineEdit::keyPressEvent(event);
     inKey_ = false;
-    if (event->isAccepted()) sink_(Input::Changed);
+    if (event->isAccepted() && !refused_) sink_(Input::Changed);
   }
   void mousePressEvent(QMouseEvent* event) override {
     LineEdit::mousePressEvent(event);
@@ -133,25 +137,7 @@ class ImmediateLineEdit final : public LineEdit {
  private:
   InputSink sink_;
   bool inKey_ = false;
-};
-
-// Holds an entry to the characters its picture shows. Qt counts a character beyond
-// the Basic Multilingual Plane (an emoji) as two units; here it is one character,
-// as the field counts it. Typed or pasted text past the limit is cut.
-class CharacterLimit final : public QValidator {
- public:
-  CharacterLimit(int characters, QObject* parent) : QValidator(parent), characters_(characters) {}
-  State validate(QString& input, int& position) const override {
-    const QList<uint> characters = input.toUcs4();
-    if (characters.size() > characters_) {
-      input = QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters_);
-      position = std::min(position, int(input.size()));
-    }
-    return Acceptable;
-  }
-
- private:
-  qsizetype characters_;
+  bool refused_ = false;
 };
 
 class Entry final : public Captioned<LineEdit> {
@@ -161,11 +147,10 @@ class Entry final : public Captioned<LineEdit> {
     w_->setAlignment(alignmentOf(design.flags));
     if (design.flags & flag::Flat) w_->setFrame(false);
     if (const auto picture = core::Picture::parse(design.picture)) {
-      const int characters = std::max(1, picture->width());
-      typedLength_ = 2 * characters;  // room for characters of two units each
+      typedLength_ = 2 * std::max(1, picture->width());  // room for characters of two units each
       w_->setMaxLength(typedLength_);
-      limit_ = new CharacterLimit(characters, w_);
-      w_->setValidator(limit_);
+      validator_ = new PictureValidator(*picture, w_);
+      w_->setValidator(validator_);
       // A number wider than its picture is shown whole (picture.h): in a smaller size.
       w_->setShrinksToFit(picture->kind() != core::Picture::Kind::kText);
     }
@@ -178,6 +163,7 @@ class Entry final : public Captioned<LineEdit> {
     QObject::connect(w_, &QLineEdit::returnPressed, w_, [this, sink] {
       if (modified_) sink(Input::Done);
     });
+    QObject::connect(w_, &QLineEdit::inputRejected, w_, [sink] { sink(Input::Refused); });
   }
   void show(const Var& var, const std::optional<core::Picture>& picture) override {
     if (!var.bound()) return;
@@ -187,7 +173,7 @@ class Entry final : public Captioned<LineEdit> {
     w_->setValidator(nullptr);
     w_->setMaxLength(std::max(typedLength_, int(text.size())));
     w_->setText(text);
-    w_->setValidator(limit_);
+    w_->setValidator(validator_);
     // A text wider than the entry shows its beginning, except where the user types.
     if (!w_->hasFocus()) w_->setCursorPosition(0);
     modified_ = false;
@@ -199,11 +185,12 @@ class Entry final : public Captioned<LineEdit> {
     return true;
   }
   bool modified() const override { return modified_; }
+  void selectAll() override { w_->selectAll(); }
   int heightForText() const override { return w_->heightForText(); }
   void setReadOnly(bool on) override { w_->setReadOnly(on); }
 
  private:
-  CharacterLimit* limit_ = nullptr;
+  PictureValidator* validator_ = nullptr;
   int typedLength_ = 32767;  // QLineEdit's own limit
   bool modified_ = false;
 };

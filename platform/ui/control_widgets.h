@@ -22,6 +22,7 @@ enum class Input {
   Changed,  // the value moves (an arrow of a spin box, a drop list's choice, a key)
   Done,     // the user finished with a changed value: take it and accept it
   Pressed,  // a button or menu item: accept at once
+  Refused,  // a key or paste the entry refused: its picture can never hold it
 };
 using InputSink = std::function<void(Input)>;
 
@@ -39,6 +40,8 @@ class ControlWidget {
   virtual bool take(const Var&, const std::optional<core::Picture>&) { return true; }
   // Whether the user changed the value since it was last shown or taken.
   virtual bool modified() const { return false; }
+  // Selects the whole typed text, so that the next keys replace it (entries).
+  virtual void selectAll() {}
   // The least height, in pixels, at which the control shows its text whole; 0: any.
   virtual int heightForText() const { return 0; }
 

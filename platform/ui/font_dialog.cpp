@@ -8,12 +8,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <optional>
@@ -55,6 +56,20 @@ constexpr Named kCharsets[] = {
 constexpr int kSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
 constexpr int kEffects = fontstyle::Underline | fontstyle::Strikeout;
+
+// A size as typed: up to three digits of whole points, then tenths after a point or a
+// comma, which are dropped ("10.5" and "10,5" are 10). The entry refuses any other key.
+const QRegularExpression& sizePattern() {
+  static const QRegularExpression pattern(QStringLiteral("^ *([0-9]{0,3})(?:[.,][0-9]?)? *$"));
+  return pattern;
+}
+
+// The size typed, in whole points; 0 when there is none.
+int typedSize(const QString& typed) { return sizePattern().match(typed).captured(1).toInt(); }
+
+// What the dialog says while OK waits.
+constexpr const char* kChooseFace = "Выберите шрифт в списке";
+constexpr const char* kSizeTaken = "Размер: число от 1 до 999";
 
 void fill(QComboBox& box, std::span<const Named> items) {
   for (const Named& item : items) box.addItem(QString::fromUtf8(item.name), item.value);
@@ -102,7 +117,7 @@ class FontDialog::Chooser : public AnsweredDialog {
     styleEdit_->setReadOnly(true);
     styles_ = list("styles");
     sizeEdit_ = new QLineEdit(this);
-    sizeEdit_->setValidator(new QIntValidator(1, 999, sizeEdit_));
+    sizeEdit_->setValidator(new QRegularExpressionValidator(sizePattern(), sizeEdit_));
     sizes_ = list("sizes");
     for (const int size : kSizes) sizes_->addItem(QString::number(size));
     strikeout_ = new QCheckBox(QStringLiteral("Зачёркнутый"), this);
@@ -118,6 +133,11 @@ class FontDialog::Chooser : public AnsweredDialog {
     sample_ = new QLabel(QStringLiteral("АаБбЯя AaBbYyZz"), this);
     sample_->setAlignment(Qt::AlignCenter);
     sample_->setMinimumSize(200, 48);
+    hint_ = new QLabel(this);
+    hint_->setObjectName(QStringLiteral("hint"));
+    QPalette warning = hint_->palette();
+    warning.setColor(QPalette::WindowText, Qt::darkRed);
+    hint_->setPalette(warning);
     layOut();
 
     present(font, false);
@@ -130,7 +150,7 @@ class FontDialog::Chooser : public AnsweredDialog {
   FontChoice shown() const {
     FontChoice f;
     f.face = selectedText(*faces_);
-    f.size = sizeEdit_->text().toInt();
+    f.size = typedSize(sizeEdit_->text());
     const int row = styles_->currentRow();
     if (row >= 0 && styles_->currentItem()->isSelected() && row < int(styleRows_.size()))
       f.style = styleRows_[std::size_t(row)].weight | (styleRows_[std::size_t(row)].italic ? fontstyle::Italic : 0);
@@ -216,6 +236,7 @@ class FontDialog::Chooser : public AnsweredDialog {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(lower);
+    layout->addWidget(hint_);
     layout->addWidget(buttons());
   }
 
@@ -246,9 +267,10 @@ class FontDialog::Chooser : public AnsweredDialog {
     });
     connect(sizeEdit_, &QLineEdit::textEdited, this, [this](const QString& typed) {
       const QSignalBlocker block(sizes_);
-      selectRow(*sizes_, typed);
+      selectRow(*sizes_, QString::number(typedSize(typed)));
       refresh();
     });
+    connect(sizeEdit_, &QLineEdit::inputRejected, this, [this] { hint_->setText(QString::fromUtf8(kSizeTaken)); });
     for (QCheckBox* box : {strikeout_, underline_}) connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
     for (QComboBox* box : {colors_, charsets_})
       connect(box, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
@@ -265,7 +287,8 @@ class FontDialog::Chooser : public AnsweredDialog {
     if (const int best = bestStyle(styleRows_, style); preselect && best >= 0) styles_->setCurrentRow(best);
   }
 
-  // The style entry, the sample in the font as chosen, and OK only with a face and a size.
+  // The style entry, the sample in the font as chosen, and OK only with a face and a
+  // size; while OK waits, the dialog says what for.
   void refresh() {
     styleEdit_->setText(selectedText(*styles_));
     const FontChoice f = shown();
@@ -277,7 +300,9 @@ class FontDialog::Chooser : public AnsweredDialog {
     if (const QColor color = toQColor(f.color); color.isValid()) palette.setColor(QPalette::WindowText, color);
     sample_->setPalette(palette);
     const FontChoice answer = choice();
-    okButton()->setEnabled(!answer.face.trimmed().isEmpty() && answer.size > 0);
+    const bool face = !answer.face.trimmed().isEmpty(), size = answer.size > 0;
+    okButton()->setEnabled(face && size);
+    hint_->setText(!face ? QString::fromUtf8(kChooseFace) : !size ? QString::fromUtf8(kSizeTaken) : QString());
   }
 
   const FontChoice given_;
@@ -294,6 +319,7 @@ class FontDialog::Chooser : public AnsweredDialog {
   QComboBox* colors_;
   QComboBox* charsets_;
   QLabel* sample_;
+  QLabel* hint_;
 };
 
 FontDialog::FontDialog() = default;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 namespace ui {
 
@@ -88,6 +89,21 @@ std::string Var::display(const std::optional<core::Picture>& picture) const {
   return picture->format(scaled(), places_);
 }
 
+bool Var::holds(std::int64_t scaled) const {
+  switch (kind_) {
+    case Kind::Decimal: {
+      const std::int64_t limit = core::pow10(2 * int(size_) - 1);
+      return scaled > -limit && scaled < limit;
+    }
+    case Kind::Int32:
+      return scaled >= std::numeric_limits<std::int32_t>::min() && scaled <= std::numeric_limits<std::int32_t>::max();
+    case Kind::Byte: return scaled >= 0 && scaled <= std::numeric_limits<std::uint8_t>::max();
+    case Kind::Text:
+    case Kind::None: break;
+  }
+  return true;
+}
+
 bool Var::accept(std::string_view typed, const std::optional<core::Picture>& picture) const {
   if (!bound()) return true;
   if (!picture) {
@@ -96,12 +112,14 @@ bool Var::accept(std::string_view typed, const std::optional<core::Picture>& pic
   }
   if (kind_ == Kind::Text) {
     const auto text = picture->parseText(typed);
-    if (!text) return false;
+    // A number's digits must fit the text whole; a text picture cuts what it takes.
+    const bool digits = picture->kind() != core::Picture::Kind::kText;
+    if (!text || (digits && text->size() > size_)) return false;
     setText(*text);
     return true;
   }
   const auto number = picture->parseNumber(typed, places_);
-  if (!number) return false;
+  if (!number || !holds(*number)) return false;
   setScaled(*number);
   return true;
 }

@@ -51,10 +51,13 @@ class Var {
   // The value as `picture` shows it; without a picture a text as is, a number plainly.
   std::string display(const std::optional<core::Picture>& picture) const;
   // Stores typed text read through `picture`; false (and nothing written) when the
-  // text is no value of the picture.
+  // text is no value of the picture, or a number too large for the variable.
   bool accept(std::string_view typed, const std::optional<core::Picture>& picture) const;
 
  private:
+  // Whether a number (times 10^places) is stored whole, without losing digits.
+  bool holds(std::int64_t scaled) const;
+
   enum class Kind : std::uint8_t { None, Text, Decimal, Int32, Byte };
   Var(Kind kind, void* data, std::size_t size, int places) : kind_(kind), data_(data), size_(size), places_(places) {}
 

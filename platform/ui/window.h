@@ -172,8 +172,13 @@ class Window {
   int registerHandler(EventKind kind, EventHandler handler);
   void unregisterHandler(int id);
   // The platform's own action for an event that no handler answered Handled. Returns
-  // true when it closes the loop (a close of the window).
+  // true when it closes the loop (a close of the window). A value refused (Rejected)
+  // keeps the keyboard in its control, its text selected, and the status bar says what
+  // the control takes.
   bool takeDefault(const Event& event);
+  // Takes every edited value back; false when a text is no value of its control's
+  // picture: Rejected is posted for that control and nothing further is taken.
+  bool takeEdited();
   // The validation pass: takes every edited value back and checks the required
   // entries; selects the first one left blank (false), else posts Completed (true).
   bool validate();

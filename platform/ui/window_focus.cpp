@@ -16,18 +16,23 @@ int ControlFocus::focus() const {
 
 void ControlFocus::select(int control) {
   Control& c = controls_.at(control);
-  if (c.kind() == ControlKind::Tab) {
-    for (Control* p = c.parent; p; p = p->parent)
-      if (p->kind() == ControlKind::Sheet) {
-        properties_.set(*p, Prop::Selected, tabIndexOf(c.w.get()) + 1);
-        break;
-      }
-    return;
-  }
+  if (c.kind() == ControlKind::Tab) return choose(c);
   // A prompt hands the focus on to the next control that takes it.
   if (c.kind() == ControlKind::Prompt)
     if (const int next = nextFocusable(control)) return select(next);
+  // A control on a tab not chosen brings its tab up.
+  for (Control* p = c.parent; p; p = p->parent)
+    if (p->kind() == ControlKind::Tab) choose(*p);
   if (QWidget* w = c.widget()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void ControlFocus::choose(Control& tab) {
+  for (Control* p = tab.parent; p; p = p->parent)
+    if (p->kind() == ControlKind::Sheet) {
+      const int choice = tabIndexOf(tab.w.get()) + 1;
+      if (p->w->choice() != choice) properties_.set(*p, Prop::Selected, choice);
+      return;
+    }
 }
 
 bool ControlFocus::takesFocus(int control) const {

@@ -4,6 +4,7 @@
 
 namespace ui::detail {
 
+struct Control;
 class ControlProperties;
 class ControlTable;
 struct WindowWidgets;
@@ -15,7 +16,7 @@ class ControlFocus {
 
   int focus() const;  // the control with the focus; 0 none
   // Gives the control the focus: a tab is chosen on its sheet, a prompt hands the focus
-  // on to the next control that takes it.
+  // on to the next control that takes it, a control on a tab not chosen brings it up.
   void select(int control);
   // Whether the control takes the focus from the keyboard (shown, enabled, not skipped).
   bool takesFocus(int control) const;
@@ -25,6 +26,7 @@ class ControlFocus {
 
  private:
   int nextFocusable(int control) const;  // the first control after it that takes the focus
+  void choose(Control& tab);             // the tab becomes its sheet's choice
 
   const ControlTable& controls_;
   ControlProperties& properties_;

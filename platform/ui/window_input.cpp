@@ -1,10 +1,12 @@
 #include "platform/ui/window_input.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "platform/ui/keys.h"
+#include "platform/ui/picture_input.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_controls.h"
 #include "platform/ui/window_focus.h"
@@ -18,11 +20,69 @@ void InputTranslator::userInput(Control& c, Input input) {
   if (properties_.quiet()) return;
   switch (input) {
     case Input::Changed: window_.post(EventKind::NewSelection, c.number, lastKey_); break;
-    case Input::Done:
-      window_.post(c.w->take(c.var, c.picture) ? EventKind::Accepted : EventKind::Rejected, c.number);
-      break;
+    case Input::Done: finish(c); break;
     case Input::Pressed: window_.post(EventKind::Accepted, c.number); break;
+    case Input::Refused: showHint(c); break;
   }
+}
+
+bool InputTranslator::finish(Control& c) {
+  const bool taken = c.w->take(c.var, c.picture);
+  window_.post(taken ? EventKind::Accepted : EventKind::Rejected, c.number);
+  if (taken && c.number == refused_) refused_ = 0;
+  if (taken && c.number == hinted_) clearHint();
+  return taken;
+}
+
+bool InputTranslator::mayLeave(int control) {
+  if (!control || properties_.quiet()) return true;
+  Control& c = controls_.at(control);
+  return !c.w->modified() || finish(c);
+}
+
+void InputTranslator::refuse(int control) {
+  Control* c = controls_.find(control);
+  if (!c) return;
+  QApplication::beep();
+  focus_.select(control);
+  c->w->selectAll();
+  refused_ = control;
+  showHint(*c);
+}
+
+bool InputTranslator::restore(int control) {
+  if (!control || control != refused_) return false;
+  Control& c = controls_.at(control);
+  if (!c.w->modified()) return false;
+  properties_.display(control);
+  c.w->selectAll();
+  refused_ = 0;
+  clearHint();
+  return true;
+}
+
+void InputTranslator::showHint(const Control& c) {
+  if (!c.picture) return;
+  const int prompt = *c.design->use ? controls_.number(std::string(c.design->use) + ":PROMPT") : 0;
+  const QString hint = refusalHint(*c.picture, prompt ? controls_.at(prompt).w->text() : QString(), c.tip);
+  if (hint.isEmpty()) return;
+  hint_ = hint;
+  hinted_ = c.number;
+  window_.setStatus(hint_);
+}
+
+// The hint goes when its entry takes a value or the keyboard moves on; the status bar
+// shows what it shows for the control with the focus.
+void InputTranslator::clearHint() {
+  if (!hinted_) return;
+  if (window_.status() == hint_) window_.setStatus(messageOf(focus_.focus()));
+  hinted_ = 0;
+  hint_.clear();
+}
+
+QString InputTranslator::messageOf(int control) const {
+  const Control* c = controls_.find(control);
+  return utf8(c && *c->design->msg ? c->design->msg : window_.design().msg);
 }
 
 void InputTranslator::activated(bool on) {
@@ -33,8 +93,8 @@ void InputTranslator::activated(bool on) {
 void InputTranslator::enterControl(Control& c) {
   if (focused_ == c.number) return;
   focused_ = c.number;
-  const char* msg = *c.design->msg ? c.design->msg : window_.design().msg;
-  if (*msg) window_.setStatus(utf8(msg));
+  if (hinted_ && hinted_ != c.number) clearHint();
+  if (const QString msg = messageOf(c.number); !msg.isEmpty()) window_.setStatus(msg);
   window_.post(EventKind::Selected, c.number);
 }
 
@@ -86,7 +146,7 @@ bool InputTranslator::focusOut(int control, const QFocusEvent& event) {
   if (!control || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
   if (focused_ == control) focused_ = 0;
   Control& c = controls_.at(control);
-  if (c.w->modified() && !properties_.quiet()) userInput(c, Input::Done);
+  if (c.w->modified() && !properties_.quiet()) finish(c);
   return false;
 }
 
@@ -107,7 +167,10 @@ bool InputTranslator::keyPress(int control, const QKeyEvent& event) {
   lastKey_ = code;
   if (!code) return false;
   const int focus = control ? control : focus_.focus();
+  if (code == key::Esc && restore(focus)) return true;
   if (alertKey(focus, code)) return true;
+  // Tab and Shift+Tab leave an entry only with a value it can read.
+  if ((code & ~key::Shift) == key::Tab && !mayLeave(focus)) return true;
   if ((code == key::CtrlPageDown || code == key::CtrlPageUp) &&
       focus_.stepSheet(focus, code == key::CtrlPageDown ? 1 : -1))
     return true;
@@ -116,8 +179,9 @@ bool InputTranslator::keyPress(int control, const QKeyEvent& event) {
 }
 
 // Enter presses the focused button; from any other control but a text box, the
-// window's default button. A disabled or hidden button is not pressed, and the focused
-// control takes Enter as its own.
+// window's default button, once the control's value is taken: an entry whose text
+// cannot be read keeps Enter and the keyboard. A disabled or hidden button is not
+// pressed, and the focused control takes Enter as its own.
 bool InputTranslator::enter(int focus) {
   Control* focused = focus ? &controls_.at(focus) : nullptr;
   if (focused && focused->kind() == ControlKind::TextBox) return false;
@@ -125,7 +189,7 @@ bool InputTranslator::enter(int focus) {
                     : defaultButton_                                  ? &controls_.at(defaultButton_)
                                                                       : nullptr;
   if (!button || button->hidden || !button->widget()->isEnabled()) return false;
-  if (focused && focused != button && focused->w->modified()) userInput(*focused, Input::Done);
+  if (focused && focused != button && !mayLeave(focus)) return true;
   window_.post(EventKind::Accepted, button->number);
   return true;
 }

@@ -2,7 +2,8 @@
 // Turns Qt input on a window's widgets into the window's program events: focus moving
 // between controls, keys and clicks (alert keys, the default button, a sheet's tabs),
 // values the user changed or finished, and closing, activating, sizing and moving the
-// window. Internal to Window.
+// window. An entry whose text cannot be read keeps the keyboard and says what it takes;
+// Escape there gives its value back. Internal to Window.
 
 #include <QObject>
 #include <set>
@@ -39,6 +40,10 @@ class InputTranslator final : public QObject {
   void setDefaultButton(int control) { defaultButton_ = control; }
   // Qt input is no longer translated: the window is being destroyed.
   void stop() { stopped_ = true; }
+  // The platform's answer to a value refused (Rejected): the control has the keyboard
+  // with its whole text selected, so the next keys replace it, and the status bar names
+  // it and says what it takes, until it takes a value or Escape gives its own back.
+  void refuse(int control);
 
   // Alert keys of the window (control 0) or of one control: they raise AlertKey.
   void alert(int key, int control);
@@ -53,6 +58,14 @@ class InputTranslator final : public QObject {
   bool keyPress(int control, const QKeyEvent& event);
   bool mousePress(int control, const QMouseEvent& event);
   bool enter(int focus);  // Enter on the focused control (0: none)
+  // Takes an edited value back, accepted or rejected; false when it cannot be read.
+  bool finish(Control& c);
+  // Whether the focus may leave the control by a key: not while its text cannot be read.
+  bool mayLeave(int control);
+  bool restore(int control);  // Escape in a refused entry: its value back
+  void showHint(const Control& c);
+  void clearHint();
+  QString messageOf(int control) const;  // the status-bar text while the control has the focus
   bool outerEvent(QEvent* event);        // close, activation, state, size and place of the window
   bool activation(bool on);              // the window, and the frame's active child with it
   bool alertKey(int control, int code);  // posts AlertKey for an alert of the control or window
@@ -67,6 +80,9 @@ class InputTranslator final : public QObject {
   int focused_ = 0;       // the control whose focus-in was last reported
   int lastKey_ = 0;       // the code of the last key or click on the window (0: a key without one)
   int defaultButton_ = 0;
+  int refused_ = 0;  // the control last refused, until it takes a value or gives its own back
+  int hinted_ = 0;   // the control the status bar's hint speaks of (0: none)
+  QString hint_;
   bool active_ = false;
   bool stopped_ = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_controls.h"
 #include "platform/ui/window_events.h"
+#include "platform/ui/window_input.h"
 #include "platform/ui/window_properties.h"
 #include "platform/ui/window_widgets.h"
 
@@ -35,10 +36,7 @@ bool Window::takeDefault(const Event& event) {
   switch (event.kind) {
     case EventKind::CloseWindow:
     case EventKind::CloseDown: return design_.kind != WindowKind::AppFrame || closeChildren();
-    case EventKind::Rejected:
-      QApplication::beep();
-      if (has(event.control)) select(event.control);
-      return false;
+    case EventKind::Rejected: input_->refuse(event.control); return false;
     case EventKind::Accepted: {
       if (!has(event.control)) return false;
       const StdAction action = controls_->at(event.control).design->std;
@@ -86,11 +84,16 @@ bool Window::closeChildren() {
   return remaining().empty();
 }
 
-bool Window::validate() {
-  if (const int invalid = update()) {
-    post(EventKind::Rejected, invalid);
+bool Window::takeEdited() {
+  if (const int unreadable = update()) {
+    post(EventKind::Rejected, unreadable);
     return false;
   }
+  return true;
+}
+
+bool Window::validate() {
+  if (!takeEdited()) return false;
   properties_->applyVisibility();
   for (const auto& c : controls_->inOrder()) {
     if (!c->req || c->hidden || c->disabled) continue;

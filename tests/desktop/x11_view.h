@@ -5,8 +5,10 @@
 
 #include <xcb/xcb.h>
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
@@ -100,6 +102,28 @@ inline bool clickAt(const QWidget* widget, QPoint point = QPoint(-1, -1)) {
   const QPoint at = widget->mapTo(widget->window(), point.x() < 0 ? widget->rect().center() : point);
   return xdotool({"mousemove", "--window", QString::number(xWindowOf(widget)), QString::number(at.x()),
                   QString::number(at.y()), "click", "1"});
+}
+
+// The keyboard layout of the X server, as a user sets it ("ru", "us"); setxkbmap comes
+// with x11-xkb-utils. False when it cannot be set.
+inline bool keyboardLayout(const char* layout) {
+  QProcess run;
+  run.start(QStringLiteral("setxkbmap"), {QString::fromLatin1(layout)});
+  if (!run.waitForFinished(5000)) {
+    run.kill();
+    run.waitForFinished();
+    return false;
+  }
+  return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+// With KESTROW_SHOTS naming a folder, the whole screen as the user sees it, the window
+// manager's frames and all, goes there as `name`.png, for a look.
+inline void screenshot(const char* name) {
+  const QString folder = qEnvironmentVariable("KESTROW_SHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  QGuiApplication::primaryScreen()->grabWindow(0).save(folder + '/' + QString::fromUtf8(name) + ".png");
 }
 
 }  // namespace desktop

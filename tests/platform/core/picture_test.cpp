@@ -198,6 +198,8 @@ TEST(Picture, ParsesTypedNumbers) {
     EXPECT_EQ(pic(c.picture).parseNumber(c.typed, c.places), c.value) << c.picture << " '" << c.typed << "'";
 }
 
+// Day, month and year are parted by a point, a slash, a hyphen, a comma (the keypad's
+// point in a Russian layout) or a blank.
 TEST(Picture, ParsesTypedDatesAndRejectsInvalidOnes) {
   const std::nullopt_t no = std::nullopt;
   const ParseCase cases[] = {
@@ -210,6 +212,8 @@ TEST(Picture, ParsesTypedDatesAndRejectsInvalidOnes) {
       {"d06.b", "01.01.1700", 0, no},    {"d06.b", "01.01.10000", 0, no},     {"d06.b", "01.02.201", 0, no},
       {"d06.b", "1.2", 0, no},           {"d06.b", "1.2.3.4", 0, no},         {"d06.b", "1..2013", 0, no},
       {"d06.b", "01.02.2013.", 0, no},   {"d06.b", "0102201", 0, no},         {"d06.b", "abc", 0, no},
+      {"d06.b", "01,02,2013", 0, 77467}, {"d06.b", "1 2 2013", 0, 77467},     {"d06.b", "01,02.13", 0, 77467},
+      {"d06.b", "01,,02,2013", 0, no},   {"d06.b", "01 02  2013", 0, no},     {"d06.b", "31,02,2013", 0, no},
       {"d06.b", "77467", 0, no},  // a day number is not a typed date
       {"d6.b", "1.02.2013", 0, 77467},
   };

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -241,6 +242,44 @@ TEST(FontDialog, EmptyValuesPreselectNothingAndOkWaitsForAFaceAndASize) {
     dialog.confirm();
   }));
   EXPECT_EQ(faceOnly, (FontChoice{QStringLiteral("Liberation Serif"), 12, 0, 0, 204}));
+}
+
+// A size typed with tenths, after a point or a comma, is taken in whole points; a key
+// that makes no size gives no character and the dialog says what it takes, as it does
+// while OK waits for a size it can take.
+TEST(FontDialog, ASizeWithTenthsIsTakenInWholePointsAndOneItCannotTakeSaysWhatItTakes) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+    int size;   // 0: OK waits
+    bool hint;  // the dialog says what it takes
+  };
+  const Case cases[] = {
+      {"10.5", "10.5", 10, false}, {"10,5", "10,5", 10, false}, {"12.9", "12.9", 12, false}, {"1o2", "12", 12, false},
+      {"1000", "100", 100, true},  {"10.5.", "10.5", 10, true}, {"0", "0", 0, true},         {"0,5", "0,5", 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    FontDialog dialog;
+    FontChoice font{QStringLiteral("Liberation Serif"), 8, 0, fontstyle::Normal, 204};
+    const bool confirmed = askAndAnswer(dialog, font, [&] {
+      auto* size = dialog.window()->findChildren<QLineEdit*>().at(2);
+      size->setFocus();
+      size->selectAll();
+      QTest::keyClicks(size, c.typed);
+      EXPECT_EQ(size->text(), c.shown);
+      EXPECT_EQ(okButton(dialog).isEnabled(), c.size > 0);
+      const QLabel* hint = dialog.window()->findChild<QLabel*>("hint");
+      ASSERT_NE(hint, nullptr) << "the dialog has no place to say what it takes";
+      EXPECT_EQ(hint->text(), c.hint ? "Размер: число от 1 до 999" : "");
+      if (c.size > 0)
+        dialog.confirm();
+      else
+        dialog.cancel();
+    });
+    EXPECT_EQ(confirmed, c.size > 0);
+    EXPECT_EQ(font.size, c.size > 0 ? c.size : 8);
+  }
 }
 
 TEST(FontDialog, TypingAFaceSelectsTheFirstThatBeginsSo) {
