@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
@@ -27,7 +28,7 @@ namespace {
 QPointer<QWidget> latest;
 const Document* latestDocument = nullptr;
 
-// The window: closing it in any way leaves the preview.
+// The window: closing it in any way leaves the preview, Escape too, as "Выход" does.
 class PreviewWindow final : public QWidget {
  public:
   explicit PreviewWindow(bool& closed) : closed_(closed) {}
@@ -36,6 +37,12 @@ class PreviewWindow final : public QWidget {
   void closeEvent(QCloseEvent* e) override {
     closed_ = true;
     e->accept();
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier)
+      close();
+    else
+      QWidget::keyPressEvent(e);
   }
 
  private:

@@ -37,6 +37,8 @@ class InputTranslator final : public QObject {
   void activated(bool on);
   // Enter on any control but a text box or another button presses this button.
   void setDefaultButton(int control) { defaultButton_ = control; }
+  // Escape presses this button (0: none).
+  void setEscapeButton(int control) { escapeButton_ = control; }
   // Qt input is no longer translated: the window is being destroyed.
   void stop() { stopped_ = true; }
 
@@ -48,11 +50,15 @@ class InputTranslator final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static bool inPopup(const QObject* watched);
   bool focusIn(int control, const QFocusEvent& event);
   bool focusOut(int control, const QFocusEvent& event);
   bool keyPress(int control, const QKeyEvent& event);
   bool mousePress(int control, const QMouseEvent& event);
   bool enter(int focus);  // Enter on the focused control (0: none)
+  bool escape();
+  // Whether the button may be pressed: shown and enabled.
+  bool pressable(const Control* button) const;
   bool outerEvent(QEvent* event);        // close, activation, state, size and place of the window
   bool activation(bool on);              // the window, and the frame's active child with it
   bool alertKey(int control, int code);  // posts AlertKey for an alert of the control or window
@@ -67,6 +73,7 @@ class InputTranslator final : public QObject {
   int focused_ = 0;       // the control whose focus-in was last reported
   int lastKey_ = 0;       // the code of the last key or click on the window (0: a key without one)
   int defaultButton_ = 0;
+  int escapeButton_ = 0;
   bool active_ = false;
   bool stopped_ = false;
 };

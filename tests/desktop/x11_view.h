@@ -3,6 +3,7 @@
 // their properties, and the user's mouse and keys as the X server gets them (xdotool):
 // the tests under a real window manager look at the windows from outside Qt.
 
+#include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -101,5 +102,15 @@ inline bool clickAt(const QWidget* widget, QPoint point = QPoint(-1, -1)) {
   return xdotool({"mousemove", "--window", QString::number(xWindowOf(widget)), QString::number(at.x()),
                   QString::number(at.y()), "click", "1"});
 }
+
+// A fixture `Base` of the running program whose tests need the X session's window manager.
+template <typename Base>
+class UnderAWindowManager : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "these tests run in an X session: tests/support/x_session.sh";
+  }
+};
 
 }  // namespace desktop
