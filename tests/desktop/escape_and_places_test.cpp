@@ -1,7 +1,11 @@
 // Escape in the running program under a real window manager (openbox on an X server of
 // the test's own), driven through the X server: Escape does what a window's own way out
 // does, asking before changes are lost where that does, but in the certificate form it
-// only closes a drop list or a date picker.
+// only closes a drop list or a date picker; a focused flat icon button shows a mark
+// round it.
+
+#include <QDir>
+#include <QScreen>
 
 #include "layouts/animal_form.h"
 #include "layouts/layout_editor.h"
@@ -65,6 +69,41 @@ QMessageBox* changesWillBeLost() {
   EXPECT_EQ(box->windowTitle(), "Changes will be lost!");
   EXPECT_EQ(box->text(), "Are you sure you want to cancel?");
   return box;
+}
+
+// The share of a widget's pixels along its edge, two deep, that are dark: where a focused
+// flat button shows its mark.
+double darkEdge(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  int dark = 0, all = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (x < 2 || y < 2 || x >= image.width() - 2 || y >= image.height() - 2) {
+        ++all;
+        dark += qGray(image.pixel(x, y)) < 64;
+      }
+  return all ? double(dark) / all : 0;
+}
+
+// A flat icon button shows a dark mark round it while it has the keyboard, and none once
+// Tab has taken the keyboard on.
+void expectFocusMark(const ui::Window& w, const char* button) {
+  SCOPED_TRACE(button);
+  QWidget* b = w.widget(w.control(button));
+  ASSERT_TRUE(tabTo(w, button)) << "Tab does not reach it";
+  EXPECT_GT(darkEdge(b), 0.3) << "no mark round the focused button";
+  pressKey(Qt::Key_Tab);
+  EXPECT_LT(darkEdge(b), 0.05) << "a mark left round the button the keyboard has left";
+}
+
+// With KESTROW_SHOTS naming a folder, the screen as the X server shows it goes there as
+// `name`.png, for a person to look at.
+void screenshot(const char* name) {
+  const QString folder = qEnvironmentVariable("KESTROW_SHOTS");
+  if (folder.isEmpty()) return;
+  testing_support::tryWaitFor([] { return false; }, 300);  // let the windows paint
+  QDir().mkpath(folder);
+  QGuiApplication::primaryScreen()->grabWindow(0).save(folder + '/' + QString::fromUtf8(name) + ".png");
 }
 
 // The period window's status list dropped with the mouse.
@@ -153,6 +192,7 @@ TEST_F(EscapeAndPlaces, EscapeLeavesThePeriodWindowAndThePreviewAsTheirOwnButton
     ui::Window* period = awaitWindow(layouts::kRepData);
     ASSERT_NE(period, nullptr);
     ASSERT_TRUE(waitFor([&] { return activeWindow() == xWindowOf(period->host()); }, "the period window active"));
+    expectFocusMark(*period, "?CALENDAR");
     // The keys on an open drop list are the list's: Enter chooses a status and prints
     // nothing, Escape closes the list and leaves the window open.
     dropTheStatusList(*period);
@@ -212,6 +252,10 @@ TEST_F(EscapeAndPlaces, InTheCertificateFormEscapeClosesOnlyAnOpenListOrPicker) 
     EXPECT_TRUE(stillOpen(certificate)) << "Escape on the picker closed the form";
     ASSERT_TRUE(pressX("Escape"));
     EXPECT_TRUE(stillOpen(certificate)) << "one Escape too many closed the form";
+
+    ASSERT_TRUE(tabTo(*form, "?OK")) << "Tab does not reach the save icon";
+    screenshot("focused_save_icon");
+    expectFocusMark(*form, "?OK");
   });
 }
 
