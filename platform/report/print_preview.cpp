@@ -60,7 +60,7 @@ void restoreState(services::INIClass* ini, QWidget& w, bool maximize) {
     const int width = ini->FetchInt(s, "Width", 0), height = ini->FetchInt(s, "Height", 0);
     if (width > 0 && height > 0) w.resize(QSize(width, height).boundedTo(room.size()));
     const int x = ini->FetchInt(s, "XPos", INT_MIN), y = ini->FetchInt(s, "YPos", INT_MIN);
-    if (x != INT_MIN && y != INT_MIN) w.move(ui::keptWithin({x, y}, w.size(), room));
+    if (x != INT_MIN && y != INT_MIN) ui::placeFrame(w, ui::keptWithin({x, y}, w.size(), room));
     maximize = maximize || ini->TryFetch(s, "Maximize") == std::optional<std::string>("Yes");
   }
   if (maximize) w.showMaximized();

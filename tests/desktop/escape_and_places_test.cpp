@@ -1,8 +1,9 @@
-// Escape in the running program under a real window manager (openbox on an X server of
-// the test's own), driven through the X server: Escape does what a window's own way out
-// does, asking before changes are lost where that does, but in the certificate form it
-// only closes a drop list or a date picker; a focused flat icon button shows a mark
-// round it.
+// Escape and the places of windows in the running program under a real window manager
+// (openbox on an X server of the test's own), driven through the X server: Escape does
+// what a window's own way out does, asking before changes are lost where that does,
+// but in the certificate form it only closes a drop list or a date picker; a focused
+// flat icon button shows a mark round it; the frame, "За период" and its report's
+// progress window and preview reopen where they were closed, however often.
 
 #include <QDir>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include "layouts/layout_editor.h"
 #include "layouts/layout_list.h"
 #include "layouts/period_window.h"
+#include "platform/services/ini_class.h"
 #include "tests/desktop/x11_view.h"
 #include "tests/printing/layout_records.h"
 #include "tests/register/form_fixture.h"
@@ -257,6 +259,91 @@ TEST_F(EscapeAndPlaces, InTheCertificateFormEscapeClosesOnlyAnOpenListOrPicker) 
     screenshot("focused_save_icon");
     expectFocusMark(*form, "?OK");
   });
+}
+
+// The stored places: of the frame, "За период" and the period report's progress window
+// in dialog units, of the report's preview in pixels; none of them maximized.
+struct Entry {
+  const char* section;
+  const char* name;
+  int value;
+};
+constexpr Entry kStoredPlaces[] = {
+    {"Main", "XPos", 40},
+    {"Main", "YPos", 30},
+    {"Main", "Width", 500},
+    {"Main", "Height", 300},
+    {"Rep_data", "XPos", 100},
+    {"Rep_data", "YPos", 120},
+    {"Rep_input1", "XPos", 60},
+    {"Rep_input1", "YPos", 200},
+    {"_PreviewWindow_", "XPos", 150},
+    {"_PreviewWindow_", "YPos", 90},
+    {"_PreviewWindow_", "Width", 800},
+    {"_PreviewWindow_", "Height", 600},
+};
+
+void storePlaces(const QString& file) {
+  QFile ini(file);
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Text));
+  std::string section, text;
+  for (const Entry& e : kStoredPlaces) {
+    if (section != e.section) {
+      section = e.section;
+      text += "[" + section + "]\nMaximize=No\nMinimize=No\n";
+    }
+    text += std::string(e.name) + "=" + std::to_string(e.value) + "\n";
+  }
+  ini.write(text.c_str());
+}
+
+// The window manager shows the frame round the window at `expected`, in pixels.
+void expectShownAt(const QWidget* window, QPoint expected) {
+  std::optional<QPoint> shown;
+  EXPECT_TRUE(waitFor([&] { return (shown = framePlace(xWindowOf(window))) == expected; },
+                      "the frame at " + std::to_string(expected.x()) + "," + std::to_string(expected.y())))
+      << "it is at " << (shown ? std::to_string(shown->x()) + "," + std::to_string(shown->y()) : "no place");
+}
+void expectShownAt(const ui::Window& w, QPoint units) {
+  expectShownAt(w.host(), {w.units().toPixelsX(units.x()), w.units().toPixelsY(units.y())});
+}
+
+TEST_F(EscapeAndPlaces, TheFrameThePeriodWindowAndItsReportKeepTheirPlacesOverFiveOpenings) {
+  storePlaces(path("Kestrow.INI"));
+  if (HasFatalFailure()) return;
+  for (int opening = 1; opening <= 5 && !HasFailure(); ++opening) {
+    SCOPED_TRACE("opening " + std::to_string(opening));
+    runProgram([opening] {
+      LeaveOnFailure leave;
+      if (opening == 1) addCertificate();
+      expectShownAt(*ui::Window::appFrame(), {40, 30});
+      ASSERT_TRUE(chooseMenu("...Форма №1...", "Отчет о выданных документах"));
+      ui::Window* period = awaitWindow(layouts::kRepData);
+      ASSERT_NE(period, nullptr);
+      expectShownAt(*period, {100, 120});
+
+      // The report of the certificates "Выдано", chosen from the list, and its preview.
+      dropTheStatusList(*period);
+      ASSERT_TRUE(xdotool({"key", "--delay", "0", "Home", "Return"}));
+      ASSERT_TRUE(keysTaken([] { return QApplication::activePopupWidget() == nullptr; })) << "the list stayed";
+      ASSERT_TRUE(pressX("Return"));
+      QWidget* preview = nullptr;
+      ASSERT_TRUE(waitFor([&] { return (preview = report::PrintPreviewClass::shown()) && preview->isVisible(); },
+                          "the period report's preview", 20000));
+      expectShownAt(preview, {150, 90});
+      ASSERT_TRUE(pressX("Escape"));
+      ASSERT_TRUE(waitFor([] { return report::PrintPreviewClass::shown() == nullptr; }, "the preview to close"));
+
+      ASSERT_TRUE(clickAt(period->widget(period->control("?D1"))));
+      ASSERT_TRUE(pressX("Escape"));
+      ASSERT_TRUE(closed(layouts::kRepData)) << "Escape did not leave the period window";
+    });
+    services::INIClass ini;
+    ini.Init("Kestrow.INI");
+    for (const Entry& e : kStoredPlaces)
+      EXPECT_EQ(ini.FetchInt(e.section, e.name, -1), e.value) << "[" << e.section << "] " << e.name;
+    ini.Kill();
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace desktop {
@@ -101,6 +102,19 @@ inline bool clickAt(const QWidget* widget, QPoint point = QPoint(-1, -1)) {
   const QPoint at = widget->mapTo(widget->window(), point.x() < 0 ? widget->rect().center() : point);
   return xdotool({"mousemove", "--window", QString::number(xWindowOf(widget)), QString::number(at.x()),
                   QString::number(at.y()), "click", "1"});
+}
+
+// The top left corner of the frame the window manager has drawn round a window, on the
+// screen; nothing until the manager has framed the window.
+inline std::optional<QPoint> framePlace(xcb_window_t window) {
+  const auto extents = property(window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+  if (extents.size() != 4) return std::nullopt;
+  xcb_connection_t* c = connection();
+  std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
+      xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, rootWindow(), 0, 0), nullptr),
+      &std::free);
+  if (!at) return std::nullopt;
+  return QPoint(at->dst_x - int(extents[0]), at->dst_y - int(extents[2]));
 }
 
 // A fixture `Base` of the running program whose tests need the X session's window manager.
