@@ -31,6 +31,7 @@ const procedures::FormSetup kSetup{
     .firstField = Use("?OK"),
     .okButton = Use("?OK"),
     .cancelButton = Use("?CANCEL"),
+    .escapeButton = Use("?CANCEL"),
     .entries = kEntries,
     .actions = {.change = ui::ChangeMode::Close, .cancel = ui::CancelMode::Ask},
     .resizeStrategy = ui::AppStrategy::Surface,

@@ -59,6 +59,9 @@ class PeriodWindow final : public procedures::ProcedureWindow {
   }
 
  private:
+  // Escape leaves as "Выйти" does.
+  void windowOpened() override { window().setEscapeButton(window().control(Use("?CANCELBUTTON"))); }
+
   // Typed dates count; a date chosen in the picker replaces the entry's, and a
   // cancelled picker leaves it as it was. Either way the keyboard is on the entry next.
   void pickDate(std::size_t picker) {

@@ -56,6 +56,7 @@ services::Level RecordForm::filesOpened() {
 
 void RecordForm::windowOpened() {
   for (const FormEntry& e : setup_.entries) ReadOnlyInView({e.use});
+  if (setup_.escapeButton) window().setEscapeButton(control(setup_.escapeButton));
 }
 
 void RecordForm::stateRestored() {

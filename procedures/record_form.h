@@ -32,6 +32,7 @@ struct FormSetup {
   const char* firstField;              // use name of the control selected first and after a failed save
   const char* okButton;                // use names of the buttons that save and that cancel
   const char* cancelButton;
+  const char* escapeButton;            // use name of the button Escape presses; nullptr: none
   std::span<const FormEntry> entries;  // history fields; read-only in a view
   ui::FormActions actions;
   ui::AppStrategy resizeStrategy;

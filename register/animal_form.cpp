@@ -27,6 +27,7 @@ const FormSetup kSetup{
     .firstField = Use("?ANI:NFORM"),
     .okButton = Use("?OK"),
     .cancelButton = Use("?CANCEL"),
+    .escapeButton = Use("?CANCEL"),
     .entries = kEntries,
     .actions = {.change = ui::ChangeMode::Close, .cancel = ui::CancelMode::Ask, .del = ui::DeleteMode::AtOnce},
     .resizeStrategy = ui::AppStrategy::Resize,

@@ -88,6 +88,9 @@ const FormSetup& formSetup() {
       Use("?IMAGE1"),
       Use("?OK"),
       Use("?CANCEL"),
+      // Escape closes nothing: the form closes without asking, so one Escape too many
+      // after closing a drop list or a date picker would throw the whole certificate away.
+      nullptr,
       certificateEntries(),
       {.change = ui::ChangeMode::Close, .cancel = ui::CancelMode::NeverAsk, .del = ui::DeleteMode::AtOnce},
       ui::AppStrategy::Surface,

@@ -24,6 +24,7 @@ const FormSetup kSetup{
     .firstField = Use("?KAG:ID:PROMPT"),
     .okButton = Use("?OK"),
     .cancelButton = Use("?CANCEL"),
+    .escapeButton = Use("?CANCEL"),
     .entries = kEntries,
     .actions = {.change = ui::ChangeMode::Close, .cancel = ui::CancelMode::Ask, .del = ui::DeleteMode::AtOnce},
     .resizeStrategy = ui::AppStrategy::Surface,

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
@@ -28,7 +29,7 @@ namespace {
 QPointer<QWidget> latest;
 const Document* latestDocument = nullptr;
 
-// The window: closing it in any way leaves the preview.
+// The window: closing it in any way leaves the preview, Escape too, as "Выход" does.
 class PreviewWindow final : public QWidget {
  public:
   explicit PreviewWindow(bool& closed) : closed_(closed) {}
@@ -37,6 +38,12 @@ class PreviewWindow final : public QWidget {
   void closeEvent(QCloseEvent* e) override {
     closed_ = true;
     e->accept();
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier)
+      close();
+    else
+      QWidget::keyPressEvent(e);
   }
 
  private:
@@ -54,7 +61,7 @@ void restoreState(services::INIClass* ini, QWidget& w, bool maximize) {
     const int width = ini->FetchInt(s, "Width", 0), height = ini->FetchInt(s, "Height", 0);
     if (width > 0 && height > 0) w.resize(QSize(width, height).boundedTo(room.size()));
     const int x = ini->FetchInt(s, "XPos", INT_MIN), y = ini->FetchInt(s, "YPos", INT_MIN);
-    if (x != INT_MIN && y != INT_MIN) w.move(ui::keptWithin({x, y}, w.size(), room));
+    if (x != INT_MIN && y != INT_MIN) ui::placeFrame(w, ui::keptWithin({x, y}, w.size(), room));
     maximize = maximize || ini->TryFetch(s, "Maximize") == std::optional<std::string>("Yes");
   }
   if (maximize) w.showMaximized();

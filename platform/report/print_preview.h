@@ -1,8 +1,8 @@
 #pragma once
 // The print preview: a window showing a report's pages (report/page_view.h), with zoom
 // (in, out, 100 %, page width, whole page), page navigation, the command to print and
-// the command to leave. The calling program thread waits while it is shown;
-// other threads and Qt go on. Its state is kept in the INI section "_PreviewWindow_":
+// the command to leave, which Escape gives too. The calling program thread waits while
+// it is shown; other threads and Qt go on. Its state is kept in the INI section "_PreviewWindow_":
 // "Maximize" ("Yes"/"No") and, from when it was last closed not maximized, "XPos",
 // "YPos", "Width" and "Height" in pixels. It reopens at that place and size, kept
 // within the screen, and then maximized when it was closed so.

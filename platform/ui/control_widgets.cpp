@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QValidator>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "platform/core/qt_text.h"
 #include "platform/ui/fitted_text.h"
 #include "platform/ui/picture_input.h"
+#include "platform/ui/flat_button.h"
 #include "platform/ui/picture_store.h"
 #include "platform/ui/spin_box.h"
 #include "platform/ui/window_widgets.h"
@@ -565,8 +567,7 @@ class Button final : public ControlWidget {
   Button(const ControlLayout& design, QWidget* parent, InputSink sink) {
     QAbstractButton* b;
     if (design.flags & flag::Flat) {
-      auto* tool = new QToolButton(parent);
-      tool->setAutoRaise(true);
+      auto* tool = new FlatButton(parent);
       tool->setToolButtonStyle(*design.text && *design.icon ? Qt::ToolButtonTextBesideIcon
                                : *design.icon               ? Qt::ToolButtonIconOnly
                                                             : Qt::ToolButtonTextOnly);

@@ -42,7 +42,11 @@ class KeyQueue final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto* window = qobject_cast<QWindow*>(watched);
-    if (!window || delivering_ || !event->spontaneous() || QApplication::activePopupWidget()) return false;
+    // A key for a popup (an open drop list) is the popup's, though it has closed on the
+    // key before it comes here: handed on, it would act again in the window behind.
+    if (!window || delivering_ || !event->spontaneous() || QApplication::activePopupWidget() ||
+        window->type() == Qt::Popup)
+      return false;
     // A window already hidden may still have the keyboard in the window system: a
     // dialog answered with the mouse keeps it until the window manager hands it on, and
     // what is typed meanwhile goes where the keyboard goes next.

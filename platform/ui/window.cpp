@@ -136,6 +136,7 @@ void Window::display(int control) { properties_->display(control); }
 int Window::update(int control) { return properties_->update(control); }
 
 void Window::select(int control) { focus_->select(control); }
+void Window::setEscapeButton(int control) { input_->setEscapeButton(control); }
 int Window::focus() const { return focus_->focus(); }
 bool Window::takesFocus(int control) const { return focus_->takesFocus(control); }
 

@@ -117,6 +117,9 @@ class Window {
   int focus() const;         // the control with the focus; 0 none
   // Whether the control takes the focus from the keyboard (shown, enabled, not skipped).
   bool takesFocus(int control) const;
+  // Escape presses this button, as a click does (0: Escape presses nothing). An open drop
+  // list takes Escape to close itself, and a disabled or hidden button is not pressed.
+  void setEscapeButton(int control);
 
   // ---- The window ----
   void open();  // shows it, makes it the active window and posts OpenWindow

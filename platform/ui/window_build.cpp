@@ -189,6 +189,9 @@ void WindowBuilder::buildStatusBar() {
   bar->setSizeGripEnabled(false);
   for (int width : design_.statusZones) {
     auto* label = new QLabel(bar);
+    // A zone is as high empty as with a message in it: the bar keeps one height, and
+    // the client area above it the height it was given.
+    label->setMinimumHeight(label->fontMetrics().height());
     if (width < 0)
       bar->addWidget(label, 1);
     else {

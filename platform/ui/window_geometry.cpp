@@ -11,6 +11,7 @@
 
 #include "platform/ui/fitted_text.h"
 #include "platform/ui/window_controls.h"
+#include "platform/ui/window_state.h"
 #include "platform/ui/window_widgets.h"
 
 namespace ui::detail {
@@ -47,23 +48,23 @@ void DialogGeometry::placeOnOpen(bool centred, QPoint at) {
     // Centred in the frame's client area or on the screen; a window larger than that
     // starts at its top left corner (the frame's client area then scrolls to the rest).
     const QRect area = roomFor(outer->size());
-    const QSize free = (area.size() - outer->size().grownBy(managerFrame().margins)).expandedTo({0, 0});
+    const QSize free = (area.size() - outer->size().grownBy(managerFrame())).expandedTo({0, 0});
     setPixelPosition(area.topLeft() + QPoint(free.width() / 2, free.height() / 2));
   } else {
     setPosition(at);
   }
 }
 
-DialogGeometry::ManagerFrame DialogGeometry::managerFrame() const {
+QMargins DialogGeometry::managerFrame() const {
   QWidget* outer = widgets_.outer();
-  if (widgets_.sub || (outer->windowFlags() & Qt::FramelessWindowHint)) return {{}, true};
+  if (widgets_.sub || (outer->windowFlags() & Qt::FramelessWindowHint)) return {};
   const QWindow* handle = outer->windowHandle();
   const QMargins known = handle ? handle->frameMargins() : QMargins();
   // A platform that shows windows without a window manager (offscreen) tells its frame
   // at once.
   static const bool managed = !QGuiApplication::platformName().startsWith(QLatin1String("offscreen")) &&
                               QGuiApplication::platformName() != QLatin1String("minimal");
-  if (!managed) return {known, true};
+  if (!managed) return known;
   // A title bar and borders as window managers draw them, or the manager's own where it
   // has framed the window already and they are larger (not those of a maximized window,
   // which the manager draws without borders).
@@ -71,9 +72,8 @@ DialogGeometry::ManagerFrame DialogGeometry::managerFrame() const {
   const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, outer);
   const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, outer);
   const QMargins estimate(border, title + border, border, border);
-  return {{std::max(estimate.left(), known.left()), std::max(estimate.top(), known.top()),
-           std::max(estimate.right(), known.right()), std::max(estimate.bottom(), known.bottom())},
-          !known.isNull()};
+  return {std::max(estimate.left(), known.left()), std::max(estimate.top(), known.top()),
+          std::max(estimate.right(), known.right()), std::max(estimate.bottom(), known.bottom())};
 }
 
 QRect DialogGeometry::roomFor(QSize outer) const {
@@ -101,16 +101,18 @@ void DialogGeometry::setPosition(QPoint at) {
   // The whole window, the window manager's frame round it included, lies in its room
   // where it fits.
   const QRect room = roomFor(outer->size());
-  const QSize free = (room.size() - outer->size().grownBy(managerFrame().margins)).expandedTo({0, 0});
+  const QSize free = (room.size() - outer->size().grownBy(managerFrame())).expandedTo({0, 0});
   setPixelPosition({std::clamp(px.x(), room.left(), room.left() + free.width()),
                     std::clamp(px.y(), room.top(), room.top() + free.height())});
 }
 
-// Puts the window's frame at `px`: the window system takes a position as the frame's once
-// it knows the frame, and as the window's own until then.
+// Puts the window's frame at `px`: a child's within the frame's client area, a window of
+// its own's where the window manager draws it (window_state.h).
 void DialogGeometry::setPixelPosition(QPoint px) {
-  const ManagerFrame frame = managerFrame();
-  widgets_.outer()->move(frame.known ? px : px + QPoint(frame.margins.left(), frame.margins.top()));
+  if (widgets_.sub)
+    widgets_.outer()->move(px);
+  else
+    placeFrame(*widgets_.outer(), px);
 }
 
 QSize DialogGeometry::size() const {
@@ -159,7 +161,7 @@ void DialogGeometry::fitTitle(const QString& title) {
 }
 
 QSize DialogGeometry::largestSize() const {
-  const QSize extra = sizesFor({0, 0}).second.grownBy(managerFrame().margins);
+  const QSize extra = sizesFor({0, 0}).second.grownBy(managerFrame());
   const QSize px = (roomFor({0, 0}).size() - extra).expandedTo({1, 1});
   // Whole dialog units only, so that the size converted back still fits.
   return {px.width() * 4 / units_.baseWidth(), px.height() * 8 / units_.baseHeight()};

@@ -55,13 +55,9 @@ class DialogGeometry {
   // child (less a scroll bar where a window of `outer` pixels overflows it), the work
   // area of the screen for a window of its own.
   QRect roomFor(QSize outer) const;
-  // What the window manager's frame adds around a window of its own, and whether the
-  // window system knows it yet.
-  struct ManagerFrame {
-    QMargins margins;
-    bool known;
-  };
-  ManagerFrame managerFrame() const;
+  // What the window manager's frame adds around a window of its own: a title bar and
+  // borders as window managers commonly draw them, or the manager's own where larger.
+  QMargins managerFrame() const;
   void setPixelPosition(QPoint px);
 
   WindowWidgets& widgets_;

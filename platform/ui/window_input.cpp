@@ -122,7 +122,9 @@ bool InputTranslator::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn: return focusIn(control, *static_cast<QFocusEvent*>(event));
     case QEvent::FocusOut: return focusOut(control, *static_cast<QFocusEvent*>(event));
-    case QEvent::KeyPress: return keyPress(control, *static_cast<QKeyEvent*>(event));
+    // The keys of a popup (an open drop list) are its own, though it has closed on one
+    // before the key comes here.
+    case QEvent::KeyPress: return !inPopup(watched) && keyPress(control, *static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: return mousePress(control, *static_cast<QMouseEvent*>(event));
     case QEvent::Close:
@@ -133,6 +135,11 @@ bool InputTranslator::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Move: return watched == widgets_.outer() && outerEvent(event);
     default: return false;
   }
+}
+
+bool InputTranslator::inPopup(const QObject* watched) {
+  const auto* w = qobject_cast<const QWidget*>(watched);
+  return w && w->window()->windowType() == Qt::Popup;
 }
 
 bool InputTranslator::focusIn(int control, const QFocusEvent& event) {
@@ -175,7 +182,12 @@ bool InputTranslator::keyPress(int control, const QKeyEvent& event) {
       focus_.stepSheet(focus, code == key::CtrlPageDown ? 1 : -1))
     return true;
   if (code == key::Enter) return enter(focus);
+  if (code == key::Esc) return escape();
   return false;
+}
+
+bool InputTranslator::pressable(const Control* button) const {
+  return button && !button->hidden && button->widget()->isEnabled();
 }
 
 // Enter presses the focused button; from any other control but a text box, the
@@ -188,8 +200,17 @@ bool InputTranslator::enter(int focus) {
   Control* button = focused && focused->kind() == ControlKind::Button ? focused
                     : defaultButton_                                  ? &controls_.at(defaultButton_)
                                                                       : nullptr;
-  if (!button || button->hidden || !button->widget()->isEnabled()) return false;
+  if (!pressable(button)) return false;
   if (focused && focused != button && !mayLeave(focus)) return true;
+  window_.post(EventKind::Accepted, button->number);
+  return true;
+}
+
+// Escape presses the window's escape button, as a click does; a window without one
+// leaves Escape to its controls.
+bool InputTranslator::escape() {
+  const Control* button = escapeButton_ ? &controls_.at(escapeButton_) : nullptr;
+  if (!pressable(button)) return false;
   window_.post(EventKind::Accepted, button->number);
   return true;
 }

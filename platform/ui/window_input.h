@@ -38,6 +38,8 @@ class InputTranslator final : public QObject {
   void activated(bool on);
   // Enter on any control but a text box or another button presses this button.
   void setDefaultButton(int control) { defaultButton_ = control; }
+  // Escape presses this button (0: none).
+  void setEscapeButton(int control) { escapeButton_ = control; }
   // Qt input is no longer translated: the window is being destroyed.
   void stop() { stopped_ = true; }
   // The platform's answer to a value refused (Rejected): the control has the keyboard
@@ -53,6 +55,7 @@ class InputTranslator final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static bool inPopup(const QObject* watched);
   bool focusIn(int control, const QFocusEvent& event);
   bool focusOut(int control, const QFocusEvent& event);
   bool keyPress(int control, const QKeyEvent& event);
@@ -66,6 +69,9 @@ class InputTranslator final : public QObject {
   void showHint(const Control& c);
   void clearHint();
   QString messageOf(int control) const;  // the status-bar text while the control has the focus
+  bool escape();
+  // Whether the button may be pressed: shown and enabled.
+  bool pressable(const Control* button) const;
   bool outerEvent(QEvent* event);        // close, activation, state, size and place of the window
   bool activation(bool on);              // the window, and the frame's active child with it
   bool alertKey(int control, int code);  // posts AlertKey for an alert of the control or window
@@ -83,6 +89,7 @@ class InputTranslator final : public QObject {
   int refused_ = 0;  // the control last refused, until it takes a value or gives its own back
   int hinted_ = 0;   // the control the status bar's hint speaks of (0: none)
   QString hint_;
+  int escapeButton_ = 0;
   bool active_ = false;
   bool stopped_ = false;
 };

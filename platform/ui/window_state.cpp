@@ -1,5 +1,7 @@
 #include "platform/ui/window_state.h"
 
+#include <QWidget>
+#include <QWindow>
 #include <climits>
 #include <optional>
 #include <string>
@@ -67,6 +69,14 @@ void fetchWindowState(services::INIClass& ini, std::string_view section, Window&
   if (x && y) window.setPosition({*x, *y});
   if (maximized && !window.maximized()) window.setMaximized(true);
   window.setMinimized(minimized);
+}
+
+void placeFrame(QWidget& window, QPoint at) {
+  // The widget takes the place at once, as its frame's where Qt knows the frame (and
+  // where the window is not yet made); the window system then puts the frame there in
+  // any case, a frame it has not drawn yet included.
+  window.move(at);
+  if (QWindow* handle = window.windowHandle()) handle->setFramePosition(at);
 }
 
 QPoint keptWithin(QPoint at, QSize size, QRect room) {

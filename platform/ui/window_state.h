@@ -11,6 +11,8 @@
 
 #include "platform/services/ini_class.h"
 
+class QWidget;
+
 namespace ui {
 
 class Window;
@@ -25,5 +27,11 @@ void fetchWindowState(services::INIClass& ini, std::string_view section, Window&
 // lies within `room` where it fits (its top left corner inside the room where not):
 // a damaged or foreign file can put no window where nobody sees it.
 QPoint keptWithin(QPoint at, QSize size, QRect room);
+
+// Puts a window of its own with the corner of the frame its window manager draws round
+// it at `at` (pixels), whether the window system knows that frame yet or not (a window
+// just shown is framed a moment later): the place read back from the window is then the
+// place given, and a window reopens where it was closed.
+void placeFrame(QWidget& window, QPoint at);
 
 }  // namespace ui

@@ -22,13 +22,7 @@ using namespace desktop;
 using reg::testing::Rows;
 using reg::testing::storedRows;
 
-class UnderTheWindowManager : public ProgramTest {
- protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "these tests run in an X session: tests/support/x_session.sh";
-  }
-};
+using UnderTheWindowManager = UnderAWindowManager<ProgramTest>;
 
 QString entryText(const ui::Window& w, const char* use) {
   return static_cast<QLineEdit*>(w.widget(w.control(use)))->text();

@@ -3,6 +3,7 @@
 // their properties, and the user's mouse and keys as the X server gets them (xdotool):
 // the tests under a real window manager look at the windows from outside Qt.
 
+#include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
 #include <QDir>
@@ -15,7 +16,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "tests/support/wait_for.h"
 
 namespace desktop {
 
@@ -122,8 +126,32 @@ inline bool keyboardLayout(const char* layout) {
 inline void screenshot(const char* name) {
   const QString folder = qEnvironmentVariable("KESTROW_SHOTS");
   if (folder.isEmpty()) return;
+  testing_support::tryWaitFor([] { return false; }, 300);  // let the windows paint
   QDir().mkpath(folder);
   QGuiApplication::primaryScreen()->grabWindow(0).save(folder + '/' + QString::fromUtf8(name) + ".png");
 }
+
+// The top left corner of the frame the window manager has drawn round a window, on the
+// screen; nothing until the manager has framed the window.
+inline std::optional<QPoint> framePlace(xcb_window_t window) {
+  const auto extents = property(window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+  if (extents.size() != 4) return std::nullopt;
+  xcb_connection_t* c = connection();
+  std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
+      xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, rootWindow(), 0, 0), nullptr),
+      &std::free);
+  if (!at) return std::nullopt;
+  return QPoint(at->dst_x - int(extents[0]), at->dst_y - int(extents[2]));
+}
+
+// A fixture `Base` of the running program whose tests need the X session's window manager.
+template <typename Base>
+class UnderAWindowManager : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "these tests run in an X session: tests/support/x_session.sh";
+  }
+};
 
 }  // namespace desktop

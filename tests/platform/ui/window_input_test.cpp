@@ -172,8 +172,9 @@ TEST(WindowInput, F1ArrivesAsTheHelpKeyWhileAliased) {
 }
 
 // Enter presses the focused button, and the default button from any other control but a
-// text box; a disabled default button is not pressed.
-TEST(WindowInput, EnterPressesTheFocusedButtonElseTheDefaultButton) {
+// text box; Escape presses the window's escape button from any control, and nothing in a
+// window without one. A disabled button is not pressed.
+TEST(WindowInput, EnterPressesTheFocusedOrTheDefaultButtonAndEscapeTheEscapeButton) {
   static constexpr ControlLayout controls[] = {
       {.kind = ControlKind::Entry, .use = "?E", .at = {4, 4, 40, 10}},
       {.kind = ControlKind::Button, .use = "?GO", .at = {50, 4, 40, 14}, .text = "Go", .flags = flag::Default},
@@ -181,23 +182,38 @@ TEST(WindowInput, EnterPressesTheFocusedButtonElseTheDefaultButton) {
       {.kind = ControlKind::TextBox, .use = "?NOTE", .at = {4, 40, 80, 20}},
   };
   struct Case {
+    Qt::Key key;
     const char* focused;
-    bool defaultDisabled;
-    const char* pressed;  // nullptr: none
+    const char* escapeButton;  // nullptr: none
+    const char* disabled;      // nullptr: none
+    const char* pressed;       // nullptr: none
   };
   const Case cases[] = {
-      {"?E", false, "?GO"},      {"?GO", false, "?GO"},  {"?STOP", false, "?STOP"},
-      {"?NOTE", false, nullptr}, {"?E", true, nullptr},  {"?STOP", true, "?STOP"},
+      {Qt::Key_Return, "?E", nullptr, nullptr, "?GO"},
+      {Qt::Key_Return, "?GO", nullptr, nullptr, "?GO"},
+      {Qt::Key_Return, "?STOP", nullptr, nullptr, "?STOP"},
+      {Qt::Key_Return, "?NOTE", nullptr, nullptr, nullptr},
+      {Qt::Key_Return, "?E", nullptr, "?GO", nullptr},
+      {Qt::Key_Return, "?STOP", nullptr, "?GO", "?STOP"},
+      {Qt::Key_Escape, "?E", "?STOP", nullptr, "?STOP"},
+      {Qt::Key_Escape, "?GO", "?STOP", nullptr, "?STOP"},
+      {Qt::Key_Escape, "?NOTE", "?STOP", nullptr, "?STOP"},
+      {Qt::Key_Escape, "?E", "?STOP", "?STOP", nullptr},
+      {Qt::Key_Escape, "?E", nullptr, nullptr, nullptr},
   };
   for (const Case& c : cases)
     onMainThread([&] {
-      SCOPED_TRACE(std::string("Enter on ") + c.focused + (c.defaultDisabled ? ", default disabled" : ""));
+      std::string trace = std::string(c.key == Qt::Key_Escape ? "Escape" : "Enter") + " on " + c.focused;
+      if (!c.escapeButton) trace += ", no escape button";
+      if (c.disabled) trace += std::string(", ") + c.disabled + " disabled";
+      SCOPED_TRACE(trace);
       Window w(WindowLayout{.at = {0, 0, 100, 70}, .controls = controls});
       activate(w);
-      if (c.defaultDisabled) w.set(w.control("?GO"), Prop::Disable, 1);
+      if (c.escapeButton) w.setEscapeButton(w.control(c.escapeButton));
+      if (c.disabled) w.set(w.control(c.disabled), Prop::Disable, 1);
       w.select(w.control(c.focused));
       takeQueued(w);
-      QTest::keyClick(w.widget(w.control(c.focused)), Qt::Key_Return);
+      QTest::keyClick(w.widget(w.control(c.focused)), c.key);
       const auto accepted = only(takeQueued(w), EventKind::Accepted);
       if (!c.pressed) {
         EXPECT_TRUE(accepted.empty());
