@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "tests/support/quiet_platform_messages.h"
+
 #ifdef KESTROW_X_SESSION
 #include <unistd.h>
 
@@ -10,7 +12,8 @@
 #endif
 
 // Every test binary runs with one QApplication, offscreen; window tests need it
-// and the others do not mind it.
+// and the others do not mind it. The offscreen platform's complaints stay out of the
+// log.
 int main(int argc, char** argv) {
 #ifdef KESTROW_X_SESSION
   // Tests that need an X server with a window manager: started outside one, the program
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
 #endif
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  testing_support::quietPlatformMessages();
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   // Qt has threads of its own: a death test's child starts the program afresh rather
