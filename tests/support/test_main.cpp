@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "tests/support/quiet_platform_messages.h"
+#include "tests/support/test_watchdog.h"
 
 #ifdef KESTROW_X_SESSION
 #include <unistd.h>
@@ -12,8 +13,9 @@
 #endif
 
 // Every test binary runs with one QApplication, offscreen; window tests need it
-// and the others do not mind it. The offscreen platform's complaints stay out of the
-// log.
+// and the others do not mind it. A failing test ends at once, a hanging one ends the
+// program naming it (test_watchdog.h); the offscreen platform's complaints stay out of
+// the log.
 int main(int argc, char** argv) {
 #ifdef KESTROW_X_SESSION
   // Tests that need an X server with a window manager: started outside one, the program
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
   testing_support::quietPlatformMessages();
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  testing_support::installTestWatchdog();
   // Qt has threads of its own: a death test's child starts the program afresh rather
   // than forking it.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
