@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PicturePrint,
                                            PictureCase{"RowDayBlank", "Print_F1_3", "?FRM:F231", "", nullptr},
                                            PictureCase{"WaybillYear", "Print_F1_2", "?FRM:F352", "2013", "2013"},
                                            PictureCase{"WaybillYearZero", "Print_F1_2", "?FRM:F352", "0", nullptr}),
-                         [](const ::testing::TestParamInfo<PictureCase>& p) { return std::string(p.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Forma1Printout, IssuerLinesFollowTheTitleThreeAndSixMillimetresLowerInEightPoint) {
   onRegisterThread([&] {
