@@ -6,7 +6,6 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
@@ -14,6 +13,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include "tests/support/commands.h"
 
 namespace desktop {
 
@@ -80,14 +81,7 @@ inline bool hasAtom(const std::vector<std::uint32_t>& atoms, const char* name) {
 // The user at the X server: xdotool's commands, such as {"key", "--delay", "0", "Return"};
 // false when they fail or take more than a few seconds.
 inline bool xdotool(const QStringList& arguments) {
-  QProcess run;
-  run.start(QStringLiteral("xdotool"), arguments);
-  if (!run.waitForFinished(5000)) {
-    run.kill();
-    run.waitForFinished();
-    return false;
-  }
-  return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+  return testing_support::runCommand(QStringLiteral("xdotool"), arguments, 5000).succeeded;
 }
 
 // A click at a point of a widget (its middle by default). The point is given in the

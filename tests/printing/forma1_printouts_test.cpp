@@ -6,6 +6,7 @@
 
 #include "layouts/progress_window.h"
 #include "platform/ui/window_state.h"
+#include "tests/support/commands.h"
 
 namespace printing::testing {
 namespace {
@@ -174,11 +175,9 @@ TEST_F(Forma1Printout, TheStubBackAloneCarriesTheReceiverAndBothBacksTheCornerLi
 
 // The fonts a PDF embeds, by name ("LiberationSerif-Bold"), through pdffonts.
 QStringList pdfFonts(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdffonts"), {pdf});
-  if (!p.waitForFinished(30000)) return {};
+  const testing_support::CommandRun listing = testing_support::runCommand(QStringLiteral("pdffonts"), {pdf}, 30000);
   QStringList fonts;
-  const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+  const QStringList lines = QString::fromUtf8(listing.output).split(QLatin1Char('\n'));
   for (qsizetype i = 2; i < lines.size(); ++i)  // under the heading and its rule
     if (const QString name = lines[i].section(QLatin1Char(' '), 0, 0); !name.isEmpty())
       fonts << name.section(QLatin1Char('+'), -1);
