@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -67,14 +68,23 @@ void waitUntil(const std::function<bool()>& ready);
 
 // Runs `body` as the main program thread (a fiber too) inside Qt's event loop, and
 // returns when it has returned and its thread has been torn down. Threads started from
-// it that still run are then ended: each is resumed once more and its wait throws a
-// private exception (not a std::exception), so its stack unwinds, its destructors run
-// and its teardown follows; a thread that never ran is dropped without running. A wait
+// it that still run are then ended, the newest first: each is resumed once more and its
+// wait throws a private exception (not a std::exception), so its stack unwinds, its
+// destructors run and its teardown follows; a thread that never ran is dropped without
+// running. A wait
 // made by a destructor during that unwinding returns at once (waitEvent with nullptr).
 // An exception that leaves any thread's procedure ends the run the same way and is
 // rethrown here. Needs a QCoreApplication; not re-entrant while it runs, but may run
 // again after it returned (the tests run it once per test).
 void runMain(std::function<void()> body);
+
+// Ends the running runMain before its main body has returned, as an exception that
+// leaves a thread's procedure ends it, whatever failure handler is installed: every
+// thread's wait throws, so its stack unwinds and its teardown follows, and runMain then
+// throws `failure`. For a watchdog that must not wait for windows nobody will close any
+// more. May be called from Qt's stack or from a program thread, which goes on until its
+// next wait. Outside runMain, nothing happens.
+void endRun(std::exception_ptr failure);
 
 // Whether every program thread has handled what it was given: none runs now or is yet
 // to run for the first time, none has events queued, none waits for a condition that

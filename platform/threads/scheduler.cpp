@@ -147,22 +147,25 @@ bool Scheduler::settled() const {
 
 // One round: resumes every thread that can go on, again and again, until none can.
 // Threads started during the round are appended and so run in the same pass as their
-// starter, right after it has suspended.
+// starter, right after it has suspended. Threads being ended go newest first: the
+// windows a later thread shows inside an earlier one's (the frame's child windows) go
+// before the window they stand in.
 void Scheduler::runThreads() {
   ++round_;
   inRound_ = true;
   for (bool progress = true; progress;) {
     progress = false;
-    for (std::size_t i = 0; i < threads_.size();) {
+    for (std::size_t k = 0; k < threads_.size();) {
+      const std::size_t i = ending_ ? threads_.size() - 1 - k : k;
       Thread& thread = *threads_[i];
       if (!thread.runnable(round_)) {
-        ++i;
+        ++k;
         continue;
       }
       progress = true;
       resume(thread);
       if (!thread.finished()) {
-        ++i;
+        ++k;
         continue;
       }
       if (&thread == main_) {
@@ -187,6 +190,12 @@ void Scheduler::resume(Thread& thread) {
   running_ = nullptr;
   // Qt's handlers run as the main program thread.
   ThreadContext::setCurrent(main_ ? main_->contextIfBuilt() : nullptr);
+}
+
+void Scheduler::end(std::exception_ptr failure) {
+  if (!failure_) failure_ = std::move(failure);
+  endAll();
+  wake();
 }
 
 void Scheduler::endAll() {
@@ -257,6 +266,10 @@ void whenIdle(std::function<void()> call) {
 void yieldOnce() {
   Scheduler* scheduler = Scheduler::active();
   if (Thread* thread = scheduler ? scheduler->running() : nullptr) thread->yield(scheduler->round());
+}
+
+void endRun(std::exception_ptr failure) {
+  if (Scheduler* scheduler = Scheduler::active()) scheduler->end(std::move(failure));
 }
 
 void runMain(std::function<void()> body) {

@@ -106,6 +106,8 @@ class Scheduler final : public QObject {
   // Makes Qt's loop run the threads soon (once, however often it is asked).
   void wake();
   void whenIdle(std::function<void()> call);
+  // Ends every thread, and the run with `failure` (threads::endRun).
+  void end(std::exception_ptr failure);
 
  protected:
   bool event(QEvent* event) override;

@@ -84,6 +84,10 @@ bool Thread::yield(std::uint64_t round) {
 }
 
 bool Thread::suspend(Wait wait) {
+  // A thread being ended that waits while its stack unwinds (in a destructor) goes on
+  // at once: no other thread runs until it has unwound, so that the windows it shows
+  // inside another thread's window go before that window does.
+  if (ending_ && std::uncaught_exceptions() > 0) return false;
   startedSinceWait_ = false;
   wait_ = wait;
   fiber_.suspend();

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
@@ -19,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "tests/support/commands.h"
 #include "tests/support/wait_for.h"
 
 namespace desktop {
@@ -86,14 +86,7 @@ inline bool hasAtom(const std::vector<std::uint32_t>& atoms, const char* name) {
 // The user at the X server: xdotool's commands, such as {"key", "--delay", "0", "Return"};
 // false when they fail or take more than a few seconds.
 inline bool xdotool(const QStringList& arguments) {
-  QProcess run;
-  run.start(QStringLiteral("xdotool"), arguments);
-  if (!run.waitForFinished(5000)) {
-    run.kill();
-    run.waitForFinished();
-    return false;
-  }
-  return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+  return testing_support::runCommand(QStringLiteral("xdotool"), arguments, 5000).succeeded;
 }
 
 // A click at a point of a widget (its middle by default). The point is given in the
@@ -111,14 +104,7 @@ inline bool clickAt(const QWidget* widget, QPoint point = QPoint(-1, -1)) {
 // The keyboard layout of the X server, as a user sets it ("ru", "us"); setxkbmap comes
 // with x11-xkb-utils. False when it cannot be set.
 inline bool keyboardLayout(const char* layout) {
-  QProcess run;
-  run.start(QStringLiteral("setxkbmap"), {QString::fromLatin1(layout)});
-  if (!run.waitForFinished(5000)) {
-    run.kill();
-    run.waitForFinished();
-    return false;
-  }
-  return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+  return testing_support::runCommand(QStringLiteral("setxkbmap"), {QString::fromLatin1(layout)}, 5000).succeeded;
 }
 
 // With KESTROW_SHOTS naming a folder, the whole screen as the user sees it, the window

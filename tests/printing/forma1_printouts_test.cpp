@@ -6,6 +6,7 @@
 
 #include "layouts/progress_window.h"
 #include "platform/ui/window_state.h"
+#include "tests/support/commands.h"
 
 namespace printing::testing {
 namespace {
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PicturePrint,
                                            PictureCase{"RowDayBlank", "Print_F1_3", "?FRM:F231", "", nullptr},
                                            PictureCase{"WaybillYear", "Print_F1_2", "?FRM:F352", "2013", "2013"},
                                            PictureCase{"WaybillYearZero", "Print_F1_2", "?FRM:F352", "0", nullptr}),
-                         [](const ::testing::TestParamInfo<PictureCase>& p) { return std::string(p.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Forma1Printout, IssuerLinesFollowTheTitleThreeAndSixMillimetresLowerInEightPoint) {
   onRegisterThread([&] {
@@ -174,11 +175,9 @@ TEST_F(Forma1Printout, TheStubBackAloneCarriesTheReceiverAndBothBacksTheCornerLi
 
 // The fonts a PDF embeds, by name ("LiberationSerif-Bold"), through pdffonts.
 QStringList pdfFonts(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdffonts"), {pdf});
-  if (!p.waitForFinished(30000)) return {};
+  const testing_support::CommandRun listing = testing_support::runCommand(QStringLiteral("pdffonts"), {pdf}, 30000);
   QStringList fonts;
-  const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+  const QStringList lines = QString::fromUtf8(listing.output).split(QLatin1Char('\n'));
   for (qsizetype i = 2; i < lines.size(); ++i)  // under the heading and its rule
     if (const QString name = lines[i].section(QLatin1Char(' '), 0, 0); !name.isEmpty())
       fonts << name.section(QLatin1Char('+'), -1);

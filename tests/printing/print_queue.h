@@ -10,13 +10,14 @@
 #include <QImage>
 #include <QLockFile>
 #include <QPointF>
-#include <QProcess>
 #include <QRectF>
 #include <QStringList>
 #include <QThread>
 #include <climits>
 #include <cstdlib>
 #include <optional>
+
+#include "tests/support/commands.h"
 
 namespace printing::testing {
 
@@ -29,9 +30,9 @@ inline std::optional<Queue> printQueue() {
   const char* name = std::getenv("KESTROW_PRINT_QUEUE");
   const char* out = std::getenv("KESTROW_PRINT_OUT");
   if (!name || !out || !*name) return std::nullopt;
-  QProcess lpstat;
-  lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-p"), QString::fromUtf8(name)});
-  if (!lpstat.waitForFinished(10000) || lpstat.exitCode() != 0) return std::nullopt;
+  if (!testing_support::runCommand(QStringLiteral("lpstat"), {QStringLiteral("-p"), QString::fromUtf8(name)}, 10000)
+           .succeeded)
+    return std::nullopt;
   return Queue{QString::fromUtf8(name), QString::fromUtf8(out)};
 }
 
@@ -76,10 +77,9 @@ inline QString newPdf(const QString& dir, const QStringList& before) {
 // The pages of a PDF rendered in grey at kDpi.
 inline constexpr int kDpi = 300;
 inline std::vector<QImage> rendered(const QString& pdf, const QString& stem) {
-  QProcess p;
-  p.start(QStringLiteral("pdftoppm"),
-          {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"), QStringLiteral("-png"), pdf, stem});
-  if (!p.waitForFinished(60000)) return {};
+  const QStringList arguments{
+      QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"), QStringLiteral("-png"), pdf, stem};
+  if (!testing_support::runCommand(QStringLiteral("pdftoppm"), arguments, 60000).succeeded) return {};
   std::vector<QImage> pages;
   QStringList files =
       QDir(QFileInfo(stem).absolutePath()).entryList({QFileInfo(stem).fileName() + QStringLiteral("-*.png")});

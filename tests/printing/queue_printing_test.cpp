@@ -22,6 +22,7 @@
 #include "shell/printer_setup.h"
 #include "tests/printing/print_queue.h"
 #include "tests/printing/printout_fixture.h"
+#include "tests/support/commands.h"
 
 namespace printing::testing {
 namespace {
@@ -54,12 +55,10 @@ void inPrinterSetup(const std::function<void(QPrintDialog&)>& user) {
 
 // Every job the queue has had, done or not.
 QStringList jobsOf(const Queue& queue) {
-  QProcess lpstat;
-  lpstat.start(QStringLiteral("lpstat"),
-               {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), queue.name});
-  lpstat.waitForFinished(10000);
+  const testing_support::CommandRun lpstat = testing_support::runCommand(
+      QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), queue.name}, 10000);
   QStringList jobs;
-  for (const QString& line : QString::fromUtf8(lpstat.readAllStandardOutput()).split(QLatin1Char('\n')))
+  for (const QString& line : QString::fromUtf8(lpstat.output).split(QLatin1Char('\n')))
     if (!line.trimmed().isEmpty()) jobs << line.section(QLatin1Char(' '), 0, 0);
   return jobs;
 }

@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPrinter>
-#include <QProcess>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <QWindow>
@@ -71,15 +71,15 @@ QStringList numbersOn(const report::Page& page) {
 }
 
 // With KESTROW_SHOTS naming a folder and a real display, the screen as the user sees it
-// now goes there as `name`.png, for a look.
+// now goes there as `name`.png, for a look: the whole screen, taken by Qt from the X
+// server as a screenshot tool would.
 void screenshot(const char* name) {
   const QByteArray folder = qgetenv("KESTROW_SHOTS");
   if (folder.isEmpty() || QGuiApplication::platformName() != QStringLiteral("xcb")) return;
   testing_support::tryWaitFor([] { return false; }, 500);  // let the windows paint
   QDir().mkpath(QString::fromLocal8Bit(folder));
-  QProcess::execute(QStringLiteral("import"),
-                    {QStringLiteral("-window"), QStringLiteral("root"),
-                     QString::fromLocal8Bit(folder) + '/' + QString::fromUtf8(name) + ".png"});
+  QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(folder) + '/' + QString::fromUtf8(name) +
+                                                       QStringLiteral(".png"));
 }
 
 // The preview of a report once it is shown, with its pages.

@@ -261,8 +261,7 @@ TEST_P(TextsInBoxes, AShortTextOfEveryControlPrintsAsItDid) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPrintout, TextsInBoxes, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.id); });
+INSTANTIATE_TEST_SUITE_P(EveryPrintout, TextsInBoxes, ::testing::ValuesIn(kCases), ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace printing::testing

@@ -29,6 +29,7 @@
 #include "tests/support/process_state.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/user_steps.h"
 
 namespace reg::forma1_testing {
 
@@ -73,7 +74,7 @@ class CertificateFormTest : public ::testing::Test {
     ui::ProcedureResponse answer = ui::ProcedureResponse::None;
     threads::runMain([&] {
       certificate = &FRM;
-      threads::start(
+      testing_support::startUser(
           [&] {
             ui::Window* form = nullptr;
             ASSERT_TRUE(waitFor([&] { return (form = openForm()) != nullptr; }, "the certificate form to open"));

@@ -104,6 +104,7 @@ struct PrintFontCase {
   QFont::Weight weight;
   bool italic;
 };
+void PrintTo(const PrintFontCase& c, std::ostream* out) { *out << c.name; }
 
 class PrintFontPreview : public CertificateFormTest, public ::testing::WithParamInterface<PrintFontCase> {};
 
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, PrintFontPreview,
                                                          QFont::Bold, true},
                                            PrintFontCase{"ZeroIsNormal", 0, QFont::Normal, false},
                                            PrintFontCase{"Normal", ui::fontstyle::Normal, QFont::Normal, false}),
-                         [](const ::testing::TestParamInfo<PrintFontCase>& testCase) { return std::string(testCase.param.name); });
+                         ::testing::PrintToStringParamName());
 
 struct Switches {
   std::uint8_t blank, wallpaper;

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateLineCase{"Blank", 0, 0, 0, "прежний"}, DateLineCase{"BeforeTheFirstDay", 3, 0, 0, "прежний"},
                       DateLineCase{"AfterTheLastDay", core::kLastDate + 1, 0, 0, "прежний"},
                       DateLineCase{"Negative", -5, 0, 0, "прежний"}),
-    [](const ::testing::TestParamInfo<DateLineCase>& param) { return std::string(param.param.name); });
+    ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace reg::forma1_testing

@@ -35,6 +35,7 @@
 #include "tests/support/process_state.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/user_steps.h"
 
 namespace reg::testing {
 
@@ -146,7 +147,7 @@ class RegisterFormTest : public ::testing::Test {
     FormCall result;
     bool returned = false, userDone = false;
     const int formThread = threads::currentThread().number();
-    threads::start(
+    testing_support::startUser(
         [&] {
           ui::Window* form = nullptr;
           waitFor(

@@ -37,6 +37,7 @@
 #include "shell/program.h"
 #include "tests/support/process_state.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/user_steps.h"
 
 namespace scenario {
 
@@ -250,7 +251,7 @@ class ProgramTest : public ::testing::Test {
     printing::registerLayoutProcedures();
     printing::registerReportProcedures();
     threads::runMain([&] {
-      threads::start(
+      testing_support::startUser(
           [&] {
             // The driver's thread may be ended while the program closes, so leaving
             // from here must not wait: the item is chosen once the driver has ended.

@@ -61,6 +61,7 @@ struct StoredPlace {
   WindowSteps steps;
   QSize smallest;  // dialog units of the window's client area
 };
+void PrintTo(const StoredPlace& p, std::ostream* out) { *out << p.name; }
 
 // The window's outer rectangle and the room it must lie in, in pixels.
 std::pair<QRect, QRect> placeAndRoom(const ui::Window& w) {
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {1, 1}},
         StoredPlace{"PeriodWindowFarDownLeft", "Rep_data", "Maximize=No;XPos=-99999;YPos=99999", kPeriod,
                     {213, 75}}),
-    [](const ::testing::TestParamInfo<StoredPlace>& place) { return std::string(place.param.name); });
+    ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace scenario

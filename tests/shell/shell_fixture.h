@@ -30,6 +30,7 @@
 #include "tests/support/process_state.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/user_steps.h"
 
 namespace shell::testing {
 
@@ -90,7 +91,7 @@ class ShellTest : public ::testing::Test {
   // returns. `body` replaces the frame procedure (the program body, for example).
   void runFrame(const std::function<void()>& driver, const std::function<void()>& body = Main) {
     threads::runMain([&] {
-      threads::start(
+      testing_support::startUser(
           [&] {
             struct CloseFrame {
               ~CloseFrame() {

@@ -2,11 +2,12 @@
 // The words of a PDF's pages as pdftotext -bbox reads them, in millimetres from the
 // paper's top-left corner.
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "tests/support/commands.h"
 
 namespace testing_support {
 
@@ -17,10 +18,10 @@ struct PdfWord {
 
 // The words of every page of a PDF, through pdftotext -bbox.
 inline std::vector<std::vector<PdfWord>> pdfWords(const QString& path) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-  if (!p.waitForFinished(30000)) return {};
-  const QString html = QString::fromUtf8(p.readAllStandardOutput());
+  const CommandRun run =
+      runCommand(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}, 30000);
+  if (!run.succeeded) return {};
+  const QString html = QString::fromUtf8(run.output);
   std::vector<std::vector<PdfWord>> pages;
   static const QRegularExpression page(QStringLiteral("<page "));
   static const char* const wordPattern =

@@ -1,8 +1,8 @@
 #pragma once
 // What the program sets once for its whole run — the procedures registered by name, the
 // first record of a new layout file, the process-wide values, the register's search
-// switch, the program threads' data, the wait on a locked file — a test sets for itself
-// alone.
+// switch, the program threads' data and the handler of their failures, the wait on a
+// locked file — a test sets for itself alone.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "data/globals.h"
 #include "platform/files/busy_wait.h"
 #include "platform/services/procedure_registry.h"
+#include "platform/threads/program_thread.h"
 #include "platform/threads/thread_context.h"
 #include "register/certificate_register.h"
 
@@ -31,6 +32,7 @@ class KeptProcessState {
         switches_{data::BLANK, data::SORT, data::WP, reg::FuzzyMatched},
         fullWindowDrag_(data::LCurrentFDSetting),
         threadData_(threads::setThreadExtensionFactory(nullptr)),
+        failureHandler_(threads::setFailureHandler(nullptr)),
         busyWait_(files::setBusyWait({})) {
     for (const auto& fields : {data::formBufferFields(), data::processValueFields()})
       for (const data::GlobalField& f : fields) {
@@ -53,6 +55,7 @@ class KeptProcessState {
     reg::FuzzyMatched = switches_[3];
     data::LCurrentFDSetting = fullWindowDrag_;
     threads::setThreadExtensionFactory(std::move(threadData_));
+    threads::setFailureHandler(std::move(failureHandler_));
     files::setBusyWait(std::move(busyWait_));
   }
   KeptProcessState(const KeptProcessState&) = delete;
@@ -64,6 +67,7 @@ class KeptProcessState {
   std::uint8_t switches_[4];
   std::int32_t fullWindowDrag_;
   threads::ThreadExtensionFactory threadData_;
+  threads::FailureHandler failureHandler_;
   std::function<void()> busyWait_;
   std::vector<std::vector<std::byte>> values_;  // every process-wide value's bytes, in field order
 };

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+#include "tests/support/quiet_platform_messages.h"
+#include "tests/support/test_watchdog.h"
+
 #ifdef KESTROW_X_SESSION
 #include <unistd.h>
 
@@ -10,7 +13,9 @@
 #endif
 
 // Every test binary runs with one QApplication, offscreen; window tests need it
-// and the others do not mind it.
+// and the others do not mind it. A failing test ends at once, a hanging one ends the
+// program naming it (test_watchdog.h); the offscreen platform's complaints stay out of
+// the log.
 int main(int argc, char** argv) {
 #ifdef KESTROW_X_SESSION
   // Tests that need an X server with a window manager: started outside one, the program
@@ -26,8 +31,10 @@ int main(int argc, char** argv) {
 #endif
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  testing_support::quietPlatformMessages();
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  testing_support::installTestWatchdog();
   // Qt has threads of its own: a death test's child starts the program afresh rather
   // than forking it.
   GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -8,9 +8,10 @@
 #                             exit status
 #   source x_session.sh       gives a test script x_session_start, the program's start
 #                             and end (x_session_program, x_session_end_program),
-#                             x_window_named, await, within and fail
+#                             x_window_named, await, within, need and fail
 #
-# Exit status 77 (skipped) only when Xvfb is not installed; any other missing tool fails.
+# Exit status 77 (skipped) only when Xvfb is not installed; any other missing command
+# fails, naming its package.
 
 x_session_pids=()
 x_session_work=""
@@ -56,16 +57,26 @@ x_session_stop() {
 
 x_session_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
-# x_session_start [TOOL...]: starts the session in a new temporary folder ($x_session_work)
-# and exports DISPLAY, HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR for it, and
-# KESTROW_IN_X_SESSION, which tells a test program it runs inside one. The TOOLs are
-# what the caller needs beside openbox, xdotool and xprop.
+# need COMMAND...: fails when a COMMAND is not installed, naming the package that
+# scripts/install-deps installs it from, as the table of commands beside this script
+# gives it; a COMMAND the table lacks fails too.
+x_session_commands="$(dirname "${BASH_SOURCE[0]}")/commands"
+need() {
+  local command package
+  for command; do
+    package=$(awk -v command="$command" '$1 == command { print $2 }' "$x_session_commands")
+    [ -n "$package" ] || fail "$command is not in $x_session_commands: list it there with its package"
+    command -v "$command" >/dev/null || fail "$command is not installed: scripts/install-deps installs it (package $package)"
+  done
+}
+
+# x_session_start [COMMAND...]: starts the session in a new temporary folder
+# ($x_session_work) and exports DISPLAY, HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR for
+# it, and KESTROW_IN_X_SESSION, which tells a test program it runs inside one. The
+# COMMANDs are what the caller runs beside openbox, xdotool and xprop (need).
 x_session_start() {
   command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
-  local tool
-  for tool in openbox xdotool xprop "$@"; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
-  done
+  need openbox xdotool xprop "$@"
   x_session_work=$(mktemp -d)
   trap x_session_stop EXIT
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_session_work/display" 2>"$x_session_work/xvfb.log" &

@@ -10,9 +10,11 @@ namespace report {
 namespace {
 
 struct RealCase {
+  const char* name;
   double low, high, value;
   int percent;
 };
+void PrintTo(const RealCase& c, std::ostream* out) { *out << c.name; }
 
 class StepReal : public ::testing::TestWithParam<RealCase> {};
 
@@ -22,12 +24,13 @@ TEST_P(StepReal, GivesTheShareOfTheWayCutToAWholeNumber) {
   EXPECT_EQ(step.GetPercentile(GetParam().value), GetParam().percent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StepReal,
-                         ::testing::Values(RealCase{15, 15, 15, 50},  // one record: equal limits
-                                           RealCase{10, 20, 10, 1},   // 0 shows as 1
-                                           RealCase{10, 20, 13, 30}, RealCase{10, 20, 13.99, 39},  // cut, not rounded
-                                           RealCase{10, 20, 20, 100}, RealCase{10, 20, 35, 100},   // never above 100
-                                           RealCase{20, 10, 15, 50}));                             // a descending order
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StepReal,
+    ::testing::Values(RealCase{"OneRecordEqualLimits", 15, 15, 15, 50}, RealCase{"NoughtShowsAsOne", 10, 20, 10, 1},
+                      RealCase{"CutNotRounded", 10, 20, 13, 30}, RealCase{"CutJustBelowTheNext", 10, 20, 13.99, 39},
+                      RealCase{"TheLastValue", 10, 20, 20, 100}, RealCase{"NeverAboveAHundred", 10, 20, 35, 100},
+                      RealCase{"ADescendingOrder", 20, 10, 15, 50}),
+    ::testing::PrintToStringParamName());
 
 TEST(StepString, WeighsTextsByTheirFirstCharactersIgnoringCase) {
   StepStringClass step;

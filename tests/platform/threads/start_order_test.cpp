@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Waits, StartRunsAtTheStartersWait,
                                       }},
                              WaitCase{"waitUntil", [](const bool& ran) { waitUntil([&] { return ran; }); }},
                              WaitCase{"yieldOnce", [](const bool&) { yieldOnce(); }}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST(StartOrder, StartedThreadRunsWhenItsStarterEnds) {
   std::vector<std::string> steps;

@@ -106,6 +106,7 @@ struct Answering {
   std::function<void(QMessageBox*)> answer;
   services::Button expected;
 };
+void PrintTo(const Answering& a, std::ostream* out) { *out << a.how; }
 
 class AnsweredBoxes : public ::testing::TestWithParam<Answering> {
  protected:
@@ -143,9 +144,10 @@ TEST_P(AnsweredBoxes, GoOnlyOnceTheirOwnerIsActiveAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, AnsweredBoxes,
-    ::testing::Values(Answering{"ButtonClicked", [](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); }, services::Yes},
+    ::testing::Values(Answering{"ButtonClicked", [](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); },
+                                services::Yes},
                       Answering{"CloseBox", [](QMessageBox* b) { b->close(); }, services::CancelButton}),
-    [](const ::testing::TestParamInfo<Answering>& testCase) { return std::string(testCase.param.how); });
+    ::testing::PrintToStringParamName());
 
 TEST(ScriptedMessagesTest, AnswersFromItsQueueThenTheDefaultButton) {
   testing_support::ScriptedMessages script;

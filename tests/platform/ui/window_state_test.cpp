@@ -131,6 +131,7 @@ struct StoredPlace {
   const char* name;
   const char *x, *y, *width, *height;
 };
+void PrintTo(const StoredPlace& p, std::ostream* out) { *out << p.name; }
 class FarOffPlaces : public WindowStateTest, public ::testing::WithParamInterface<StoredPlace> {};
 
 TEST_P(FarOffPlaces, AreKeptWithinTheScreen) {
@@ -161,9 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Ini, FarOffPlaces,
                                            StoredPlace{"FarRightAndDown", "99999", "99999", "100", "50"},
                                            StoredPlace{"FarLeftAndUp", "-5000", "-5000", "100", "50"},
                                            StoredPlace{"NoSize", "10", "10", "-40", "0"}),
-                         [](const ::testing::TestParamInfo<StoredPlace>& place) {
-                           return std::string(place.param.name);
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(WindowStateTest, AWindowOfFixedSizeIsNeverMaximized) {
   ini.Update("Proc", "Maximize", "Yes");  // as an older file may hold
