@@ -129,24 +129,9 @@ QPushButton* dialogButton(QDialog* dialog, const QString& text) {
   return nullptr;
 }
 
-// Whatever fails, the font dialog and the editor close when the step ends (the dialog
-// cancelled, the layout saved), so the program can end.
-struct ClosingTheEditor {
-  ~ClosingTheEditor() {
-    if (QDialog* dialog = fontDialog()) dialog->reject();
-    waitFor([] { return fontDialog() == nullptr; }, "the font dialog to close");
-    if (ui::Window* editor = windowOf(layouts::updateNastr())) {
-      QTest::mouseClick(editor->widget(editor->control("?OK")), Qt::LeftButton);
-      waitFor([] { return windowOf(layouts::updateNastr()) == nullptr; }, "the layout to be saved");
-    }
-    settle();
-  }
-};
-
 // In the open layout list: the editor, its font dialog with a face clicked and `size`
 // typed, the dialog confirmed and the layout saved.
 void storeFontSize(ui::Window& list, const char* size) {
-  const ClosingTheEditor closing;
   ASSERT_TRUE(clickAt(list.widget(list.control("?CHANGE:3"))));
   ui::Window* editor = nullptr;
   ASSERT_TRUE(waitFor([&] { return (editor = windowOf(layouts::updateNastr())) != nullptr; }, "the layout editor"));

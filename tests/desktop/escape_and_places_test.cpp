@@ -28,22 +28,6 @@ using reg::testing::storedRows;
 // The printer is a PDF file, should a test print by mistake.
 using EscapeAndPlaces = UnderAWindowManager<PrintingTest>;
 
-// A test that fails leaves the program at once instead of waiting for a user: what is
-// open on the screen closes, and the questions on leaving are answered by their default.
-struct LeaveOnFailure {
-  LeaveOnFailure() = default;
-  LeaveOnFailure(const LeaveOnFailure&) = delete;
-  LeaveOnFailure& operator=(const LeaveOnFailure&) = delete;
-  ~LeaveOnFailure() {
-    if (!::testing::Test::HasFailure()) return;
-    services::setMessageDisplay([](const services::MessageRequest& r) { return r.defaultButton; });
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
-    if (QWidget* preview = report::PrintPreviewClass::shown()) preview->close();
-  }
-};
-
 // A key as the X server delivers it to the window that has the keyboard.
 bool pressX(const char* key) { return xdotool({"key", key}); }
 
@@ -136,7 +120,6 @@ const Form kForms[] = {
 TEST_F(EscapeAndPlaces, EscapeInTheSmallFormsAndTheLayoutEditorDoesWhatTheirCancelDoes) {
   std::string layoutName, layoutNameAfter;
   runProgram([&] {
-    LeaveOnFailure leave;
     addCertificate();
     layoutName = printing::testing::storedLayouts().at(0).NAME.str();
     ui::Window* reg = openRegister();
@@ -175,7 +158,6 @@ TEST_F(EscapeAndPlaces, EscapeInTheSmallFormsAndTheLayoutEditorDoesWhatTheirCanc
 
 TEST_F(EscapeAndPlaces, EscapeLeavesThePeriodWindowAndThePreviewAsTheirOwnButtonsDo) {
   runProgram([] {
-    LeaveOnFailure leave;
     addCertificate();
     ASSERT_TRUE(chooseMenu("...Форма №1...", "Отчет о выданных документах"));
     ui::Window* period = awaitWindow(layouts::kRepData);
@@ -212,7 +194,6 @@ TEST_F(EscapeAndPlaces, EscapeLeavesThePeriodWindowAndThePreviewAsTheirOwnButton
 
 TEST_F(EscapeAndPlaces, InTheCertificateFormEscapeClosesOnlyAnOpenListOrPicker) {
   runProgram([] {
-    LeaveOnFailure leave;
     ui::Window* reg = openRegister();
     ASSERT_NE(reg, nullptr);
     ui::Window* form = newCertificateFor(*reg, "Niva");
@@ -301,8 +282,7 @@ TEST_F(EscapeAndPlaces, TheFrameThePeriodWindowAndItsReportKeepTheirPlacesOverFi
   for (int opening = 1; opening <= 5 && !HasFailure(); ++opening) {
     SCOPED_TRACE("opening " + std::to_string(opening));
     runProgram([opening] {
-      LeaveOnFailure leave;
-      if (opening == 1) addCertificate();
+        if (opening == 1) addCertificate();
       expectShownAt(*ui::Window::appFrame(), {40, 30});
       ASSERT_TRUE(chooseMenu("...Форма №1...", "Отчет о выданных документах"));
       ui::Window* period = awaitWindow(layouts::kRepData);
