@@ -5,6 +5,7 @@
 
 #include "platform/files/busy_wait.h"
 #include "platform/files/damaged_files.h"
+#include "platform/files/engine_vfs.h"
 
 namespace files {
 
@@ -95,7 +96,7 @@ FileError Connection::attach(const std::string& path, Mode mode, std::string& sc
     const int rc = sqlite3_open_v2(uri.c_str(), &db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI |
                                        SQLITE_OPEN_NOMUTEX,  // used by one OS thread only
-                                   nullptr);
+                                   engineVfs());
     if (rc != SQLITE_OK) {
       FileError e = error(rc);
       sqlite3_close_v2(db_);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/files/damaged_files.h"
+#include "platform/files/engine_vfs.h"
 #include "platform/services/ini_class.h"
 
 namespace files {
@@ -136,7 +137,7 @@ struct Job {
 
   FileError check() {
     sqlite3* opened = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, engineVfs());
     {
       const std::lock_guard<std::mutex> hold(lock);
       db = opened;

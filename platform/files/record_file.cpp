@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/files/engine_vfs.h"
+
 namespace files {
 
 namespace {
@@ -145,7 +147,7 @@ FileError RecordFile::createFile(bool& created) {
   if (sql.keepsCount()) script += sql.createCount() + ";";
   script += "COMMIT;";
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(building.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(building.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, engineVfs());
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr);
   FileError e = rc == SQLITE_OK ? FileError{} : FileError::engine(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   sqlite3_close_v2(db);
