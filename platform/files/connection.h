@@ -6,12 +6,17 @@
 // The main database stays attached until the thread has closed all its files, since
 // the atomic commit across files needs a main database with a real file. A file known
 // to be damaged (damaged_files.h) is never written through any connection.
+//
+// Every failure of the engine becomes the file layer's error here, and here it is
+// read for what it says of the files: damage marks the file damaged, wherever it is
+// met; a file or folder gone since it was opened is said to be gone.
 
 #include <sqlite3.h>
 
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files/file_error.h"
@@ -40,9 +45,11 @@ class Connection {
   // How long a locked file is waited for before the operation fails.
   void setLockRecovery(int seconds);
 
-  FileError exec(const std::string& sql);
-  // The engine's error for the result code of the last call.
-  FileError error(int rc) const;
+  // Runs `sql`, which works on the file of `schema`; none: it may work on any file.
+  FileError exec(const std::string& sql, std::string_view schema = {});
+  // The engine's error for the result code of the last call, which worked on the file
+  // of `schema`; none: it may have worked on any file, and each is looked at.
+  FileError error(int rc, std::string_view schema = {}) const;
   // Rows changed through this connection so far (cached reads compare it).
   std::int64_t changeCount() const { return db_ ? sqlite3_total_changes64(db_) : 0; }
 
@@ -64,6 +71,9 @@ class Connection {
   void watchWrites();
   std::string schemaFor(const std::string& path) const;
   void closeIfUnused();
+  void markDamage(std::string_view schema, const FileError& damage) const;
+  bool probeFindsDamage(const std::string& schema) const;
+  FileError goneFileError(int code, std::string_view schema) const;
 
   sqlite3* db_ = nullptr;
   std::vector<Entry> entries_;

@@ -182,19 +182,9 @@ struct Check {
   FileError finding;
 };
 
-struct Watcher {
-  std::uint64_t id;
-  const void* owner;
-  std::string path;
-  std::function<void(const FileError&)> told;
-  std::function<void(std::function<void()>)> later;
-};
-
 // The checks of this run. Used on the GUI thread only; a worker sees its own Job.
 struct Registry {
   std::map<std::string, Check> checks;
-  std::vector<Watcher> watchers;
-  std::uint64_t lastWatcher = 0;
   PageCheckHooks hooks;
   QPointer<QTimer> poll;
 
@@ -206,27 +196,12 @@ struct Registry {
     for (auto& [path, check] : checks)
       if (check.job && check.job->worker.joinable()) check.job->worker.join();
     checks.clear();
-    watchers.clear();
   }
 };
 
 Registry& registry() {
   static Registry r;
   return r;
-}
-
-void tell(std::uint64_t id, const FileError& finding) {
-  const auto& all = registry().watchers;
-  const auto it = std::find_if(all.begin(), all.end(), [id](const Watcher& w) { return w.id == id; });
-  if (it == all.end()) return;
-  const auto told = it->told;  // the call may end the watch
-  told(finding);
-}
-
-void takeDamage(const std::string& path, const FileError& finding) {
-  markDamaged(path);
-  for (const Watcher& w : registry().watchers)
-    if (w.path == path && w.later) w.later([id = w.id, finding] { tell(id, finding); });
 }
 
 // Takes the results of the checks that have finished.
@@ -241,7 +216,7 @@ void harvest() {
     if (check.state == State::Damaged) damaged.emplace_back(path, check.finding);
     check.job.reset();
   }
-  for (const auto& [path, finding] : damaged) takeDamage(path, finding);
+  for (const auto& [path, finding] : damaged) markDamaged(path, finding);
 }
 
 bool anyRunning() {
@@ -322,17 +297,6 @@ FileError awaitPageCheck(const std::string& path, std::string_view nameInMessage
   }
   const auto it = registry().checks.find(path);
   return it != registry().checks.end() && it->second.state == State::Damaged ? it->second.finding : FileError{};
-}
-
-void watchPageCheck(const std::string& path, const void* owner, std::function<void(const FileError&)> told) {
-  if (!pageCheckPending(path)) return;
-  Registry& r = registry();
-  auto later = r.hooks.callBackHere ? r.hooks.callBackHere() : nullptr;
-  r.watchers.push_back({++r.lastWatcher, owner, path, std::move(told), std::move(later)});
-}
-
-void unwatchPageChecks(const void* owner) {
-  std::erase_if(registry().watchers, [owner](const Watcher& w) { return w.owner == owner; });
 }
 
 void stopPageChecks() { registry().stop(); }

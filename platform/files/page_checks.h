@@ -9,7 +9,7 @@
 //   shows what it read), or earlier when a write needs it.
 // - A write to the file first waits until the check has finished (awaitPageCheck).
 //   Damage found marks the file damaged (damaged_files.h), so that every connection
-//   refuses to write it, and the watchers of the check are told on their own threads.
+//   refuses to write it, and its watchers are told on their own threads.
 // - A file provably unchanged since the last check that passed on this station (the
 //   same file, size, modification time and the engine's change counter, noted in the
 //   profile directory) is not read again; a file another station changed since is.
@@ -31,9 +31,6 @@ struct PageCheckHooks {
   // Waits until `finished` holds, showing meanwhile that the file named `file` (its
   // name in messages) is being checked. Default: sleeps between looks.
   std::function<void(std::string_view file, const std::function<bool()>& finished)> wait;
-  // A way to run a call later on the program thread that asks now; empty when there is
-  // none. Default: none, and a watcher learns of damage at its next write.
-  std::function<std::function<void(std::function<void()>)>()> callBackHere;
 };
 // Returns the hooks installed before.
 PageCheckHooks setPageCheckHooks(PageCheckHooks hooks);
@@ -50,14 +47,8 @@ bool pageCheckPending(const std::string& path);
 // program to be idle); gives the damage it found (isDamage holds), or no error.
 FileError awaitPageCheck(const std::string& path, std::string_view nameInMessages);
 
-// `told` runs with the damage found when the check of `path`, still pending, finds the
-// file damaged, on the program thread that asked (through callBackHere), until
-// unwatchPageChecks(owner).
-void watchPageCheck(const std::string& path, const void* owner, std::function<void(const FileError&)> told);
-void unwatchPageChecks(const void* owner);
-
-// Stops the checks that run (they are interrupted) and forgets every check and its
-// watchers: a test starts afresh, and the program calls it before it ends.
+// Stops the checks that run (they are interrupted) and forgets every check: a test
+// starts afresh, and the program calls it before it ends.
 void stopPageChecks();
 
 }  // namespace files

@@ -1,7 +1,10 @@
-// A data file that fails while the program uses it: a device that fails to read is
-// said as the I/O error it is, never as damage.
+// A data file that fails while the program uses it: damage met by any use turns the
+// file read-only and is told once; a file gone and a device that fails to read are
+// said as what they are, never as damage.
+#include <QDir>
 #include <QFile>
 #include <filesystem>
+#include <functional>
 
 #include "files_fixture.h"
 #include "platform/files/damaged_files.h"
@@ -10,6 +13,8 @@
 
 namespace filetest {
 namespace {
+
+constexpr int kPage = 4096;
 
 std::string absolute(const char* file) { return std::filesystem::absolute(file).string(); }
 
@@ -37,6 +42,12 @@ class FailingFiles : public FilesTest {
     }
     waitedFor.clear();
   }
+  // Garbage over every page but the first (the file's header and schema), its times
+  // kept: the file opens and looks unchanged, and every read of a record meets damage.
+  static void damageEveryRecordUnseen(const char* file) {
+    const testing_support::TimesKept kept(file);
+    testing_support::writeGarbageAt(file, kPage, int(QFile(file).size()) - kPage);
+  }
   static services::Level insertItem(Station& s, int num) {
     core::clearRecord(&s.item, Item::layout());
     s.item.NUM = num;
@@ -44,6 +55,115 @@ class FailingFiles : public FilesTest {
     return s.items.Insert();
   }
 };
+
+// The damage is met where the program happens to read first: the check of the pages
+// passed before, and the file looks unchanged since, so it is not checked again.
+TEST_F(FailingFiles, DamageMetByAnyUseIsToldOnceAndStopsEveryWriteToTheFile) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* nameInMessages;
+    bool whileOpen;  // damaged while the station has it open; else before the next run
+    std::function<void(Station&)> damage;
+    std::function<void(Station&)> use;
+  };
+  const Case cases[] = {
+      {"a read of every record", "ITEMS.DAT", "items", false, [](Station&) { damageEveryRecordUnseen("ITEMS.DAT"); },
+       [](Station& s) { s.namesInOrder(ITM_K2); }},
+      {"a renumbering carried over to the related records", "COMPONENTS.DAT", "components", false,
+       [](Station&) { damageEveryRecordUnseen("COMPONENTS.DAT"); },
+       [](Station& s) {
+         ASSERT_TRUE(s.findItem(1500));
+         s.relItems.Save();
+         s.item.NUM = 9000;
+         EXPECT_EQ(s.relItems.Update(), services::Failed);
+       }},
+      {"the start of a transaction", "ITEMS.DAT", "items", true,
+       [](Station& s) {
+         ASSERT_TRUE(s.findItem(1500));
+         const testing_support::TimesKept kept("ITEMS.DAT");
+         testing_support::writeGarbageAt("ITEMS.DAT", 0, 100);
+       },
+       [](Station& s) {
+         s.item.NAME = "changed";
+         EXPECT_EQ(s.relItems.Update(), services::Failed);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    makeCheckedItems();
+    files::forgetFileChecks();  // as the next run finds the files: their check passed
+    shown.clear();
+    std::optional<Station> s;
+    if (!c.whileOpen) c.damage(*s);
+    s.emplace();
+    ASSERT_EQ(s->components.UseFile(), services::Benign);
+    if (c.whileOpen) c.damage(*s);
+    const QByteArray before = testing_support::checksumOf(c.file);
+    c.use(*s);
+    EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged"}));
+    ASSERT_FALSE(shownLines.empty());
+    EXPECT_TRUE(shownLines.back()[0].starts_with(std::string("File ") + c.nameInMessages + " is damaged ("))
+        << shownLines.back()[0];
+    EXPECT_TRUE(files::isDamaged(absolute(c.file)));
+    EXPECT_TRUE((c.file == std::string("ITEMS.DAT") ? s->items : s->components).ReadOnly());
+    EXPECT_TRUE(waitedFor.empty()) << "the file was checked again";
+
+    // Once told, a read that meets it again says nothing; every write is refused,
+    // and says so.
+    if (c.file == std::string("ITEMS.DAT"))
+      s->namesInOrder(ITM_K2);
+    else
+      s->componentOwnersInOrder();
+    EXPECT_EQ(shown.size(), 1u);
+    if (c.file == std::string("ITEMS.DAT")) {
+      EXPECT_EQ(insertItem(*s, 9999), services::Failed);
+    } else {
+      s->component.OWNER = 1;
+      EXPECT_EQ(s->components.Insert(), services::Failed);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"File Damaged", "File Damaged"}));
+    s.reset();
+    EXPECT_EQ(testing_support::checksumOf(c.file), before) << "the damaged file was written";
+  }
+}
+
+// The folder of the data files removed while a record is being changed (a share that
+// dropped), or the file alone: the save says that it is gone.
+TEST_F(FailingFiles, AFileGoneWhileInUseIsSaidToBeGone) {
+  struct Case {
+    const char* what;
+    bool folder;
+    const char* said;
+  };
+  const QString home = QDir::currentPath();
+  for (const Case& c :
+       {Case{"its folder", true, "Path Not Found (3)"}, Case{"the file", false, "File Not Found (2)"}}) {
+    SCOPED_TRACE(c.what);
+    shown.clear();
+    shownLines.clear();
+    ASSERT_TRUE(QDir().mkdir("share"));
+    ASSERT_TRUE(QDir::setCurrent("share"));
+    {
+      Station s;
+      ASSERT_EQ(s.components.UseFile(), services::Benign);
+      s.addItem(1, "first");
+      ASSERT_TRUE(s.findItem(1));
+      if (c.folder)
+        ASSERT_TRUE(QDir(home + "/share").removeRecursively());
+      else
+        ASSERT_TRUE(QFile::remove("ITEMS.DAT"));
+      s.item.NAME = "changed";
+      EXPECT_EQ(s.relItems.Update(true), services::Failed);
+    }
+    QDir::setCurrent(home);
+    QDir(home + "/share").removeRecursively();
+    EXPECT_EQ(shown, (std::vector<std::string>{"Record was not updated"}));
+    ASSERT_FALSE(shownLines.empty());
+    EXPECT_EQ(shownLines[0][0],
+              std::string("An error (") + c.said + ") was experienced when making changes to the items file.");
+  }
+}
 
 // A read the device refuses (EIO, as a failing disk or share gives) fails the write
 // that needed it with the I/O error, whether the program reads the file or the check of
