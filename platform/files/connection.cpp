@@ -7,6 +7,7 @@
 #include "platform/files/damaged_files.h"
 #include "platform/files/engine_vfs.h"
 #include "platform/files/file_check.h"
+#include "platform/files/page_checks.h"
 
 namespace files {
 
@@ -213,9 +214,33 @@ FileError Connection::goneFileError(int code, std::string_view schema) const {
   return {};
 }
 
-FileError Connection::begin(bool immediate) { return exec(immediate ? "BEGIN IMMEDIATE" : "BEGIN"); }
+FileError Connection::begin(bool immediate) {
+  ++transactions_;
+  return exec(immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+}
 
-FileError Connection::commit() { return exec("COMMIT"); }
+FileError Connection::commit() {
+  std::vector<std::string> writing;
+  if (db_)
+    for (const Entry& entry : entries_)
+      if (sqlite3_txn_state(db_, entry.schema.c_str()) == SQLITE_TXN_WRITE) writing.push_back(entry.schema);
+  FileError e = exec("COMMIT");
+  if (!e)
+    for (const Entry& entry : entries_)
+      if (std::find(writing.begin(), writing.end(), entry.schema) != writing.end())
+        noteEngineWrites(entry.path, changeCounter(entry.schema));
+  return e;
+}
+
+void Connection::noteWrite(std::string_view schema) const {
+  if (inTransaction()) return;
+  for (const Entry& e : entries_)
+    if (e.schema == schema) noteEngineWrites(e.path, changeCounter(e.schema));
+}
+
+std::optional<std::uint32_t> Connection::changeCounter(const std::string& schema) const {
+  return changeCounterOf(db_, schema.c_str());
+}
 
 void Connection::rollback() {
   if (inTransaction()) exec("ROLLBACK");

@@ -9,12 +9,15 @@
 //
 // Every failure of the engine becomes the file layer's error here, and here it is
 // read for what it says of the files: damage marks the file damaged, wherever it is
-// met; a file or folder gone since it was opened is said to be gone.
+// met; a file or folder gone since it was opened is said to be gone. Each commit
+// notes the files it wrote (page_checks.h), so that a later change made behind the
+// engine's back shows.
 
 #include <sqlite3.h>
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,11 +57,20 @@ class Connection {
   std::int64_t changeCount() const { return db_ ? sqlite3_total_changes64(db_) : 0; }
 
   bool inTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+  // The number of the transaction open now (each one begun takes the next), 0 outside
+  // one.
+  std::uint64_t transaction() const { return inTransaction() ? transactions_ : 0; }
   // Immediate: takes the write locks of every file at once; otherwise each file is
   // locked when first written.
   FileError begin(bool immediate = true);
   FileError commit();
   void rollback();
+  // After a write to the file of `schema`: outside a transaction the engine has
+  // committed it, and it is noted as a commit's writes are.
+  void noteWrite(std::string_view schema) const;
+  // The engine's change counter of the file of `schema`, read through this connection
+  // (page_checks.h); nothing when it cannot be read.
+  std::optional<std::uint32_t> changeCounter(const std::string& schema) const;
 
  private:
   struct Entry {
@@ -79,6 +91,7 @@ class Connection {
   std::vector<Entry> entries_;
   int lockRecovery_ = 0;
   std::chrono::steady_clock::time_point busySince_;
+  std::uint64_t transactions_ = 0;
 };
 
 // A transaction for a scope: starts one unless the connection is in one already (then

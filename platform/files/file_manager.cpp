@@ -182,10 +182,11 @@ services::Level FileManager::openExisting(bool created) {
   }
   if (attempt != Attempt::Opened) return failOpen(MessageId::FileNotOpened, error_);
   // The pages are checked apart, while the program goes on; a write waits for the check.
+  const std::optional<std::uint32_t> changes = file_->connection().changeCounter(file_->schema());
   if (created)
-    notePagesSound(path_);
+    notePagesSound(path_, changes);
   else
-    requestPageCheck(path_);
+    requestPageCheck(path_, changes);
   unwatchDamage(this);
   watchDamage(path_, this, [this](const FileError& damage) { tellDamage(damage); });
   RecordFile::Health health;
@@ -239,6 +240,13 @@ void FileManager::tellDamage(const FileError& damage) {
 services::Level FileManager::AwaitCheck() {
   if (!file_->isOpen()) return Benign;
   if (isDamaged(path_)) return result(damagedFileError());
+  // Once a transaction (a write outside one is one), a file something other than the
+  // engine wrote over since it was last seen here is checked again first.
+  const std::uint64_t transaction = file_->connection().transaction();
+  if (transaction == 0 || transaction != checkedIn_) {
+    checkedIn_ = transaction;
+    recheckIfChangedOutside(path_, file_->connection().changeCounter(file_->schema()));
+  }
   if (!pageCheckPending(path_)) return Benign;
   return result(awaitPageCheck(path_, name_));
 }

@@ -7,11 +7,13 @@
 // Results are levels: Benign, Failed (reported or not), Fatal.
 //
 // The first open of a file in a run asks for the check of its pages (page_checks.h),
-// which runs apart while the file is used; every write waits until it has passed. A
-// file found damaged, by the check or by any use of it on any thread, is
+// which runs apart while the file is used; every write waits until it has passed, and
+// has it checked again first when something other than the engine wrote the file
+// since. A file found damaged, by the check or by any use of it on any thread, is
 // read only from then on: the user is told once (FileDamaged), and every write refused
 // says so again.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,7 +46,9 @@ class FileManager {
   // Opened for reading only, or found damaged since.
   bool ReadOnly() const;
   // What every write does first: waits until the check of the open file's pages has
-  // finished; Failed, the damage being the last failure, when the file is damaged.
+  // finished, starting one when the file was written behind the engine's back since it
+  // was last seen here; Failed, the damage being the last failure, when the file is
+  // damaged.
   services::Level AwaitCheck();
 
   // New records: clears the buffer, calls PrimeFields, and numbers the auto-number key
@@ -124,6 +128,7 @@ class FileManager {
   std::vector<KeyInfo> keys_;
   int openings_ = 0;
   bool readOnly_ = false;
+  std::uint64_t checkedIn_ = 0;  // the transaction whose writes AwaitCheck has looked at
   RecordFile::Position held_;
   FileError error_;
 };

@@ -1,7 +1,8 @@
 // Data files failing under the running program, as a clerk meets it: a certificate
-// file found damaged by the check of its pages or by the register's list; the data
-// folder gone while the program runs; a device that fails to read. Each gives its own
-// message; nothing is written into a damaged file, and nothing ends the program unasked.
+// file found damaged by the check of its pages or by the register's list, or written
+// over while the program has it open; the data folder gone while the program runs; a
+// device that fails to read. Each gives its own message; nothing is written into a
+// damaged file, and nothing ends the program unasked.
 
 #include <filesystem>
 
@@ -141,6 +142,26 @@ TEST_F(FileFailures, DamageTheListMeetsIsToldAndARenameIntoTheFileIsRefused) {
     EXPECT_TRUE(testing_support::checksumOf("FORMA1.DAT") == before) << "the damaged file was written";
   });
   EXPECT_EQ(reg::testing::storedRows(path("KAGENT.DAT").toUtf8(), "NAME"), reg::testing::Rows({"Альфа", "Бета"}));
+}
+
+// Something else writes over the certificate file while the register has it open: the
+// next save finds it first, and writes nothing.
+TEST_F(FileFailures, GarbageWrittenWhileTheProgramRunsIsFoundBeforeTheNextSave) {
+  runProgram([this] {
+    ASSERT_EQ(Relate_FORMA1->Open(), services::Benign);
+    testing_support::addManyCertificates();
+    Relate_FORMA1->Close();
+    files::forgetFileChecks();
+    ui::Window* reg = openRegister();
+    ASSERT_NE(reg, nullptr);
+    ASSERT_TRUE(pagesChecked("FORMA1.DAT"));
+    testing_support::writeGarbageInTheMiddle("FORMA1.DAT", 65536);
+    const QByteArray before = testing_support::checksumOf("FORMA1.DAT");
+
+    expectNewCertificateRefusedAsDamaged(*reg);
+    EXPECT_EQ(halts, 0);
+    EXPECT_TRUE(testing_support::checksumOf("FORMA1.DAT") == before) << "the damaged file was written";
+  });
 }
 
 // A device that fails to read the certificate file while a certificate is saved: the

@@ -1,8 +1,12 @@
 // A data file that fails while the program uses it: damage met by any use turns the
-// file read-only and is told once; a file gone and a device that fails to read are
-// said as what they are, never as damage.
+// file read-only and is told once; a file written behind the engine's back is checked
+// again before the next write; a file gone and a device that fails to read are said
+// as what they are, never as damage.
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <filesystem>
 #include <functional>
 
@@ -17,6 +21,21 @@ namespace {
 constexpr int kPage = 4096;
 
 std::string absolute(const char* file) { return std::filesystem::absolute(file).string(); }
+
+// The items' modification time moved, nothing else: as a program that touches it.
+void touchItems() {
+  QFile f("ITEMS.DAT");
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+}
+
+// A statement run on the items by another station, through the engine.
+void byAnotherStation(const char* statement) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open("ITEMS.DAT", &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, statement, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
 
 class FailingFiles : public FilesTest {
  protected:
@@ -126,6 +145,62 @@ TEST_F(FailingFiles, DamageMetByAnyUseIsToldOnceAndStopsEveryWriteToTheFile) {
     s.reset();
     EXPECT_EQ(testing_support::checksumOf(c.file), before) << "the damaged file was written";
   }
+}
+
+// Something other than the engine writing the file while the program has it open is
+// found before the next write, which waits for a new check of the pages; a change by
+// another station, made through the engine, is no damage and costs no check.
+TEST_F(FailingFiles, AFileWrittenBehindTheEnginesBackIsCheckedBeforeTheNextWrite) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool checked;
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"garbage written over its middle", [] { testing_support::writeGarbageInTheMiddle("ITEMS.DAT", 65536); }, true,
+       true},
+      {"a change by another station", [] { byAnotherStation("UPDATE records SET NAME='by b' WHERE NUM=7"); }, false,
+       false},
+      {"its modification time alone moved", touchItems, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    makeCheckedItems();
+    shown.clear();
+    Station s;
+    s.namesInOrder(ITM_K1);
+    ASSERT_EQ(insertItem(s, 5000), services::Benign);  // a write of its own is no change behind its back
+    ASSERT_TRUE(waitedFor.empty());
+    c.change();
+    const QByteArray before = testing_support::checksumOf("ITEMS.DAT");
+    EXPECT_EQ(insertItem(s, 5001), c.damaged ? services::Failed : services::Benign);
+    EXPECT_EQ(waitedFor, c.checked ? std::vector<std::string>{"items"} : std::vector<std::string>{});
+    EXPECT_EQ(shown, c.damaged ? std::vector<std::string>{"File Damaged"} : std::vector<std::string>{});
+    EXPECT_EQ(files::isDamaged(absolute("ITEMS.DAT")), c.damaged);
+    EXPECT_TRUE(!c.damaged || testing_support::checksumOf("ITEMS.DAT") == before) << "the damaged file was written";
+  }
+}
+
+// Looking at a file before a write (its status, its change counter, a new check of its
+// pages) never opens and closes the file outside the engine: closing any handle of a
+// file drops the locks the engine holds on it for the whole process, and another
+// station could then write under a transaction in progress.
+TEST_F(FailingFiles, ATransactionKeepsItsLockWhileTheFileIsCheckedAgain) {
+  makeCheckedItems();
+  Station s;
+  s.namesInOrder(ITM_K1);
+  touchItems();  // before the transaction: its first write has the file checked again
+  ASSERT_FALSE(s.connection.begin());
+  EXPECT_EQ(insertItem(s, 5000), services::Benign);
+  EXPECT_EQ(waitedFor, std::vector<std::string>{"items"});
+  QProcess station;
+  station.start("sqlite3", {"ITEMS.DAT", "BEGIN IMMEDIATE; UPDATE records SET NAME='by b'; COMMIT;"});
+  ASSERT_TRUE(station.waitForFinished(20000)) << "waited for the other station";
+  EXPECT_NE(station.exitCode(), 0) << "another station wrote during the transaction";
+  EXPECT_TRUE(station.readAllStandardError().contains("locked"));
+  ASSERT_FALSE(s.connection.commit());
+  EXPECT_EQ(tableRows("ITEMS.DAT", "count(*)"), std::vector<std::string>{"3001"});
 }
 
 // The folder of the data files removed while a record is being changed (a share that

@@ -74,7 +74,7 @@ TEST_F(PageCheckWaits, AWriteWaitsForTheCheckUnderANoteNamingTheFile) {
   bool written = false;
   QString noteWhileWaiting;
   threads::runMain([&] {
-    files::requestPageCheck(path);
+    files::requestPageCheck(path, std::nullopt);  // no counter: the file is checked
     threads::start(
         [&] {
           EXPECT_FALSE(files::awaitPageCheck(path, "items"));
@@ -100,7 +100,7 @@ TEST_F(PageCheckWaits, DamageFoundIsToldOnTheThreadThatWatchedTheCheck) {
   threads::runMain([&] {
     watcher = threads::start(
         [&] {
-          files::requestPageCheck(path);  // started once the program is idle
+          files::requestPageCheck(path, std::nullopt);  // started once the program is idle
           files::watchDamage(path, this, [&](const files::FileError& damage) {
             told = damage;
             toldOn = threads::runningThreadNumber();
