@@ -6,6 +6,7 @@
 #include "platform/files/damaged_files.h"
 #include "platform/files/fault_injection.h"
 #include "platform/files/file_check.h"
+#include "platform/files/journal_leftovers.h"
 #include "platform/files/page_checks.h"
 
 namespace files {
@@ -181,6 +182,7 @@ services::Level FileManager::openExisting(bool created) {
     attempt = tryAttach(Connection::Mode::ReadOnly);
   }
   if (attempt != Attempt::Opened) return failOpen(MessageId::FileNotOpened, error_);
+  if (!readOnly_) removeJournalLeftovers(path_);
   // The pages are checked apart, while the program goes on; a write waits for the check.
   const std::optional<std::uint32_t> changes = file_->connection().changeCounter(file_->schema());
   if (created)

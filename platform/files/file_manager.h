@@ -11,7 +11,8 @@
 // has it checked again first when something other than the engine wrote the file
 // since. A file found damaged, by the check or by any use of it on any thread, is
 // read only from then on: the user is told once (FileDamaged), and every write refused
-// says so again.
+// says so again. An open for writing also removes the journals left beside the file
+// that no transaction needs (journal_leftovers.h).
 
 #include <cstdint>
 #include <string>
