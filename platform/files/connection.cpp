@@ -5,6 +5,9 @@
 
 #include "platform/files/busy_wait.h"
 #include "platform/files/damaged_files.h"
+#include "platform/files/engine_vfs.h"
+#include "platform/files/file_check.h"
+#include "platform/files/page_checks.h"
 
 namespace files {
 
@@ -95,7 +98,7 @@ FileError Connection::attach(const std::string& path, Mode mode, std::string& sc
     const int rc = sqlite3_open_v2(uri.c_str(), &db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI |
                                        SQLITE_OPEN_NOMUTEX,  // used by one OS thread only
-                                   nullptr);
+                                   engineVfs());
     if (rc != SQLITE_OK) {
       FileError e = error(rc);
       sqlite3_close_v2(db_);
@@ -114,7 +117,7 @@ FileError Connection::attach(const std::string& path, Mode mode, std::string& sc
       rc = sqlite3_step(stmt);
     }
     sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) return error(rc);
+    if (rc != SQLITE_DONE) return error(rc, entry.schema);
   }
   entries_.push_back(entry);
   // A file opened for reading only is never written, so it needs no journal settings;
@@ -125,8 +128,8 @@ FileError Connection::attach(const std::string& path, Mode mode, std::string& sc
   }
   // Reading the journal mode reads the file's header: a file that is not a database
   // fails here.
-  FileError e = exec("PRAGMA " + quoted(entry.schema) + ".journal_mode=DELETE");
-  if (!e) e = exec("PRAGMA " + quoted(entry.schema) + ".synchronous=FULL");
+  FileError e = exec("PRAGMA " + quoted(entry.schema) + ".journal_mode=DELETE", entry.schema);
+  if (!e) e = exec("PRAGMA " + quoted(entry.schema) + ".synchronous=FULL", entry.schema);
   if (e) {
     release(entry.schema);
     return e;
@@ -167,23 +170,77 @@ int Connection::onBusy(void* self, int tries) {
   return 1;
 }
 
-FileError Connection::exec(const std::string& sql) {
+FileError Connection::exec(const std::string& sql, std::string_view schema) {
   if (!db_) return FileError::of(FileNotOpen);
   const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
-  return rc == SQLITE_OK ? FileError{} : error(rc);
+  return rc == SQLITE_OK ? FileError{} : error(rc, schema);
 }
 
-FileError Connection::error(int rc) const {
+FileError Connection::error(int rc, std::string_view schema) const {
   if (!db_) return FileError::engine(rc, sqlite3_errstr(rc));
   const int code = sqlite3_extended_errcode(db_);
   // The only writes this connection refuses are those to damaged files.
   if (code == SQLITE_AUTH) return damagedFileError();
-  return FileError::engine(code, sqlite3_errmsg(db_));
+  FileError e = FileError::engine(code, sqlite3_errmsg(db_));
+  if (isDamage(e)) {
+    markDamage(schema, e);
+    return e;
+  }
+  FileError gone = goneFileError(code, schema);
+  return gone ? gone : e;
 }
 
-FileError Connection::begin(bool immediate) { return exec(immediate ? "BEGIN IMMEDIATE" : "BEGIN"); }
+// The damage is in the file the call worked on; when it may have worked on any, in
+// each file whose header and schema the engine finds damaged when it reads them alone
+// (a transaction's start reads every file's header).
+void Connection::markDamage(std::string_view schema, const FileError& damage) const {
+  for (const Entry& e : entries_)
+    if (schema.empty() ? probeFindsDamage(e.schema) : e.schema == schema) markDamaged(e.path, damage);
+}
 
-FileError Connection::commit() { return exec("COMMIT"); }
+bool Connection::probeFindsDamage(const std::string& schema) const {
+  const std::string sql = "SELECT count(*) FROM " + quoted(schema) + ".sqlite_master";
+  return isDamage(FileError::engine(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), {}));
+}
+
+// The engine says of a file removed since it was opened (its folder removed, its share
+// gone) only that it cannot write or open it; the file layer says what happened.
+FileError Connection::goneFileError(int code, std::string_view schema) const {
+  const int primary = code & 0xFF;
+  if (primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR) return {};
+  for (const Entry& e : entries_)
+    if ((schema.empty() || e.schema == schema) && fileStateOf(e.path) == FileState::Missing)
+      return FileError::of(folderGone(e.path) ? PathNotFound : FileNotFound);
+  return {};
+}
+
+FileError Connection::begin(bool immediate) {
+  ++transactions_;
+  return exec(immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+}
+
+FileError Connection::commit() {
+  std::vector<std::string> writing;
+  if (db_)
+    for (const Entry& entry : entries_)
+      if (sqlite3_txn_state(db_, entry.schema.c_str()) == SQLITE_TXN_WRITE) writing.push_back(entry.schema);
+  FileError e = exec("COMMIT");
+  if (!e)
+    for (const Entry& entry : entries_)
+      if (std::find(writing.begin(), writing.end(), entry.schema) != writing.end())
+        noteEngineWrites(entry.path, changeCounter(entry.schema));
+  return e;
+}
+
+void Connection::noteWrite(std::string_view schema) const {
+  if (inTransaction()) return;
+  for (const Entry& e : entries_)
+    if (e.schema == schema) noteEngineWrites(e.path, changeCounter(e.schema));
+}
+
+std::optional<std::uint32_t> Connection::changeCounter(const std::string& schema) const {
+  return changeCounterOf(db_, schema.c_str());
+}
 
 void Connection::rollback() {
   if (inTransaction()) exec("ROLLBACK");

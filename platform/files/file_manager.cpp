@@ -6,6 +6,7 @@
 #include "platform/files/damaged_files.h"
 #include "platform/files/fault_injection.h"
 #include "platform/files/file_check.h"
+#include "platform/files/journal_leftovers.h"
 #include "platform/files/page_checks.h"
 
 namespace files {
@@ -24,10 +25,10 @@ void FileManager::Init(RecordFile& file, services::ErrorClass& errors) {
   keys_.clear();
 }
 
-FileManager::~FileManager() { unwatchPageChecks(this); }
+FileManager::~FileManager() { unwatchDamage(this); }
 
 void FileManager::Kill() {
-  unwatchPageChecks(this);
+  unwatchDamage(this);
   if (file_) file_->close();
   openings_ = 0;
   held_ = {};
@@ -45,12 +46,22 @@ std::size_t FileManager::keyIndexOf(const KeyDesc& key) {
   return k;
 }
 
+namespace {
+
+bool refusesWrite(MessageId id) {
+  return id == MessageId::InsertFailed || id == MessageId::UpdateFailed || id == MessageId::DeleteFailed ||
+         id == MessageId::TransactionCancelled;
+}
+
+}  // namespace
+
 services::Level FileManager::Throw(MessageId id) {
-  // A write refused because the file is damaged says so.
-  if (isDamage(error_) && (id == MessageId::InsertFailed || id == MessageId::UpdateFailed ||
-                           id == MessageId::DeleteFailed)) {
+  // Damage met in this file by a read or a write, however it was met, is told as such:
+  // a failed read once a run, and every write it refuses again.
+  const bool failedUse = id == MessageId::ReadFailed || refusesWrite(id);
+  if (failedUse && isDamage(error_) && isDamaged(path_)) {
+    if (!firstTellOf(path_) && !refusesWrite(id)) return Failed;
     id = MessageId::FileDamaged;
-    damageShown_ = true;
   }
   errors_->SetError(error_.code, error_.text(), error_.fileCode, error_.fileText);
   return errors_->ThrowFile(id, name_);
@@ -63,7 +74,6 @@ services::Level FileManager::Throw(MessageId id, FileError e) {
 
 services::Level FileManager::result(FileError e) {
   error_ = std::move(e);
-  if (isDamage(error_)) takeDamaged();
   return error_ ? Failed : Benign;
 }
 
@@ -76,13 +86,14 @@ services::Level FileManager::Open() {
 
 services::Level FileManager::Close() {
   if (openings_ > 0 && --openings_ == 0) {
-    unwatchPageChecks(this);
+    unwatchDamage(this);
     file_->close();
     readOnly_ = false;
-    damageShown_ = false;
   }
   return Benign;
 }
+
+bool FileManager::ReadOnly() const { return readOnly_ || (!path_.empty() && isDamaged(path_)); }
 
 services::Level FileManager::UseFile() {
   if (!Opened()) {
@@ -171,12 +182,15 @@ services::Level FileManager::openExisting(bool created) {
     attempt = tryAttach(Connection::Mode::ReadOnly);
   }
   if (attempt != Attempt::Opened) return failOpen(MessageId::FileNotOpened, error_);
+  if (!readOnly_) removeJournalLeftovers(path_);
   // The pages are checked apart, while the program goes on; a write waits for the check.
+  const std::optional<std::uint32_t> changes = file_->connection().changeCounter(file_->schema());
   if (created)
-    notePagesSound(path_);
+    notePagesSound(path_, changes);
   else
-    requestPageCheck(path_);
-  if (pageCheckPending(path_)) watchPageCheck(path_, this, [this](const FileError& damage) { tellDamage(damage); });
+    requestPageCheck(path_, changes);
+  unwatchDamage(this);
+  watchDamage(path_, this, [this](const FileError& damage) { tellDamage(damage); });
   RecordFile::Health health;
   if (FileError e = file_->checkHealth(health))
     return readOnly_ && lockedOut(e) ? Benign : failOpen(MessageId::FileNotOpened, std::move(e));
@@ -207,9 +221,9 @@ services::Level FileManager::openExisting(bool created) {
 }
 
 services::Level FileManager::openDamaged(FileError damage) {
-  markDamaged(file_->absolutePath());
+  markDamaged(file_->absolutePath(), damage);
   readOnly_ = true;
-  damageShown_ = true;
+  firstTellOf(file_->absolutePath());
   Throw(MessageId::FileDamaged, std::move(damage));
   if (tryAttach(Connection::Mode::ReadOnly) != Attempt::Opened) return failOpen(MessageId::FileNotOpened, error_);
   // What can still be read is shown; nothing is repaired, since repairing writes.
@@ -219,34 +233,24 @@ services::Level FileManager::openDamaged(FileError damage) {
   return Benign;
 }
 
-void FileManager::takeDamaged() {
-  markDamaged(path_);
-  readOnly_ = true;
-}
-
-void FileManager::noteDamage() {
-  if (!isDamage(error_)) return;
-  takeDamaged();
-  if (damageShown_) return;
-  damageShown_ = true;
-  Throw(MessageId::FileDamaged);
-}
-
-// The check of the file's pages has found it damaged while it is open here.
+// The file has been found damaged while it is open here, by a check of its pages or
+// by a use of it on any thread, and no one has been told yet.
 void FileManager::tellDamage(const FileError& damage) {
-  if (!file_->isOpen() || damageShown_) return;
-  error_ = damage;
-  noteDamage();
+  if (file_->isOpen() && firstTellOf(path_)) Throw(MessageId::FileDamaged, damage);
 }
 
 services::Level FileManager::AwaitCheck() {
-  if (!file_->isOpen() || !pageCheckPending(path_)) return Benign;
-  if (FileError damage = awaitPageCheck(path_, name_)) {
-    error_ = std::move(damage);
-    takeDamaged();
-    return Failed;
+  if (!file_->isOpen()) return Benign;
+  if (isDamaged(path_)) return result(damagedFileError());
+  // Once a transaction (a write outside one is one), a file something other than the
+  // engine wrote over since it was last seen here is checked again first.
+  const std::uint64_t transaction = file_->connection().transaction();
+  if (transaction == 0 || transaction != checkedIn_) {
+    checkedIn_ = transaction;
+    recheckIfChangedOutside(path_, file_->connection().changeCounter(file_->schema()));
   }
-  return Benign;
+  if (!pageCheckPending(path_)) return Benign;
+  return result(awaitPageCheck(path_, name_));
 }
 
 services::Level FileManager::repairKeys() {
@@ -344,14 +348,12 @@ services::Level FileManager::Delete() {
 
 // ---- reading ----
 
+// Damage is told even where the read reports nothing else.
 services::Level FileManager::reading(FileError e, bool report) {
   error_ = std::move(e);
   if (!error_) return Benign;
-  if (isDamage(error_)) {
-    noteDamage();
-    return Failed;
-  }
-  if (report && error_.code != RecordNotAvailable && error_.code != RecordNotFound) Throw(MessageId::ReadFailed);
+  if (isDamage(error_) || (report && error_.code != RecordNotAvailable && error_.code != RecordNotFound))
+    Throw(MessageId::ReadFailed);
   return Failed;
 }
 

@@ -7,10 +7,14 @@
 // Results are levels: Benign, Failed (reported or not), Fatal.
 //
 // The first open of a file in a run asks for the check of its pages (page_checks.h),
-// which runs apart while the file is used; every write waits until it has passed. A
-// file found damaged, by the check or by a read, is read only from then on: the user
-// is told once (FileDamaged), and every write refused says so again.
+// which runs apart while the file is used; every write waits until it has passed, and
+// has it checked again first when something other than the engine wrote the file
+// since. A file found damaged, by the check or by any use of it on any thread, is
+// read only from then on: the user is told once (FileDamaged), and every write refused
+// says so again. An open for writing also removes the journals left beside the file
+// that no transaction needs (journal_leftovers.h).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,9 +44,12 @@ class FileManager {
   services::Level Close();
   services::Level UseFile();
   bool Opened() const { return openings_ > 0; }
-  bool ReadOnly() const { return readOnly_; }
-  // Waits until the check of the open file's pages has finished; Failed, the damage
-  // being the last failure, when it found the file damaged. The writes call it first.
+  // Opened for reading only, or found damaged since.
+  bool ReadOnly() const;
+  // What every write does first: waits until the check of the open file's pages has
+  // finished, starting one when the file was written behind the engine's back since it
+  // was last seen here; Failed, the damage being the last failure, when the file is
+  // damaged.
   services::Level AwaitCheck();
 
   // New records: clears the buffer, calls PrimeFields, and numbers the auto-number key
@@ -103,10 +110,6 @@ class FileManager {
   services::Level openExisting(bool created);
   // Opens a damaged file for reading only, after saying that it is damaged.
   services::Level openDamaged(FileError damage);
-  // The file is damaged: no more writes to it, here or elsewhere.
-  void takeDamaged();
-  // After a failure that shows the file damaged: takeDamaged, and the user is told once.
-  void noteDamage();
   void tellDamage(const FileError& damage);
   // UseFile, then AwaitCheck: what every write does first.
   services::Level writable();
@@ -126,7 +129,7 @@ class FileManager {
   std::vector<KeyInfo> keys_;
   int openings_ = 0;
   bool readOnly_ = false;
-  bool damageShown_ = false;
+  std::uint64_t checkedIn_ = 0;  // the transaction whose writes AwaitCheck has looked at
   RecordFile::Position held_;
   FileError error_;
 };

@@ -1,9 +1,7 @@
 #include "platform/files/page_checks.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -23,6 +21,7 @@
 #include <vector>
 
 #include "platform/files/damaged_files.h"
+#include "platform/files/engine_vfs.h"
 #include "platform/services/ini_class.h"
 
 namespace files {
@@ -54,20 +53,20 @@ struct Fingerprint {
   }
 };
 
-constexpr int kChangeCounterAt = 24;  // in the file's header, four bytes, big-endian
-
-std::optional<Fingerprint> fingerprintOf(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+// How the file looks now: its identity, size and time from the system (by its path:
+// no handle of it is opened and closed), and its change counter.
+std::optional<Fingerprint> fingerprintOf(const std::string& path, std::optional<std::uint32_t> changes) {
   struct stat st {};
-  unsigned char counter[4] = {};
-  const bool read = fstat(fd, &st) == 0 && pread(fd, counter, sizeof counter, kChangeCounterAt) == sizeof counter;
-  ::close(fd);
-  if (!read) return std::nullopt;
+  if (!changes || ::stat(path.c_str(), &st) != 0) return std::nullopt;
   return Fingerprint{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::int64_t(st.st_size),
-                     std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
-                     std::uint32_t(counter[0]) << 24 | std::uint32_t(counter[1]) << 16 |
-                         std::uint32_t(counter[2]) << 8 | counter[3]};
+                     std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec, *changes};
+}
+
+sqlite3_file* handleOf(sqlite3* db, const char* schema) {
+  sqlite3_file* file = nullptr;
+  return sqlite3_file_control(db, schema, SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file && file->pMethods
+             ? file
+             : nullptr;
 }
 
 // The checks that passed on this station, by file, in the profile directory.
@@ -90,19 +89,13 @@ void notePassed(const std::string& path, const Fingerprint& f) {
 // Reads the file into the system's cache in long sequential steps first, so that the
 // check, which visits the pages in the order of their trees, finds them in memory
 // instead of seeking across the disk for each one: on a cold disk many times faster.
-void readAhead(const std::string& path, const std::atomic<bool>& stop) {
-#if defined(__linux__)
-  constexpr off_t kStep = 8 << 20;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return;
-  struct stat st {};
-  if (fstat(fd, &st) == 0)
-    for (off_t at = 0; at < st.st_size && !stop; at += kStep) ::readahead(fd, at, kStep);
-  ::close(fd);
-#else
-  (void)path;
-  (void)stop;
-#endif
+void readAhead(sqlite3_file* file, const std::atomic<bool>& stop) {
+  constexpr sqlite3_int64 kStep = 1 << 20;
+  sqlite3_int64 size = 0;
+  if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) return;
+  std::vector<char> buffer(std::size_t(std::min(kStep, size)));
+  for (sqlite3_int64 at = 0; at < size && !stop; at += kStep)
+    if (file->pMethods->xRead(file, buffer.data(), int(std::min(kStep, size - at)), at) != SQLITE_OK) return;
 }
 
 // The engine's first finding, without the name it gives the database: "Page 237: …".
@@ -125,23 +118,33 @@ struct Job {
   std::optional<Fingerprint> passedAs;  // passed, the file unchanged while it was read
   std::thread worker;
 
+  // Everything is read through the check's own connection: the program never opens
+  // and closes a data file itself (page_checks.h).
   void run() {
-    const std::optional<Fingerprint> before = fingerprintOf(path);
-    readAhead(path, stop);
-    finding = check();
-    const std::optional<Fingerprint> after = fingerprintOf(path);
-    if (!finding && before && before == after) passedAs = after;
-    finished = true;
-  }
-
-  FileError check() {
     sqlite3* opened = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, engineVfs());
     {
       const std::lock_guard<std::mutex> hold(lock);
       db = opened;
       if (stop && db) sqlite3_interrupt(db);
     }
+    const auto look = [&] {
+      return rc == SQLITE_OK ? fingerprintOf(path, changeCounterOf(opened, "main")) : std::nullopt;
+    };
+    const std::optional<Fingerprint> before = look();
+    if (sqlite3_file* file = rc == SQLITE_OK ? handleOf(opened, "main") : nullptr) readAhead(file, stop);
+    finding = check(rc, opened);
+    const std::optional<Fingerprint> after = look();
+    {
+      const std::lock_guard<std::mutex> hold(lock);
+      db = nullptr;
+    }
+    sqlite3_close_v2(opened);
+    if (!finding && before && before == after) passedAs = after;
+    finished = true;
+  }
+
+  FileError check(int rc, sqlite3* opened) {
     std::vector<std::string> report;
     if (rc == SQLITE_OK) {
       sqlite3_extended_result_codes(opened, 1);
@@ -154,15 +157,9 @@ struct Job {
           },
           &report, nullptr);
     }
-    FileError e = rc == SQLITE_OK ? FileError{}
-                                  : FileError::engine(opened ? sqlite3_extended_errcode(opened) : rc,
-                                                      opened ? sqlite3_errmsg(opened) : sqlite3_errstr(rc));
-    {
-      const std::lock_guard<std::mutex> hold(lock);
-      db = nullptr;
-    }
-    sqlite3_close_v2(opened);
-    if (e) return e;
+    if (rc != SQLITE_OK)
+      return FileError::engine(opened ? sqlite3_extended_errcode(opened) : rc,
+                               opened ? sqlite3_errmsg(opened) : sqlite3_errstr(rc));
     return report == std::vector<std::string>{"ok"} ? FileError{} : damageFound(report);
   }
 
@@ -179,21 +176,12 @@ struct Check {
   State state = State::Waiting;
   std::shared_ptr<Job> job;
   FileError finding;
-};
-
-struct Watcher {
-  std::uint64_t id;
-  const void* owner;
-  std::string path;
-  std::function<void(const FileError&)> told;
-  std::function<void(std::function<void()>)> later;
+  std::optional<Fingerprint> seen;  // the file as last seen here
 };
 
 // The checks of this run. Used on the GUI thread only; a worker sees its own Job.
 struct Registry {
   std::map<std::string, Check> checks;
-  std::vector<Watcher> watchers;
-  std::uint64_t lastWatcher = 0;
   PageCheckHooks hooks;
   QPointer<QTimer> poll;
 
@@ -205,27 +193,12 @@ struct Registry {
     for (auto& [path, check] : checks)
       if (check.job && check.job->worker.joinable()) check.job->worker.join();
     checks.clear();
-    watchers.clear();
   }
 };
 
 Registry& registry() {
   static Registry r;
   return r;
-}
-
-void tell(std::uint64_t id, const FileError& finding) {
-  const auto& all = registry().watchers;
-  const auto it = std::find_if(all.begin(), all.end(), [id](const Watcher& w) { return w.id == id; });
-  if (it == all.end()) return;
-  const auto told = it->told;  // the call may end the watch
-  told(finding);
-}
-
-void takeDamage(const std::string& path, const FileError& finding) {
-  markDamaged(path);
-  for (const Watcher& w : registry().watchers)
-    if (w.path == path && w.later) w.later([id = w.id, finding] { tell(id, finding); });
 }
 
 // Takes the results of the checks that have finished.
@@ -236,11 +209,14 @@ void harvest() {
     check.job->worker.join();
     check.finding = check.job->finding;
     check.state = !check.finding ? State::Passed : isDamage(check.finding) ? State::Damaged : State::Failed;
-    if (check.job->passedAs) notePassed(path, *check.job->passedAs);
+    if (check.job->passedAs) {
+      notePassed(path, *check.job->passedAs);
+      check.seen = check.job->passedAs;
+    }
     if (check.state == State::Damaged) damaged.emplace_back(path, check.finding);
     check.job.reset();
   }
-  for (const auto& [path, finding] : damaged) takeDamage(path, finding);
+  for (const auto& [path, finding] : damaged) markDamaged(path, finding);
 }
 
 bool anyRunning() {
@@ -285,20 +261,31 @@ void start(const std::string& path) {
 
 PageCheckHooks setPageCheckHooks(PageCheckHooks hooks) { return std::exchange(registry().hooks, std::move(hooks)); }
 
-void requestPageCheck(const std::string& path) {
+std::optional<std::uint32_t> changeCounterOf(sqlite3* db, const char* schema) {
+  constexpr int kChangeCounterAt = 24;  // in the file's header, four bytes, big-endian
+  unsigned char counter[4] = {};
+  sqlite3_file* file = db ? handleOf(db, schema) : nullptr;
+  if (!file || file->pMethods->xRead(file, counter, sizeof counter, kChangeCounterAt) != SQLITE_OK) return std::nullopt;
+  return std::uint32_t(counter[0]) << 24 | std::uint32_t(counter[1]) << 16 | std::uint32_t(counter[2]) << 8 |
+         counter[3];
+}
+
+void requestPageCheck(const std::string& path, std::optional<std::uint32_t> changes) {
   harvest();
   auto& checks = registry().checks;
   if (const auto it = checks.find(path); it != checks.end() && it->second.state != State::Failed) return;
-  const std::optional<Fingerprint> now = fingerprintOf(path);
+  const std::optional<Fingerprint> now = fingerprintOf(path, changes);
   if (now && passedAs(path) == now) {
-    checks[path] = Check{State::Passed, nullptr, {}};
+    checks[path] = Check{State::Passed, nullptr, {}, now};
     return;
   }
-  checks[path] = Check{};
+  checks[path] = Check{State::Waiting, nullptr, {}, now};
   if (const auto& whenIdle = registry().hooks.whenIdle) whenIdle([path] { start(path); });
 }
 
-void notePagesSound(const std::string& path) { registry().checks[path] = Check{State::Passed, nullptr, {}}; }
+void notePagesSound(const std::string& path, std::optional<std::uint32_t> changes) {
+  registry().checks[path] = Check{State::Passed, nullptr, {}, fingerprintOf(path, changes)};
+}
 
 bool pageCheckPending(const std::string& path) {
   harvest();
@@ -323,15 +310,29 @@ FileError awaitPageCheck(const std::string& path, std::string_view nameInMessage
   return it != registry().checks.end() && it->second.state == State::Damaged ? it->second.finding : FileError{};
 }
 
-void watchPageCheck(const std::string& path, const void* owner, std::function<void(const FileError&)> told) {
-  if (!pageCheckPending(path)) return;
-  Registry& r = registry();
-  auto later = r.hooks.callBackHere ? r.hooks.callBackHere() : nullptr;
-  r.watchers.push_back({++r.lastWatcher, owner, path, std::move(told), std::move(later)});
+void recheckIfChangedOutside(const std::string& path, std::optional<std::uint32_t> changes) {
+  harvest();
+  const auto it = registry().checks.find(path);
+  const std::optional<Fingerprint> now = fingerprintOf(path, changes);
+  // A file gone or unreadable is met by the write itself; a check under way reads it.
+  if (it == registry().checks.end() || !now) return;
+  Check& check = it->second;
+  const std::optional<Fingerprint> seen = std::exchange(check.seen, now);
+  if (!seen || *seen == *now || check.state == State::Waiting || check.state == State::Running ||
+      check.state == State::Damaged)
+    return;
+  const bool sameFile = seen->device == now->device && seen->inode == now->inode;
+  if (sameFile && seen->changes != now->changes) return;  // the engine wrote it, here or at another station
+  check.state = State::Waiting;
+  check.finding = {};
 }
 
-void unwatchPageChecks(const void* owner) {
-  std::erase_if(registry().watchers, [owner](const Watcher& w) { return w.owner == owner; });
+void noteEngineWrites(const std::string& path, std::optional<std::uint32_t> changes) {
+  const auto it = registry().checks.find(path);
+  if (it == registry().checks.end() || !it->second.seen) return;
+  if (const std::optional<Fingerprint> now = fingerprintOf(path, changes);
+      now && now->changes != it->second.seen->changes)
+    it->second.seen = now;
 }
 
 void stopPageChecks() { registry().stop(); }

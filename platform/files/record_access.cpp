@@ -71,6 +71,7 @@ FileError RecordFile::add() {
   bindKeys(*use, int(layout_.count) + 1, buffer_);
   if (const int rc = sqlite3_step(*use); rc != SQLITE_DONE) return engineError(rc);
   position_ = {sqlite3_last_insert_rowid(connection_.handle()), 0};
+  connection_.noteWrite(schema_);
   return {};
 }
 
@@ -97,7 +98,9 @@ FileError RecordFile::writeLastRead(StatementId id, const std::function<void(sql
     bind(*use);
     if (const int rc = sqlite3_step(*use); rc != SQLITE_DONE) return engineError(rc);
   }
-  return sqlite3_changes(connection_.handle()) == 0 ? missingOrChanged() : FileError{};
+  if (sqlite3_changes(connection_.handle()) == 0) return missingOrChanged();
+  connection_.noteWrite(schema_);
+  return {};
 }
 
 FileError RecordFile::put() {

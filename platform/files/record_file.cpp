@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/files/engine_vfs.h"
+
 namespace files {
 
 namespace {
@@ -30,15 +32,16 @@ std::vector<const core::FieldDesc*> checkedKeyFields(const FileDesc& desc) {
   return fields;
 }
 
-// Runs a query and collects the text of one column of every row.
-FileError columnValues(Connection& c, const std::string& sql, int column, std::set<std::string>& out) {
+// Runs a query on the file of `schema` and collects the text of one column of every row.
+FileError columnValues(Connection& c, const std::string& schema, const std::string& sql, int column,
+                       std::set<std::string>& out) {
   Statement s;
-  if (const int rc = s.prepare(c.handle(), sql); rc != SQLITE_OK) return c.error(rc);
+  if (const int rc = s.prepare(c.handle(), sql); rc != SQLITE_OK) return c.error(rc, schema);
   StatementUse use(s);
   int rc;
   while ((rc = sqlite3_step(*use)) == SQLITE_ROW)
     out.insert(reinterpret_cast<const char*>(sqlite3_column_text(*use, column)));
-  return rc == SQLITE_DONE ? FileError{} : c.error(rc);
+  return rc == SQLITE_DONE ? FileError{} : c.error(rc, schema);
 }
 
 }  // namespace
@@ -92,27 +95,29 @@ void RecordFile::close() {
 FileError RecordFile::checkHealth(Health& health) {
   std::set<std::string> tables, triggers, columns, indexes;
   const std::string schema = '"' + schema_ + '"';
-  if (FileError e =
-          columnValues(connection_, "SELECT name FROM " + schema + ".sqlite_master WHERE type='table'", 0, tables))
+  if (FileError e = columnValues(connection_, schema_,
+                                 "SELECT name FROM " + schema + ".sqlite_master WHERE type='table'", 0, tables))
     return e;
   if (!tables.count("records")) {
     health = tables.empty() ? Health::Empty : Health::Foreign;
     return {};
   }
-  if (FileError e = columnValues(connection_, "SELECT name FROM " + schema + ".sqlite_master WHERE type='trigger'",
-                                 0, triggers))
+  if (FileError e = columnValues(connection_, schema_,
+                                 "SELECT name FROM " + schema + ".sqlite_master WHERE type='trigger'", 0, triggers))
     return e;
   const auto [counts, in, out] = RecordSql::kCountParts;
   countKept_ = sql_.keepsCount() && tables.count(counts) && triggers.count(in) && triggers.count(out);
   if (statements_) statements_[Count].finalize();  // it counts the way found now
-  if (FileError e = columnValues(connection_, "PRAGMA " + schema + ".table_info(records)", 1, columns)) return e;
+  if (FileError e = columnValues(connection_, schema_, "PRAGMA " + schema + ".table_info(records)", 1, columns))
+    return e;
   health = Health::Foreign;
   if (!columns.count("_ver")) return {};
   for (std::size_t i = 0; i < layout_.count; ++i)
     if (!columns.count(layout_.fields[i].name)) return {};
   health = Health::Sound;
   // A key is sound when its column and its partial index on that column are there.
-  if (FileError e = columnValues(connection_, "PRAGMA " + schema + ".index_list(records)", 1, indexes)) return e;
+  if (FileError e = columnValues(connection_, schema_, "PRAGMA " + schema + ".index_list(records)", 1, indexes))
+    return e;
   missingListIndexes_.clear();
   for (std::size_t i = 0; i < sql_.listIndexCount(); ++i)
     if (!indexes.count(sql_.listIndexName(i))) missingListIndexes_.push_back(i);
@@ -120,8 +125,9 @@ FileError RecordFile::checkHealth(Health& health) {
     std::set<std::string> indexed;
     if (!columns.count(sql_.keyColumn(k)) || !indexes.count(sql_.indexName(k))) {
       health = Health::KeysDamaged;
-    } else if (FileError e = columnValues(
-                   connection_, "PRAGMA " + schema + ".index_info(\"" + sql_.indexName(k) + "\")", 2, indexed)) {
+    } else if (FileError e =
+                   columnValues(connection_, schema_, "PRAGMA " + schema + ".index_info(\"" + sql_.indexName(k) + "\")",
+                                2, indexed)) {
       return e;
     } else if (indexed != std::set<std::string>{sql_.keyColumn(k)}) {
       health = Health::KeysDamaged;
@@ -145,7 +151,7 @@ FileError RecordFile::createFile(bool& created) {
   if (sql.keepsCount()) script += sql.createCount() + ";";
   script += "COMMIT;";
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(building.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(building.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, engineVfs());
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr);
   FileError e = rc == SQLITE_OK ? FileError{} : FileError::engine(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   sqlite3_close_v2(db);
@@ -162,13 +168,13 @@ FileError RecordFile::createFile(bool& created) {
 FileError RecordFile::createTable() {
   Transaction t(connection_);
   if (FileError e = t.start(false)) return e;
-  if (FileError e = connection_.exec(sql_.createTable())) return e;
+  if (FileError e = connection_.exec(sql_.createTable(), schema_)) return e;
   for (std::size_t k = 0; k < keyCount(); ++k)
-    if (FileError e = connection_.exec(sql_.createIndex(k))) return e;
+    if (FileError e = connection_.exec(sql_.createIndex(k), schema_)) return e;
   for (std::size_t i = 0; i < sql_.listIndexCount(); ++i)
-    if (FileError e = connection_.exec(sql_.createListIndex(i))) return e;
+    if (FileError e = connection_.exec(sql_.createListIndex(i), schema_)) return e;
   if (sql_.keepsCount())
-    if (FileError e = connection_.exec(sql_.createCount())) return e;
+    if (FileError e = connection_.exec(sql_.createCount(), schema_)) return e;
   if (FileError e = t.commit()) return e;
   countKept_ = sql_.keepsCount();
   statements_[Count].finalize();
@@ -180,9 +186,9 @@ FileError RecordFile::addListParts() {
   Transaction t(connection_);
   if (FileError e = t.start(false)) return e;
   for (const std::size_t i : missingListIndexes_)
-    if (FileError e = connection_.exec(sql_.createListIndex(i))) return e;
+    if (FileError e = connection_.exec(sql_.createListIndex(i), schema_)) return e;
   if (sql_.keepsCount() && !countKept_)
-    if (FileError e = connection_.exec(sql_.createCount())) return e;
+    if (FileError e = connection_.exec(sql_.createCount(), schema_)) return e;
   if (FileError e = t.commit()) return e;
   missingListIndexes_.clear();
   countKept_ = sql_.keepsCount();
@@ -194,11 +200,12 @@ FileError RecordFile::rebuildKeys() {
   Transaction t(connection_);
   if (FileError e = t.start(false)) return e;
   std::set<std::string> columns;
-  if (FileError e = columnValues(connection_, "PRAGMA \"" + schema_ + "\".table_info(records)", 1, columns)) return e;
+  if (FileError e = columnValues(connection_, schema_, "PRAGMA \"" + schema_ + "\".table_info(records)", 1, columns))
+    return e;
   for (std::size_t k = 0; k < keyCount(); ++k) {
-    if (FileError e = connection_.exec(sql_.dropIndex(k))) return e;
+    if (FileError e = connection_.exec(sql_.dropIndex(k), schema_)) return e;
     if (!columns.count(sql_.keyColumn(k)))
-      if (FileError e = connection_.exec(sql_.addKeyColumn(k))) return e;
+      if (FileError e = connection_.exec(sql_.addKeyColumn(k), schema_)) return e;
   }
   // Key values of every record first, then written back: the scan never sees its own
   // changes.
@@ -230,7 +237,7 @@ FileError RecordFile::rebuildKeys() {
     if (const int rc = sqlite3_step(*use); rc != SQLITE_DONE) return engineError(rc);
   }
   for (std::size_t k = 0; k < keyCount(); ++k)
-    if (FileError e = connection_.exec(sql_.createIndex(k))) return e;
+    if (FileError e = connection_.exec(sql_.createIndex(k), schema_)) return e;
   return t.commit();
 }
 

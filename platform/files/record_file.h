@@ -142,7 +142,7 @@ class RecordFile {
   FileError writeLastRead(StatementId id, const std::function<void(sqlite3_stmt*)>& bind);
   FileError step(int direction);
   FileError fill(int direction);
-  FileError engineError(int rc) const { return connection_.error(rc); }
+  FileError engineError(int rc) const { return connection_.error(rc, schema_); }
 
   Connection& connection_;
   const FileDesc& desc_;

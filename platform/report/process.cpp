@@ -117,7 +117,8 @@ int ProcessClass::Reset() {
   }
   const auto open = [this]() -> int {
     const views::OpenResult result = view_->open();
-    if (result.file) return primary_->Me->Throw(services::MessageId::ViewOpenFailed, result.file), result.file.code;
+    // A file that cannot be read is a failed read (damage told as such), not a filter left out.
+    if (result.file) return primary_->Me->Throw(services::MessageId::ReadFailed, result.file), result.file.code;
     if (result.expression) {
       services::ErrorClass& errors = primary_->Me->Errors();
       errors.SetError(kBadExpression, result.expression->message());

@@ -165,8 +165,10 @@ void BrowseClass::openView() {
   }
   const views::OpenResult result = view_->open();
   opened_ = !result.file;
+  // A file that cannot be read is a failed read (damage told as such), not a filter
+  // left out.
   if (result.file) {
-    relation_->Me->Throw(services::MessageId::ViewOpenFailed, result.file);
+    relation_->Me->Throw(services::MessageId::ReadFailed, result.file);
   } else if (result.expression) {
     services::ErrorClass& errors = relation_->Me->Errors();
     errors.SetError(kBadExpression, result.expression->message());

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/files/damaged_files.h"
 #include "platform/files/page_checks.h"
 #include "platform/threads/program_thread.h"
 #include "platform/ui/modal_wait.h"
@@ -49,6 +50,9 @@ std::function<void(std::function<void()>)> callBackHere() {
 
 }  // namespace
 
-void installPageCheckWaits() { files::setPageCheckHooks({threads::whenIdle, waitForCheck, callBackHere}); }
+void installPageCheckWaits() {
+  files::setPageCheckHooks({threads::whenIdle, waitForCheck});
+  files::setDamageCallBack(callBackHere);
+}
 
 }  // namespace ui

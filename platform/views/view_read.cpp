@@ -83,7 +83,8 @@ files::FileError View::readAll() {
   // station's commit across these files then comes wholly before or after the read.
   for (const files::RecordFile* f : {&file_, join_ ? join_->file : nullptr})
     if (f && &f->connection() == &c && f->isOpen())
-      if (files::FileError e = c.exec("SELECT count(*) FROM \"" + f->schema() + "\".sqlite_master")) return e;
+      if (files::FileError e = c.exec("SELECT count(*) FROM \"" + f->schema() + "\".sqlite_master", f->schema()))
+        return e;
   if (files::FileError e = scan()) return e;
   p.changes = c.changeCount();
   lastRead_.changes = p.changes;
@@ -101,7 +102,7 @@ files::FileError View::scan() {
   files::Connection& c = file_.connection();
   const BuffersKept kept{&file_, join_ ? join_->file : nullptr};
   files::Statement s;
-  if (const int rc = s.prepare(c.handle(), p.query.select()); rc != SQLITE_OK) return c.error(rc);
+  if (const int rc = s.prepare(c.handle(), p.query.select()); rc != SQLITE_OK) return c.error(rc, file_.schema());
   files::StatementUse use(s);
   if (p.rangeKeyField && !p.rangeValue.null) files::bindKey(*use, 1, p.rangeValue, *p.rangeKeyField);
   if (p.rangePrefixEnd) files::bindKey(*use, 2, {false, 0, *p.rangePrefixEnd}, *p.rangeKeyField);
@@ -133,7 +134,7 @@ files::FileError View::scan() {
     terms.append(rows.image(n));
   }
   terms.finish();
-  return rc == SQLITE_DONE ? files::FileError{} : c.error(rc);
+  return rc == SQLITE_DONE ? files::FileError{} : c.error(rc, file_.schema());
 }
 
 // Takes a selected row's fields as row `at` (a row added when `at` is the count);
@@ -268,13 +269,14 @@ files::FileError View::readAgain(std::size_t row, bool& kept) {
   files::Connection& c = file_.connection();
   kept = false;
   if (!p.rowAt.prepared())
-    if (const int rc = p.rowAt.prepare(c.handle(), p.query.selectAt()); rc != SQLITE_OK) return c.error(rc);
+    if (const int rc = p.rowAt.prepare(c.handle(), p.query.selectAt()); rc != SQLITE_OK)
+      return c.error(rc, file_.schema());
   const BuffersKept buffers{&file_, join_ ? join_->file : nullptr};
   files::StatementUse use(p.rowAt);
   sqlite3_bind_int64(*use, 1, p.positions[row].rowid);
   const int rc = sqlite3_step(*use);
   if (rc == SQLITE_DONE) return {};
-  if (rc != SQLITE_ROW) return c.error(rc);
+  if (rc != SQLITE_ROW) return c.error(rc, file_.schema());
   kept = accept(*use, row, p.checksRows());
   p.positions[row] = {sqlite3_column_int64(*use, 0), sqlite3_column_int64(*use, 1)};
   return {};

@@ -6,7 +6,8 @@
 // change shows as a certificate whose animals are not all there.
 //
 // Usage: kestrow_crash_worker DIRECTORY SEED. Prints "ready" once the files are set
-// up and open, then works until it is killed.
+// up and open, then works until it is killed; with the seed 0 it ends there, as a
+// station that only opens the files.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -139,8 +140,10 @@ int main(int argc, char** argv) {
       Access_ANIM->UseFile() != services::Benign)
     return 1;
   setUp();
-  std::mt19937 random(static_cast<unsigned>(std::stoul(argv[2])));
+  const unsigned seed = static_cast<unsigned>(std::stoul(argv[2]));
   std::printf("ready\n");
   std::fflush(stdout);
+  if (seed == 0) return 0;
+  std::mt19937 random(seed);
   work(random);
 }

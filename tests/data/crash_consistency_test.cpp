@@ -1,10 +1,12 @@
 // Killing a station at any moment of a rename, renumbering, delete or add leaves the
 // data files whole: each change is there entirely or not at all, and every file
-// passes the engine's integrity check. The station is a separate process
+// passes the engine's integrity check; the journals the killed stations leave are gone
+// once a station has opened the files again. The station is a separate process
 // (kestrow_crash_worker) killed without warning, as a power cut or a crash would.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -89,6 +91,15 @@ TEST(CrashConsistency, AStationKilledInTheMiddleOfAChangeLeavesEveryFileWhole) {
   }
   // The trials are worth something only when some kills hit a change in progress.
   EXPECT_GT(killedWhileWriting, kTrials / 4);
+
+  // A station that opens the files removes what no transaction needs any more.
+  QProcess next;
+  next.start(KESTROW_CRASH_WORKER, {dir.path(), "0"});
+  ASSERT_TRUE(next.waitForFinished(30000)) << "waited for the station that opens the files to end";
+  EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
+  EXPECT_EQ(QDir(dir.path()).entryList({"*-journal", "*-mj*"}, QDir::Files).join(' ').toStdString(), "")
+      << "journals left behind";
+  EXPECT_EQ(inconsistency(dir.path()), "");
 }
 
 }  // namespace

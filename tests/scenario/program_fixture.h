@@ -239,6 +239,7 @@ class ProgramTest : public ::testing::Test {
     // handler of a thread's failure.
     files::forgetFileChecks();
     files::setPageCheckHooks({});
+    files::setDamageCallBack({});
     threads::setFailureHandler(nullptr);
   }
 

@@ -50,15 +50,22 @@ inline ui::Window* newCounterpartyTyped(ui::Window& reg, const QString& name) {
 }
 
 // Presses a register button that calls the counterparty form, fills the name in as a
-// user does (typing at once, where the focus is) and saves with the form's button.
-inline void counterpartyForm(ui::Window& reg, const char* button, const QString& name) {
+// user does (typing at once, where the focus is) and presses the form's save button;
+// the form, or nullptr when none opened.
+inline ui::Window* counterpartySaved(ui::Window& reg, const char* button, const QString& name) {
   click(reg, button);
   ui::Window* form = awaitWindow(layouts::kUpdateAgent);
-  ASSERT_NE(form, nullptr) << "the counterparty form did not open";
+  if (!form) return nullptr;
   expectShownAsDesigned(*form, "?KAG:NAME");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);  // all of the old name
   typeText(name);
   click(*form, "?OK");
+  return form;
+}
+
+// The same, and the form closes, saved.
+inline void counterpartyForm(ui::Window& reg, const char* button, const QString& name) {
+  ASSERT_NE(counterpartySaved(reg, button, name), nullptr) << "the counterparty form did not open";
   ASSERT_TRUE(waitFor([] { return windowOf(layouts::kUpdateAgent) == nullptr; })) << "the form stayed open";
   settle();
 }

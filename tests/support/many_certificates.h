@@ -11,14 +11,15 @@
 namespace testing_support {
 
 // Adds 1500 certificates with a line of special marks each on the calling program
-// thread, in one transaction; the certificate file is open.
-inline void addManyCertificates() {
+// thread, in one transaction; the certificate file is open. They are issued to forty
+// counterparties in turn, or all to `counterparty`.
+inline void addManyCertificates(const char* counterparty = nullptr) {
   files::Transaction adding(Access_FORMA1->File().connection());
   ASSERT_FALSE(adding.start());
   for (int n = 1; n <= 1500; ++n) {
     ASSERT_EQ(Access_FORMA1->PrimeRecord(), services::Benign);
     FRM.NOMSV = n;
-    FRM.F2 = "Контрагент " + std::to_string(n % 40);
+    FRM.F2 = counterparty ? std::string(counterparty) : "Контрагент " + std::to_string(n % 40);
     FRM.F41 = "Особые отметки: животные клинически здоровы, номер " + std::to_string(n);
     ASSERT_EQ(Access_FORMA1->Insert(), services::Benign);
   }

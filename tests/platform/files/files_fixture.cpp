@@ -125,12 +125,11 @@ void FilesTest::SetUp() {
     return b;
   });
   services::setHaltHandler([] {});
-  previousHooks_ = files::setPageCheckHooks({nullptr,
-                                             [this](std::string_view file, const std::function<bool()>& finished) {
-                                               waitedFor.emplace_back(file);
-                                               while (!finished()) std::this_thread::yield();
-                                             },
-                                             nullptr});
+  previousHooks_ =
+      files::setPageCheckHooks({nullptr, [this](std::string_view file, const std::function<bool()>& finished) {
+                                  waitedFor.emplace_back(file);
+                                  while (!finished()) std::this_thread::yield();
+                                }});
 }
 
 void FilesTest::TearDown() {

@@ -7,10 +7,15 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 
 #include "platform/core/qt_text.h"
+#include "platform/files/damaged_files.h"
 #include "platform/ui/keys.h"
 #include "tests/platform/ui/browse_fixture.h"
+#include "tests/support/failing_device.h"
 
 namespace ui::browsetest {
 namespace {
@@ -335,25 +340,45 @@ void damageMiddle(const char* path) {
   file.write(QByteArray(int(size / 3), '\xA5'));
 }
 
+// A file damaged in its middle is told as damaged; a device that fails to read it gives
+// a read error, and the file is not taken for a damaged one.
 TEST_F(BrowseTest, AFailedReadIsSaidAndNotTakenForTheEndOfTheList) {
-  onMainThread([&] {
-    {
-      Data written;
-      files::Transaction many(written.connection);
-      ASSERT_FALSE(many.start());
-      written.addParty(1, "альфа");
-      for (int n = 1; n <= 3000; ++n) written.addCert(n, "альфа", 0, std::string(30, 'x'));
-      ASSERT_FALSE(many.commit());
-    }
-    Data d;
-    Screen s(d, false);  // read page by page, as a long list is
-    ASSERT_LT(s.certList.Q().Records(), 3000u);
-    damageMiddle("CERTS.DAT");
-    d.addCert(3001, "альфа");    // a change: the list reads its rows again as it goes on
-    s.certList.SelectRow(2999);  // the user goes to the end
-    EXPECT_LT(s.certList.Q().Records(), 3000u);
-    EXPECT_EQ(shown, std::vector<std::string>({"Record Retrieval Error"})) << "the list looked complete";
-  });
+  struct Case {
+    const char* what;
+    bool damaged;
+    const char* said;
+  };
+  for (const Case& c : {Case{"damaged", true, "File Damaged"}, Case{"unreadable", false, "Record Retrieval Error"}}) {
+    SCOPED_TRACE(c.what);
+    shown.clear();
+    files::forgetFileChecks();
+    QFile::remove("CERTS.DAT");
+    onMainThread([&] {
+      {
+        Data written;
+        files::Transaction many(written.connection);
+        ASSERT_FALSE(many.start());
+        written.addParty(1, "альфа");
+        for (int n = 1; n <= 3000; ++n) written.addCert(n, "альфа", 0, std::string(30, 'x'));
+        ASSERT_FALSE(many.commit());
+      }
+      Data d;
+      Screen s(d, false);  // read page by page, as a long list is
+      ASSERT_LT(s.certList.Q().Records(), 3000u);
+      d.addCert(3001, "альфа");  // a change: the list reads its rows again as it goes on
+      std::optional<testing_support::FailingDevice> failing;
+      if (c.damaged)
+        damageMiddle("CERTS.DAT");
+      else
+        failing.emplace("CERTS.DAT");
+      s.certList.SelectRow(2999);  // the user goes to the end
+      EXPECT_LT(s.certList.Q().Records(), 3000u);
+      ASSERT_FALSE(shown.empty()) << "the list looked complete";
+      EXPECT_EQ(std::count(shown.begin(), shown.end(), c.said), long(shown.size())) << shown.front();
+      EXPECT_TRUE(!c.damaged || shown.size() == 1u) << "damage is told once";
+      EXPECT_EQ(files::isDamaged(std::filesystem::absolute("CERTS.DAT").string()), c.damaged);
+    });
+  }
 }
 
 }  // namespace

@@ -29,11 +29,13 @@ class PageCheckWaits : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     files::forgetFileChecks();
     previous_ = files::setPageCheckHooks({});
+    previousCallBack_ = files::setDamageCallBack({});
     ui::installPageCheckWaits();
   }
   void TearDown() override {
     files::forgetFileChecks();
     files::setPageCheckHooks(previous_);
+    files::setDamageCallBack(previousCallBack_);
   }
 
   // A database of a few hundred pages; returns its absolute path.
@@ -60,6 +62,7 @@ class PageCheckWaits : public ::testing::Test {
  private:
   testing_support::TestFolder dir_;
   files::PageCheckHooks previous_;
+  files::CallBackHere previousCallBack_;
 };
 
 TEST_F(PageCheckWaits, AWriteWaitsForTheCheckUnderANoteNamingTheFile) {
@@ -71,7 +74,7 @@ TEST_F(PageCheckWaits, AWriteWaitsForTheCheckUnderANoteNamingTheFile) {
   bool written = false;
   QString noteWhileWaiting;
   threads::runMain([&] {
-    files::requestPageCheck(path);
+    files::requestPageCheck(path, std::nullopt);  // no counter: the file is checked
     threads::start(
         [&] {
           EXPECT_FALSE(files::awaitPageCheck(path, "items"));
@@ -97,8 +100,8 @@ TEST_F(PageCheckWaits, DamageFoundIsToldOnTheThreadThatWatchedTheCheck) {
   threads::runMain([&] {
     watcher = threads::start(
         [&] {
-          files::requestPageCheck(path);  // started once the program is idle
-          files::watchPageCheck(path, this, [&](const files::FileError& damage) {
+          files::requestPageCheck(path, std::nullopt);  // started once the program is idle
+          files::watchDamage(path, this, [&](const files::FileError& damage) {
             told = damage;
             toldOn = threads::runningThreadNumber();
           });
@@ -108,7 +111,7 @@ TEST_F(PageCheckWaits, DamageFoundIsToldOnTheThreadThatWatchedTheCheck) {
     EXPECT_TRUE(waitFor([&] { return toldOn != -1; }, 20000));
     threads::testing::postNote(*threads::findThread(watcher), 0);
   });
-  files::unwatchPageChecks(this);
+  files::unwatchDamage(this);
   EXPECT_EQ(toldOn, watcher);
   EXPECT_TRUE(files::isDamage(told)) << told.fileText;
   EXPECT_TRUE(files::isDamaged(path));
