@@ -1,13 +1,15 @@
 #include "platform/files/file_check.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <vector>
+
+#include "platform/files/engine_vfs.h"
 
 namespace files {
 
@@ -28,6 +30,31 @@ bool hasHotJournal(const std::string& path) {
   std::error_code ec;
   const auto size = fs::file_size(path + "-journal", ec);
   return !ec && size > 0;
+}
+
+// The first bytes of a file, read through the engine's own way to the files: a handle
+// the program opened and closed itself would, on closing, drop every lock that the
+// engine holds on the file for the whole process (a transaction of another thread in
+// progress), and another station could then write under it. The engine keeps such a
+// handle open until its locks are gone.
+struct HeaderRead {
+  int systemError = 0;  // errno of a refused open or a failed read
+  bool whole = false;   // false: the file is shorter than the header
+};
+
+HeaderRead readHeader(const std::string& path, unsigned char (&header)[kHeaderSize]) {
+  sqlite3_vfs* vfs = sqlite3_vfs_find(engineVfs());
+  std::vector<std::byte> space(std::size_t(vfs->szOsFile));
+  auto* file = reinterpret_cast<sqlite3_file*>(space.data());
+  int flags = 0;
+  if (vfs->xOpen(vfs, path.c_str(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &flags) != SQLITE_OK) {
+    const int error = vfs->xGetLastError(vfs, 0, nullptr);
+    return {error ? error : EIO, false};
+  }
+  const int rc = file->pMethods->xRead(file, header, kHeaderSize, 0);
+  file->pMethods->xClose(file);
+  if (rc == SQLITE_IOERR_SHORT_READ) return {0, false};
+  return {rc == SQLITE_OK ? 0 : EIO, rc == SQLITE_OK};
 }
 
 FileError damaged(const std::string& what) { return FileError::engine(SQLITE_NOTADB, what); }
@@ -64,14 +91,10 @@ bool folderGone(const std::string& path) {
 
 FileError checkDatabaseFile(const std::string& path) {
   if (fileStateOf(path) == FileState::Other) return damaged("not a regular file");
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return systemError(errno);
   unsigned char header[kHeaderSize] = {};
-  const ssize_t got = ::pread(fd, header, kHeaderSize, 0);
-  const int readError = errno;
-  ::close(fd);
-  if (got < 0) return systemError(readError);
-  if (got < kHeaderSize || std::memcmp(header, kMagic, sizeof kMagic) != 0) return damaged("file is not a database");
+  const HeaderRead read = readHeader(path, header);
+  if (read.systemError) return systemError(read.systemError);
+  if (!read.whole || std::memcmp(header, kMagic, sizeof kMagic) != 0) return damaged("file is not a database");
   std::uint32_t pageSize = bigEndian(header + 16, 2);
   if (pageSize == 1) pageSize = 65536;
   const std::uint32_t changeCounter = bigEndian(header + 24, 4);

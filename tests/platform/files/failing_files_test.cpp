@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "files_fixture.h"
 #include "platform/files/damaged_files.h"
@@ -182,25 +183,35 @@ TEST_F(FailingFiles, AFileWrittenBehindTheEnginesBackIsCheckedBeforeTheNextWrite
   }
 }
 
-// Looking at a file before a write (its status, its change counter, a new check of its
-// pages) never opens and closes the file outside the engine: closing any handle of a
-// file drops the locks the engine holds on it for the whole process, and another
-// station could then write under a transaction in progress.
-TEST_F(FailingFiles, ATransactionKeepsItsLockWhileTheFileIsCheckedAgain) {
-  makeCheckedItems();
-  Station s;
-  s.namesInOrder(ITM_K1);
-  touchItems();  // before the transaction: its first write has the file checked again
-  ASSERT_FALSE(s.connection.begin());
-  EXPECT_EQ(insertItem(s, 5000), services::Benign);
-  EXPECT_EQ(waitedFor, std::vector<std::string>{"items"});
-  QProcess station;
-  station.start("sqlite3", {"ITEMS.DAT", "BEGIN IMMEDIATE; UPDATE records SET NAME='by b'; COMMIT;"});
-  ASSERT_TRUE(station.waitForFinished(20000)) << "waited for the other station";
-  EXPECT_NE(station.exitCode(), 0) << "another station wrote during the transaction";
-  EXPECT_TRUE(station.readAllStandardError().contains("locked"));
-  ASSERT_FALSE(s.connection.commit());
-  EXPECT_EQ(tableRows("ITEMS.DAT", "count(*)"), std::vector<std::string>{"3001"});
+// A transaction keeps its lock on the file whatever else the program does with the
+// file meanwhile: the transaction's first write has the file checked again, or another
+// thread of the program opens the file (and looks at it before the engine has it).
+TEST_F(FailingFiles, ATransactionKeepsItsLockWhileTheFileIsLookedAt) {
+  struct Case {
+    const char* what;
+    bool touched;   // the file's time moved: the first write has it checked again
+    bool opensToo;  // another thread of the program opens the file during the transaction
+  };
+  for (const Case& c : {Case{"checked again before the write", true, false},
+                        Case{"opened by another thread", false, true}}) {
+    SCOPED_TRACE(c.what);
+    makeCheckedItems();
+    Station s;
+    s.namesInOrder(ITM_K1);
+    if (c.touched) touchItems();
+    ASSERT_FALSE(s.connection.begin());
+    EXPECT_EQ(insertItem(s, 5000), services::Benign);
+    EXPECT_EQ(waitedFor, c.touched ? std::vector<std::string>{"items"} : std::vector<std::string>{});
+    std::optional<Station> other;
+    if (c.opensToo) other.emplace();
+    QProcess station;
+    station.start("sqlite3", {"ITEMS.DAT", "BEGIN IMMEDIATE; UPDATE records SET NAME='by b'; COMMIT;"});
+    ASSERT_TRUE(station.waitForFinished(20000)) << "waited for the other station";
+    EXPECT_NE(station.exitCode(), 0) << "another station wrote during the transaction";
+    EXPECT_TRUE(station.readAllStandardError().contains("locked"));
+    ASSERT_FALSE(s.connection.commit());
+    EXPECT_EQ(tableRows("ITEMS.DAT", "count(*)"), std::vector<std::string>{"3001"});
+  }
 }
 
 // The folder of the data files removed while a record is being changed (a share that
