@@ -37,6 +37,7 @@
 #include "shell/program.h"
 #include "tests/support/process_state.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/waiting_dialogs.h"
 
 namespace scenario {
 
@@ -256,6 +257,7 @@ class ProgramTest : public ::testing::Test {
             // from here must not wait: the item is chosen once the driver has ended.
             struct Leave {
               ~Leave() {
+                testing_support::answerWhatWaits();
                 if (ui::Window* frame = ui::Window::appFrame())
                   for (QAction* a : frame->host()->findChildren<QAction*>())
                     if (a->text() == QStringLiteral("Выход")) QTimer::singleShot(0, a, &QAction::trigger);

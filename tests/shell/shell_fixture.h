@@ -30,6 +30,7 @@
 #include "tests/support/process_state.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/waiting_dialogs.h"
 
 namespace shell::testing {
 
@@ -94,6 +95,7 @@ class ShellTest : public ::testing::Test {
           [&] {
             struct CloseFrame {
               ~CloseFrame() {
+                testing_support::answerWhatWaits();
                 if (ui::Window* frame = ui::Window::appFrame()) frame->post(ui::EventKind::CloseWindow);
               }
             } closeFrame;
