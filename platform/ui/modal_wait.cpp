@@ -57,6 +57,7 @@ ThreadModal::ThreadModal(QWidget& dialog) : dialog_(&dialog) {
     focus_ = owner->host()->focusWidget();  // before disabling takes the focus away
     if (auto* line = qobject_cast<QLineEdit*>(focus_.data())) cursor_ = line->cursorPosition();
   }
+  blocks_.emplace(dialog);
   for (Window* w : Window::all())
     if (w->threadNumber() == thread && w->isOpen() && w->host()->isEnabled()) {
       w->host()->setEnabled(false);
@@ -78,6 +79,7 @@ ThreadModal::ThreadModal(QWidget& dialog) : dialog_(&dialog) {
 }
 
 ThreadModal::~ThreadModal() {
+  blocks_.reset();
   for (int number : blocked_)
     if (Window* w = Window::find(number)) w->host()->setEnabled(true);
   Window* owner = Window::find(owner_);

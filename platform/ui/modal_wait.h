@@ -8,16 +8,20 @@
 // above its owner's top-level window (the frame, for a child of the frame) whatever
 // else the user clicks in the program. Other threads' windows and Qt go on, so two
 // threads each with a dialog open never block each other, and no QDialog::exec or
-// nested event loop runs. When the dialog goes, its owner is the active window again,
-// with the keyboard where it was. The dialog stays up until then: gone first, it would
-// leave the window system's keyboard with no window of the program for a moment, and
-// keys typed in that moment would be lost.
+// nested event loop runs. A click on a window the dialog blocks gives the activation
+// back to the dialog, and no key reaches such a window (blocked_windows.h). When the
+// dialog goes, its owner is the active window again, with the keyboard where it was.
+// The dialog stays up until then: gone first, it would leave the window system's
+// keyboard with no window of the program for a moment, and keys typed in that moment
+// would be lost.
 
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
 #include <optional>
 #include <vector>
+
+#include "platform/ui/blocked_windows.h"
 
 class QDialogButtonBox;
 class QPushButton;
@@ -35,8 +39,9 @@ class ThreadModal {
   ThreadModal& operator=(const ThreadModal&) = delete;
 
  private:
-  QPointer<QWidget> dialog_;  // a dialog may delete itself when closed
-  std::vector<int> blocked_;  // numbers of the windows disabled here
+  QPointer<QWidget> dialog_;             // a dialog may delete itself when closed
+  std::optional<blocked::Scope> blocks_;  // until the windows take input again
+  std::vector<int> blocked_;             // numbers of the windows disabled here
   int owner_ = 0;             // the owner's number; 0 none
   QPointer<QWidget> focus_;   // where the owner's keyboard was
   int cursor_ = -1;           // and the cursor in it, when it is a line of text

@@ -3,6 +3,7 @@
 // their properties, and the user's mouse and keys as the X server gets them (xdotool):
 // the tests under a real window manager look at the windows from outside Qt.
 
+#include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -14,6 +15,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include "platform/ui/window.h"
 
 namespace desktop {
 
@@ -101,5 +104,53 @@ inline bool clickAt(const QWidget* widget, QPoint point = QPoint(-1, -1)) {
   return xdotool({"mousemove", "--window", QString::number(xWindowOf(widget)), QString::number(at.x()),
                   QString::number(at.y()), "click", "1"});
 }
+
+// The frame's top-level window as the window manager manages it.
+inline xcb_window_t frameWindow() { return xWindowOf(ui::Window::appFrame()->host()); }
+
+// A click at a point of the screen.
+inline bool clickAtScreen(QPoint at) {
+  return xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+// A click in the middle of the title bar the window manager puts round a top-level
+// window (its frame extents say how high it is).
+inline bool clickTitleBar(const QWidget* topLevel) {
+  const xcb_window_t window = xWindowOf(topLevel);
+  const auto extents = property(window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+  if (extents.size() != 4 || extents[2] == 0) return false;
+  xcb_connection_t* c = connection();
+  std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
+      xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, rootWindow(), 0, 0), nullptr),
+      &std::free);
+  if (!at) return false;
+  return clickAtScreen({at->dst_x + topLevel->window()->width() / 2, at->dst_y - int(extents[2]) / 2});
+}
+
+// The X server's keyboard layout is `layout` (setxkbmap) while one lives, then the one
+// it had before: xdotool types the letters of the layout as its keys give them.
+class KeyboardLayout {
+ public:
+  explicit KeyboardLayout(const char* layout) : before_(current()) { set(QString::fromLatin1(layout)); }
+  ~KeyboardLayout() { set(before_); }
+  KeyboardLayout(const KeyboardLayout&) = delete;
+  KeyboardLayout& operator=(const KeyboardLayout&) = delete;
+
+ private:
+  static QString current() {
+    QProcess query;
+    query.start(QStringLiteral("setxkbmap"), {QStringLiteral("-query")});
+    query.waitForFinished(5000);
+    for (const QString& line : QString::fromLatin1(query.readAllStandardOutput()).split(QLatin1Char('\n')))
+      if (line.startsWith(QStringLiteral("layout:"))) return line.mid(7).trimmed();
+    return QStringLiteral("us");
+  }
+  static void set(const QString& layout) {
+    const int status = QProcess::execute(QStringLiteral("setxkbmap"), {layout});
+    EXPECT_EQ(status, 0) << "setxkbmap " << layout.toStdString() << " (scripts/install-deps installs it)";
+  }
+
+  QString before_;
+};
 
 }  // namespace desktop

@@ -1,0 +1,48 @@
+// The keyboard in the running program, offscreen: a message box keeps it when the frame
+// behind it is made the active window, and the keys typed into the frame meanwhile never
+// reach the register the box blocks.
+
+#include <QLineEdit>
+#include <QTableView>
+
+#include "platform/ui/type_ahead.h"
+#include "tests/scenario/certificate_printing.h"
+#include "tests/scenario/keys_at_once.h"
+#include "tests/scenario/register_steps.h"
+
+namespace scenario {
+namespace {
+
+using ModalKeyboard = PrintingTest;
+
+TEST_F(ModalKeyboard, AMessageBoxTakesTheActivationBackFromTheFrameAndNoKeyReachesTheRegister) {
+  runProgram([] {
+    addCertificate();
+    ui::Window* reg = openRegister();
+    ASSERT_NE(reg, nullptr);
+    counterpartyForm(*reg, "?INSERT:2", "Авангард");  // listed first, and highlighted
+    auto* list = static_cast<QTableView*>(reg->widget(reg->control("?LIST:2")));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+    settle();
+    const auto highlighted = [reg] { return ui::ListBox::find(*reg, reg->control("?LIST:2"))->current(); };
+    ASSERT_EQ(highlighted(), 1);
+    ASSERT_EQ(focusedUse(*reg), "?LIST:2");
+
+    pressKey(Qt::Key_Delete);
+    QMessageBox* box = shownMessage();
+    ASSERT_NE(box, nullptr) << "no message on deleting a counterparty with a certificate";
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == box; }, "the box to be the active window"));
+    // The frame made the active window, ten Tabs and Enter typed into it at once: the box
+    // takes the activation back, and Enter answers it.
+    QWidget* frame = ui::Window::appFrame()->host();
+    frame->activateWindow();
+    for (int i = 0; i < 10; ++i) QTest::keyClick(frame->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(frame->windowHandle(), Qt::Key_Return);
+    EXPECT_TRUE(keysTaken([] { return shownMessage() == nullptr; })) << "Enter did not answer the box";
+    EXPECT_EQ(highlighted(), 1);
+    EXPECT_EQ(focusedUse(*reg), "?LIST:2");
+  });
+}
+
+}  // namespace
+}  // namespace scenario
