@@ -1,6 +1,7 @@
 // The keyboard under a real window manager (openbox), driven through the X server with
 // xdotool on a Russian keyboard: a message box or a date picker clicked behind keeps the
-// keyboard, and no key typed meanwhile reaches the window it blocks, then or later.
+// keyboard, and no key typed meanwhile reaches the window it blocks, then or later;
+// "Нет" to "Changes will be lost!" leaves the caret where it was.
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -179,6 +180,46 @@ TEST_F(ModalKeyboard, ADatePickerClickedBehindKeepsTheKeyboardAndNoKeyReachesThe
       EXPECT_EQ(focusedUse(*form), "?FRM:F171");
       EXPECT_EQ(entryTexts(*form), texts);
     }
+  });
+}
+
+TEST_F(ModalKeyboard, NoToChangesWillBeLostLeavesTheCaretWhereItWas) {
+  runProgram([] {
+    addData();
+    ui::Window* reg = registerOnTheCertificatesCounterparty();
+    ASSERT_NE(reg, nullptr);
+    click(*reg, "?INSERT:2");
+    ui::Window* form = awaitWindow(layouts::kUpdateAgent);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(xdotool({"type", "--delay", "0", "Нива"}));
+    ASSERT_TRUE(keysTaken([&] { return entryText(*form, "?KAG:NAME") == "Нива"; }));
+    struct Cancel {
+      const char* how;
+      std::function<bool()> ask;  // the question asked
+      std::function<bool(QMessageBox*)> no;
+    };
+    const Cancel cancels[] = {
+        {"with the mouse", [&] { return clickAt(form->widget(form->control("?CANCEL"))); },
+         [](QMessageBox* box) { return clickAt(box->button(QMessageBox::No)); }},
+        {"with the keys", [&] { return tabTo(*form, "?CANCEL") && xdotool({"key", "Return"}); },
+         [](QMessageBox*) { return xdotool({"key", "Escape"}); }},
+    };
+    QString name = "Нива";
+    for (const Cancel& c : cancels) {
+      SCOPED_TRACE(c.how);
+      ASSERT_TRUE(c.ask());
+      QMessageBox* box = nullptr;
+      ASSERT_TRUE(waitFor([&] { return (box = shownMessage()) && activeWindow() == xWindowOf(box); },
+                          "the question to come up as the active window"));
+      ASSERT_TRUE(c.no(box));
+      ASSERT_TRUE(xdotool({"type", "--delay", "0", "Х"}));
+      name += "Х";
+      EXPECT_TRUE(keysTaken([&] { return shownMessage() == nullptr && entryText(*form, "?KAG:NAME") == name; }))
+          << "the name reads \"" << entryText(*form, "?KAG:NAME").toStdString() << "\"";
+    }
+    // Enter saves the form, so the program ends.
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    EXPECT_TRUE(keysTaken([] { return windowOf(layouts::kUpdateAgent) == nullptr; })) << "the form stayed open";
   });
 }
 

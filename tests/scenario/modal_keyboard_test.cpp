@@ -1,6 +1,7 @@
 // The keyboard in the running program, offscreen: a message box keeps it when the frame
 // behind it is made the active window, and the keys typed into the frame meanwhile never
-// reach the register the box blocks.
+// reach the register the box blocks; "Нет" to "Changes will be lost!" leaves the caret
+// where it was.
 
 #include <QLineEdit>
 #include <QTableView>
@@ -41,6 +42,23 @@ TEST_F(ModalKeyboard, AMessageBoxTakesTheActivationBackFromTheFrameAndNoKeyReach
     EXPECT_TRUE(keysTaken([] { return shownMessage() == nullptr; })) << "Enter did not answer the box";
     EXPECT_EQ(highlighted(), 1);
     EXPECT_EQ(focusedUse(*reg), "?LIST:2");
+  });
+}
+
+TEST_F(ModalKeyboard, NoToChangesWillBeLostLeavesTheCaretWhereItWas) {
+  runProgram([] {
+    ui::Window* reg = openRegister();
+    ASSERT_NE(reg, nullptr);
+    ui::Window* form = newCounterpartyTyped(*reg, "Нива");
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(tabTo(*form, "?CANCEL"));
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(answerMessage(QMessageBox::No), "Are you sure you want to cancel?");
+    EXPECT_EQ(focusedUse(*form), "?KAG:NAME");
+    typeText("Х");
+    EXPECT_EQ(entryText(*form, "?KAG:NAME"), "НиваХ");
+    click(*form, "?OK");
+    EXPECT_TRUE(waitFor([] { return windowOf(layouts::kUpdateAgent) == nullptr; })) << "the form stayed open";
   });
 }
 
