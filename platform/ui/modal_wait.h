@@ -2,8 +2,9 @@
 // The modal wait of the platform's own dialogs (message boxes, the date picker, the
 // query dialog).
 // While a ThreadModal lives, the dialog is shown over its owner, the calling program
-// thread's latest window (the frame for a thread without one), with the application
-// icon, and the thread's windows take no input; the thread then yields in
+// thread's latest window on the screen (for a thread whose windows are hidden, such as a
+// report's once its preview shows: the window that opened them; else the frame), with
+// the application icon, and the thread's windows take no input; the thread then yields in
 // threads::waitUntil until the dialog is answered. The window manager keeps the dialog
 // above its owner's top-level window (the frame, for a child of the frame) whatever
 // else the user clicks in the program. Other threads' windows and Qt go on, so two
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "platform/ui/blocked_windows.h"
+#include "platform/ui/keyboard_place.h"
 
 class QDialogButtonBox;
 class QPushButton;
@@ -39,12 +41,10 @@ class ThreadModal {
   ThreadModal& operator=(const ThreadModal&) = delete;
 
  private:
-  QPointer<QWidget> dialog_;             // a dialog may delete itself when closed
+  QPointer<QWidget> dialog_;              // a dialog may delete itself when closed
   std::optional<blocked::Scope> blocks_;  // until the windows take input again
-  std::vector<int> blocked_;             // numbers of the windows disabled here
-  int owner_ = 0;             // the owner's number; 0 none
-  QPointer<QWidget> focus_;   // where the owner's keyboard was
-  int cursor_ = -1;           // and the cursor in it, when it is a line of text
+  std::vector<int> blocked_;              // numbers of the windows disabled here
+  KeyboardPlace owner_;                   // where the owner's keyboard was
 };
 
 // A dialog of the platform answered with "OK" or "Отмена" (Escape and the close box

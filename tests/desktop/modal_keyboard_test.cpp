@@ -1,14 +1,19 @@
 // The keyboard under a real window manager (openbox), driven through the X server with
 // xdotool on a Russian keyboard: a message box or a date picker clicked behind keeps the
-// keyboard, and no key typed meanwhile reaches the window it blocks, then or later;
-// "Нет" to "Changes will be lost!" leaves the caret where it was.
+// keyboard, and no key typed meanwhile reaches the window it blocks, then or later; a
+// report's preview closed gives the keyboard back to the window that started the report,
+// with its focus where it was; "Нет" to "Changes will be lost!" leaves the caret where
+// it was.
 
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTableView>
+#include <QToolBar>
 #include <map>
 
+#include "layouts/period_window.h"
 #include "platform/core/date.h"
+#include "platform/report/print_preview.h"
 #include "tests/desktop/x11_view.h"
 #include "tests/scenario/certificate_printing.h"
 #include "tests/scenario/keys_at_once.h"
@@ -48,8 +53,7 @@ struct RegisterState {
   friend bool operator==(const RegisterState&, const RegisterState&) = default;
 };
 std::ostream& operator<<(std::ostream& out, const RegisterState& s) {
-  return out << "focus " << s.focus << ", counterparty row " << s.counterparty << ", certificate row "
-             << s.certificate;
+  return out << "focus " << s.focus << ", counterparty row " << s.counterparty << ", certificate row " << s.certificate;
 }
 RegisterState stateOf(const ui::Window& reg) {
   return {focusedUse(reg), ui::ListBox::find(reg, reg.control("?LIST:2"))->current(),
@@ -72,8 +76,11 @@ ui::Window* registerOnTheCertificatesCounterparty() {
   auto* list = static_cast<QTableView*>(reg->widget(reg->control("?LIST:2")));
   if (!waitFor([&] { return list->model()->rowCount() == 2; }, "the two counterparties")) return nullptr;
   if (!clickAt(list->viewport(), list->visualRect(list->model()->index(1, 0)).center())) return nullptr;
-  if (!waitFor([&] { return stateOf(*reg) == RegisterState{"?LIST:2", 1, 0}; },
-               "the click on the second counterparty, its certificate shown"))
+  if (!waitFor(
+          [&] {
+            return stateOf(*reg) == RegisterState{"?LIST:2", 1, 0};
+          },
+          "the click on the second counterparty, its certificate shown"))
     return nullptr;
   return reg;
 }
@@ -117,7 +124,8 @@ struct Behind {
 const Behind kBehind[] = {
     {"the frame's grey area", [](const ui::Window&) { return clickGreyArea(); }},
     {"the frame's title bar", [](const ui::Window&) { return clickTitleBar(ui::Window::appFrame()->host()); }},
-    {"the register", [](const ui::Window& reg) {
+    {"the register",
+     [](const ui::Window& reg) {
        const QWidget* list = reg.widget(reg.control("?LIST:2"));  // its corner, away from the box
        return clickAt(list, QPoint(10, list->height() - 10));
      }},
@@ -141,7 +149,8 @@ TEST_F(ModalKeyboard, AMessageBoxClickedBehindKeepsTheKeyboardAndNoKeyReachesThe
       // answers it.
       const FrameActivation activation;
       ASSERT_TRUE(behind.click(*reg));
-      ASSERT_TRUE(xdotool({"key", "--delay", "0", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"}));
+      ASSERT_TRUE(
+          xdotool({"key", "--delay", "0", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"}));
       ASSERT_TRUE(waitFor([&] { return activation.seen() && activeWindow() == xWindowOf(box); },
                           "the click to make the frame active and the box to take the activation back"));
       ASSERT_TRUE(xdotool({"key", "Return"}));
@@ -166,7 +175,9 @@ TEST_F(ModalKeyboard, ADatePickerClickedBehindKeepsTheKeyboardAndNoKeyReachesThe
       ASSERT_TRUE(clickAt(form->widget(form->control("?CALENDAR:2"))));
       QDialog* picker = nullptr;
       ASSERT_TRUE(waitFor(
-          [&] { return (picker = testing_support::openPicker("Дата исследования")) && activeWindow() == xWindowOf(picker); },
+          [&] {
+            return (picker = testing_support::openPicker("Дата исследования")) && activeWindow() == xWindowOf(picker);
+          },
           "the picker to come up as the active window"));
       const FrameActivation activation;
       ASSERT_TRUE(behind.click(*reg));
@@ -179,6 +190,74 @@ TEST_F(ModalKeyboard, ADatePickerClickedBehindKeepsTheKeyboardAndNoKeyReachesThe
       EXPECT_TRUE(waitFor([] { return activeWindow() == frameWindow(); }, "the frame to be the active window"));
       EXPECT_EQ(focusedUse(*form), "?FRM:F171");
       EXPECT_EQ(entryTexts(*form), texts);
+    }
+  });
+}
+
+// Clicks "Выход" in the shown preview and waits until it has gone.
+void leaveThePreview() {
+  ASSERT_TRUE(waitFor(
+      [] {
+        return report::PrintPreviewClass::shown() && activeWindow() == xWindowOf(report::PrintPreviewClass::shown());
+      },
+      "the preview to come up as the active window", 20000));
+  QWidget* preview = report::PrintPreviewClass::shown();
+  auto* bar = preview->findChild<QToolBar*>();
+  ASSERT_TRUE(clickAt(bar->widgetForAction(preview->findChild<QAction*>(QStringLiteral("exit")))));
+  ASSERT_TRUE(waitFor([] { return report::PrintPreviewClass::shown() == nullptr; }, "the preview to close"));
+}
+
+TEST_F(ModalKeyboard, ThePeriodWindowHasTheKeyboardWhereItWasAfterItsPreviewCloses) {
+  runProgram([] {
+    addData();
+    ASSERT_TRUE(chooseMenu("...Форма №1...", "Отчет о выданных документах"));
+    ui::Window* period = awaitWindow(layouts::kRepData);
+    ASSERT_NE(period, nullptr);
+    const xcb_window_t periodWindow = xWindowOf(period->host());
+    ASSERT_TRUE(waitFor([&] { return activeWindow() == periodWindow; }, "the period window to be the active window"));
+    // Each field clicked and typed over.
+    for (const auto& [use, typed] : {std::pair{"?D1", "01.01.2025"}, {"?D2", "31.12.2025"}, {"?COMMENT", "Выдано"}}) {
+      ASSERT_TRUE(clickAt(period->widget(period->control(use))));
+      ASSERT_TRUE(waitFor([&] { return focusedUse(*period) == use; }, std::string("the click on ") + use));
+      ASSERT_TRUE(xdotool({"key", "ctrl+a"}));
+      ASSERT_TRUE(xdotool({"type", "--delay", "0", typed}));
+      ASSERT_TRUE(keysTaken([&] { return period->text(period->control(use)) == typed; }))
+          << use << " reads \"" << period->text(period->control(use)).toStdString() << "\", the focus is on "
+          << focusedUse(*period);
+    }
+    // Enter presses "Печать"; the preview is left with "Выход".
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    leaveThePreview();
+    EXPECT_TRUE(waitFor([&] { return activeWindow() == periodWindow; }, "the period window to be the active window"));
+    EXPECT_TRUE(keysTaken([&] { return focusedUse(*period) == "?COMMENT"; }))
+        << "the focus is on " << focusedUse(*period);
+    ASSERT_TRUE(xdotool({"key", "Tab"}));
+    EXPECT_TRUE(keysTaken([&] { return focusedUse(*period) == "?OKBUTTON"; }))
+        << "Tab took the focus to " << focusedUse(*period);
+  });
+}
+
+TEST_F(ModalKeyboard, TheRegisterHasTheKeyboardWhereItWasAfterItsReportsPreviewsClose) {
+  runProgram([] {
+    addData();
+    ui::Window* reg = registerOnTheCertificatesCounterparty();
+    ASSERT_NE(reg, nullptr);
+    clickTheCertificate(*reg);
+    const xcb_window_t frame = frameWindow();
+    // The query report, the commodity and the breeding animals' inventories, each pressed
+    // by Space on its button.
+    for (const char* button : {"?BUTTON15", "?PRINT", "?PRINT:2"}) {
+      SCOPED_TRACE(button);
+      ASSERT_TRUE(tabTo(*reg, button));
+      const RegisterState before = stateOf(*reg);
+      ASSERT_TRUE(xdotool({"key", "space"}));
+      leaveThePreview();
+      EXPECT_TRUE(waitFor([&] { return activeWindow() == frame; }, "the frame to be the active window"));
+      EXPECT_TRUE(keysTaken([&] { return stateOf(*reg) == before; })) << stateOf(*reg);
+      auto* sub = qobject_cast<QMdiSubWindow*>(reg->host());
+      EXPECT_EQ(sub->mdiArea()->activeSubWindow(), sub) << "the register is not the frame's active window";
+      ASSERT_TRUE(xdotool({"key", "Tab"}));
+      EXPECT_TRUE(keysTaken([&] { return focusedUse(*reg) != before.focus; })) << "Tab moved nothing";
     }
   });
 }
@@ -201,8 +280,13 @@ TEST_F(ModalKeyboard, NoToChangesWillBeLostLeavesTheCaretWhereItWas) {
     const Cancel cancels[] = {
         {"with the mouse", [&] { return clickAt(form->widget(form->control("?CANCEL"))); },
          [](QMessageBox* box) { return clickAt(box->button(QMessageBox::No)); }},
-        {"with the keys", [&] { return tabTo(*form, "?CANCEL") && xdotool({"key", "Return"}); },
-         [](QMessageBox*) { return xdotool({"key", "Escape"}); }},
+        {"with the keys",
+         [&] {
+           return tabTo(*form, "?CANCEL") && xdotool({"key", "Return"});
+         },
+         [](QMessageBox*) {
+           return xdotool({"key", "Escape"});
+         }},
     };
     QString name = "Нива";
     for (const Cancel& c : cancels) {

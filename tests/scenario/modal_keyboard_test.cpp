@@ -1,11 +1,15 @@
 // The keyboard in the running program, offscreen: a message box keeps it when the frame
 // behind it is made the active window, and the keys typed into the frame meanwhile never
-// reach the register the box blocks; "Нет" to "Changes will be lost!" leaves the caret
-// where it was.
+// reach the register the box blocks; the period window has it back where it was once its
+// report's preview is left; "Нет" to "Changes will be lost!" leaves the caret where it
+// was.
 
 #include <QLineEdit>
 #include <QTableView>
+#include <QToolBar>
 
+#include "layouts/period_window.h"
+#include "platform/core/date.h"
 #include "platform/ui/type_ahead.h"
 #include "tests/scenario/certificate_printing.h"
 #include "tests/scenario/keys_at_once.h"
@@ -42,6 +46,28 @@ TEST_F(ModalKeyboard, AMessageBoxTakesTheActivationBackFromTheFrameAndNoKeyReach
     EXPECT_TRUE(keysTaken([] { return shownMessage() == nullptr; })) << "Enter did not answer the box";
     EXPECT_EQ(highlighted(), 1);
     EXPECT_EQ(focusedUse(*reg), "?LIST:2");
+  });
+}
+
+TEST_F(ModalKeyboard, ThePeriodWindowHasTheKeyboardWhereItWasOnceItsPreviewIsLeft) {
+  runProgram([] {
+    addCertificate(core::dateFromYmd(2025, 2, 1));
+    ASSERT_TRUE(chooseMenu("...Форма №1...", "Отчет о выданных документах"));
+    ui::Window* period = awaitWindow(layouts::kRepData);
+    ASSERT_NE(period, nullptr);
+    for (const auto& [use, typed] : {std::pair{"?D1", "01.01.2025"}, {"?D2", "31.12.2025"}, {"?COMMENT", "Выдано"}}) {
+      click(*period, use);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+      typeText(typed);
+    }
+    pressKey(Qt::Key_Return);  // "Печать"
+    ASSERT_TRUE(waitFor([] { return report::PrintPreviewClass::shown() != nullptr; }, "the preview", 20000));
+    QWidget* preview = report::PrintPreviewClass::shown();
+    QTest::mouseClick(preview->findChild<QToolBar*>()->widgetForAction(preview->findChild<QAction*>("exit")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == period->host(); },
+                        "the period window to be the active window"));
+    EXPECT_EQ(focusedUse(*period), "?COMMENT");
   });
 }
 
