@@ -97,7 +97,7 @@ class FrameWindow final : public ProcedureWindow {
     // A record or navigation button acts on the active window, on that window's thread.
     if (ui::forwardToolbarButton(window(), control)) return services::Handled;
     start(kMenuStarts, control);
-    if (control == window().control(Use("?PRINTSETUP"))) printerSetup(window().host());
+    if (control == window().control(Use("?PRINTSETUP"))) printerSetup();
     const services::Level result = ProcedureWindow::TakeAccepted();
     start(kButtonStarts, control);
     return result;

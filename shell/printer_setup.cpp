@@ -4,29 +4,28 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <memory>
 
 #include "platform/report/printer.h"
 #include "platform/threads/program_thread.h"
+#include "platform/ui/modal_wait.h"
 
 namespace shell {
 
-void printerSetup(QWidget* owner) {
+void printerSetup() {
+  bool closed = false;
   // The print dialog without page ranges: the printer, its paper and its properties.
-  // (Qt's page-setup dialog refuses to work where no system printer is installed.)
-  auto* dialog = new QPrintDialog(&report::chosenPrinter(), owner);
-  dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  dialog->setWindowTitle(QString::fromUtf8("Настройки принтера"));
+  // (Qt's page-setup dialog refuses to work where no system printer is installed.) A
+  // window of its own, which the modal wait shows over the calling thread's window:
+  // a child would be disabled with the windows it blocks.
+  QPrintDialog dialog(&report::chosenPrinter());
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  dialog.setWindowTitle(QString::fromUtf8("Настройки принтера"));
   // It sets the printer up and prints nothing, so its button says OK.
-  if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
     if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  auto closed = std::make_shared<bool>(false);
-  // A dialog taken down with its owner counts as closed too.
-  QObject::connect(dialog, &QObject::destroyed, [closed] { *closed = true; });
-  QObject::connect(dialog, &QDialog::finished, dialog, [closed] { *closed = true; });
-  dialog->open();
-  threads::waitUntil([closed] { return *closed; });
+  QObject::connect(&dialog, &QDialog::finished, [&closed] { closed = true; });
+  const ui::ThreadModal modal(dialog);
+  threads::waitUntil([&closed] { return closed; });
 }
 
 }  // namespace shell

@@ -1,13 +1,13 @@
 #pragma once
 // The printer-setup dialog of the frame's File menu: the printer that reports print on
-// (report::chosenPrinter) and its properties. The calling program thread waits for the answer while every
-// other thread and Qt go on.
-
-class QWidget;
+// (report::chosenPrinter) and its properties. The calling program thread waits for the
+// answer while every other thread and Qt go on; its windows take no input meanwhile
+// (ui::ThreadModal).
 
 namespace shell {
 
-// Shows the dialog over `owner` and returns once the user has closed it.
-void printerSetup(QWidget* owner);
+// Shows the dialog over the calling thread's window and returns once the user has
+// closed it.
+void printerSetup();
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "platform/ui/fitted_text.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -34,6 +35,15 @@ int titleBarWidth(const QString& title) {
 
 LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent), given_(font()) {
   connect(this, &QLineEdit::textChanged, this, &LineEdit::fit);
+  // The caret the user moves; what moves it while the focus is elsewhere (the text
+  // shown anew once the focus has left) is not the user's.
+  const auto keepCaret = [this] {
+    if (!hasFocus()) return;
+    leftText_ = text();
+    leftCaret_ = cursorPosition();
+  };
+  connect(this, &QLineEdit::textChanged, this, keepCaret);
+  connect(this, &QLineEdit::cursorPositionChanged, this, keepCaret);
 }
 
 void LineEdit::setShrinksToFit(bool on) {
@@ -65,6 +75,10 @@ void LineEdit::resizeEvent(QResizeEvent* event) {
 
 void LineEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  if ((reason == Qt::OtherFocusReason || reason == Qt::ActiveWindowFocusReason) && leftCaret_ >= 0 &&
+      text() == leftText_ && !hasSelectedText())
+    setCursorPosition(leftCaret_);
   fit();
 }
 

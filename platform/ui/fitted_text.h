@@ -29,6 +29,10 @@ QFont fittedFont(const QFont& given, const QString& text, int room);
 // style's title bar gives their measure, with room to spare.
 int titleBarWidth(const QString& title);
 
+// The program's line of text. Given the focus back by the program (after a question, a
+// dialog, another window) with the text it had when the user left it, it has its caret
+// where the user left it, though the text was shown anew meanwhile (an entry not in
+// use shows its text from the beginning).
 class LineEdit : public QLineEdit {
  public:
   explicit LineEdit(QWidget* parent);
@@ -50,6 +54,8 @@ class LineEdit : public QLineEdit {
   QFont given_;
   bool shrinks_ = false;
   bool fitting_ = false;
+  QString leftText_;  // the text and the caret the user last had
+  int leftCaret_ = -1;
 };
 
 // A check box or radio button whose caption keeps whole in its box.

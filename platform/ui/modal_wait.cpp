@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -18,13 +17,19 @@ namespace ui {
 namespace {
 
 // The window a dialog of the calling thread belongs to: the thread's latest window on
-// the screen (a report's progress window is hidden when its preview shows), else the
-// frame.
+// the screen; for a thread whose windows are all hidden (a report's progress window
+// once its preview shows), the window that opened them; else the frame.
 Window* ownerOfDialogs() {
   const int thread = threads::currentThread().number();
   Window* owner = nullptr;
+  Window* latest = nullptr;
   for (Window* w : Window::all())
-    if (w->threadNumber() == thread && w->isOpen() && w->host()->isVisible()) owner = w;
+    if (w->threadNumber() == thread && w->isOpen()) {
+      latest = w;
+      if (w->host()->isVisible()) owner = w;
+    }
+  if (Window* opener = latest ? latest->opener().window() : nullptr; !owner && opener && opener->host()->isVisible())
+    owner = opener;
   if (!owner && Window::appFrame() && Window::appFrame()->isOpen()) owner = Window::appFrame();
   return owner;
 }
@@ -52,11 +57,8 @@ void waitUntilActive(QWidget* window, int limitMs) {
 ThreadModal::ThreadModal(QWidget& dialog) : dialog_(&dialog) {
   const int thread = threads::currentThread().number();
   Window* owner = ownerOfDialogs();
-  if (owner) {
-    owner_ = owner->number();
-    focus_ = owner->host()->focusWidget();  // before disabling takes the focus away
-    if (auto* line = qobject_cast<QLineEdit*>(focus_.data())) cursor_ = line->cursorPosition();
-  }
+  if (owner) owner_ = KeyboardPlace(*owner);  // before disabling takes the focus away
+  blocks_.emplace(dialog);
   for (Window* w : Window::all())
     if (w->threadNumber() == thread && w->isOpen() && w->host()->isEnabled()) {
       w->host()->setEnabled(false);
@@ -78,9 +80,10 @@ ThreadModal::ThreadModal(QWidget& dialog) : dialog_(&dialog) {
 }
 
 ThreadModal::~ThreadModal() {
+  blocks_.reset();
   for (int number : blocked_)
     if (Window* w = Window::find(number)) w->host()->setEnabled(true);
-  Window* owner = Window::find(owner_);
+  Window* owner = owner_.window();
   if (!owner) {
     if (dialog_) dialog_->hide();
     return;
@@ -96,10 +99,7 @@ ThreadModal::~ThreadModal() {
     owner->activate();
     waitUntilActive(top, kActivationLimitMs);
   }
-  if (!focus_ || !focus_->isEnabled()) return;
-  focus_->setFocus(Qt::ActiveWindowFocusReason);
-  // Shown anew while the dialog was up, the line keeps the cursor where it was.
-  if (auto* line = qobject_cast<QLineEdit*>(focus_.data()); line && cursor_ >= 0) line->setCursorPosition(cursor_);
+  owner_.giveBack();
 }
 
 AnsweredDialog::AnsweredDialog(const QString& title) : buttons_(new QDialogButtonBox(this)) {

@@ -2,22 +2,28 @@
 // The modal wait of the platform's own dialogs (message boxes, the date picker, the
 // query dialog).
 // While a ThreadModal lives, the dialog is shown over its owner, the calling program
-// thread's latest window (the frame for a thread without one), with the application
-// icon, and the thread's windows take no input; the thread then yields in
+// thread's latest window on the screen (for a thread whose windows are hidden, such as a
+// report's once its preview shows: the window that opened them; else the frame), with
+// the application icon, and the thread's windows take no input; the thread then yields in
 // threads::waitUntil until the dialog is answered. The window manager keeps the dialog
 // above its owner's top-level window (the frame, for a child of the frame) whatever
 // else the user clicks in the program. Other threads' windows and Qt go on, so two
 // threads each with a dialog open never block each other, and no QDialog::exec or
-// nested event loop runs. When the dialog goes, its owner is the active window again,
-// with the keyboard where it was. The dialog stays up until then: gone first, it would
-// leave the window system's keyboard with no window of the program for a moment, and
-// keys typed in that moment would be lost.
+// nested event loop runs. A click on a window the dialog blocks gives the activation
+// back to the dialog, and no key reaches such a window (blocked_windows.h). When the
+// dialog goes, its owner is the active window again, with the keyboard where it was.
+// The dialog stays up until then: gone first, it would leave the window system's
+// keyboard with no window of the program for a moment, and keys typed in that moment
+// would be lost.
 
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
 #include <optional>
 #include <vector>
+
+#include "platform/ui/blocked_windows.h"
+#include "platform/ui/keyboard_place.h"
 
 class QDialogButtonBox;
 class QPushButton;
@@ -35,11 +41,10 @@ class ThreadModal {
   ThreadModal& operator=(const ThreadModal&) = delete;
 
  private:
-  QPointer<QWidget> dialog_;  // a dialog may delete itself when closed
-  std::vector<int> blocked_;  // numbers of the windows disabled here
-  int owner_ = 0;             // the owner's number; 0 none
-  QPointer<QWidget> focus_;   // where the owner's keyboard was
-  int cursor_ = -1;           // and the cursor in it, when it is a line of text
+  QPointer<QWidget> dialog_;              // a dialog may delete itself when closed
+  std::optional<blocked::Scope> blocks_;  // until the windows take input again
+  std::vector<int> blocked_;              // numbers of the windows disabled here
+  KeyboardPlace owner_;                   // where the owner's keyboard was
 };
 
 // A dialog of the platform answered with "OK" or "Отмена" (Escape and the close box

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/threads/program_thread.h"
+#include "platform/ui/blocked_windows.h"
 
 namespace ui::type_ahead {
 
@@ -49,9 +50,11 @@ class KeyQueue final : public QObject {
       return false;
     // A window already hidden may still have the keyboard in the window system: a
     // dialog answered with the mouse keeps it until the window manager hands it on, and
-    // what is typed meanwhile goes where the keyboard goes next.
-    if (held_.empty() && window->isVisible() && mayGoOn()) return false;
-    held_.push_back({window, std::unique_ptr<QEvent>(event->clone())});
+    // what is typed meanwhile goes where the keyboard goes next. A key given to a window
+    // a dialog blocks waits for that dialog to have the keyboard back.
+    QWidget* blocker = blocked::blockerOf(window);
+    if (held_.empty() && !blocker && window->isVisible() && mayGoOn()) return false;
+    held_.push_back({window, std::unique_ptr<QEvent>(event->clone()), blocker != nullptr, blocker});
     timer_.start();
     return true;
   }
@@ -60,6 +63,8 @@ class KeyQueue final : public QObject {
   struct Held {
     QPointer<QWindow> window;  // the window the key was typed into
     std::unique_ptr<QEvent> key;
+    bool blocked = false;       // typed into a window a dialog blocked,
+    QPointer<QWidget> blocker;  // which alone takes it
   };
 
   // Whether the program has caught up with the keys before: every thread has handled
@@ -75,23 +80,30 @@ class KeyQueue final : public QObject {
     return true;
   }
 
-  // The window a waiting key goes to: the one with the focus now, else the one it was
-  // typed into; none while neither is on the screen.
+  // The window a waiting key goes to: for a key typed behind a dialog, the dialog once
+  // it has the keyboard back; for any other, the window with the focus now, else the one
+  // it was typed into; none while neither is on the screen and free of a dialog's block.
   static QWindow* receiver(const Held& key) {
-    if (QWindow* focused = QGuiApplication::focusWindow(); focused && focused->isVisible()) return focused;
-    if (key.window && key.window->isVisible()) return key.window;
+    QWindow* focused = QGuiApplication::focusWindow();
+    if (key.blocked) return key.blocker && focused == key.blocker->windowHandle() ? focused : nullptr;
+    const auto takes = [](QWindow* w) { return w && w->isVisible() && !blocked::blockerOf(w); };
+    if (takes(focused)) return focused;
+    if (takes(key.window)) return key.window;
     return nullptr;
   }
+
+  // A key typed behind a dialog that has gone since: no other window ever takes it.
+  static bool lost(const Held& key) { return key.blocked && !(key.blocker && key.blocker->isVisible()); }
 
   // Hands the waiting keys one by one to the window that has the focus now, as long as
   // the program keeps up: a key that sets it to work holds the keys after it back. While
   // no window on the screen has the keyboard once the program has caught up, they wait a
   // short time for one; then a key typed into a window gone since is dropped, with none
-  // to take it.
+  // to take it, as is at once a key typed behind a dialog gone since.
   void deliver() {
     while (!held_.empty() && mayGoOn()) {
-      QWindow* to = receiver(held_.front());
-      if (to) {
+      QWindow* to = lost(held_.front()) ? nullptr : receiver(held_.front());
+      if (to || lost(held_.front())) {
         noReceiverSince_.invalidate();
       } else {
         if (!noReceiverSince_.isValid()) noReceiverSince_.start();

@@ -4,7 +4,8 @@
 // closing), or while a window the program has just shown or activated is not yet the
 // active one, waits; it then goes to the control that has the focus by that time. So
 // the keys typed at once after Ctrl+Enter land in the form that opens, never in the
-// list behind it, and nothing typed is kept for a window to take later.
+// list behind it, and nothing typed is kept for a window to take later. A key never goes
+// to a window a dialog blocks (blocked_windows.h).
 //
 // Only the keys the window system delivers wait; keys sent straight to a widget, and
 // keys for a popup menu, go where they are sent at once.

@@ -147,6 +147,8 @@ bool Window::alerted(int key, int control) const { return input_->alerted(key, c
 // ---- The window ----
 
 void Window::open() {
+  if (!widgets_->sub && design_.kind != WindowKind::AppFrame)
+    if (const Window* keyboard = active(); keyboard && keyboard != this) opener_ = KeyboardPlace(*keyboard);
   display();
   geometry_->placeOnOpen(design_.flags & wflag::Center, {design_.at.x, design_.at.y});
   widgets_->outer()->show();

@@ -28,6 +28,7 @@
 
 #include "platform/ui/event.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/keyboard_place.h"
 #include "platform/ui/variable.h"
 #include "platform/ui/window_layout.h"
 
@@ -123,6 +124,9 @@ class Window {
 
   // ---- The window ----
   void open();  // shows it, makes it the active window and posts OpenWindow
+  // Where the keyboard was when a window of its own (not a child of the frame) opened:
+  // the window that opened it, which takes the keyboard back when it goes.
+  const KeyboardPlace& opener() const { return opener_; }
   // Makes it the active window (a child of the frame: the frame's active child); keys
   // typed meanwhile wait for it.
   void activate();
@@ -186,8 +190,9 @@ class Window {
   // entries; selects the first one left blank (false), else posts Completed (true).
   bool validate();
   // Input to the thread's other windows stops while this window's loop runs. When the
-  // loop ends with this window the active one, the window it was called from is the
-  // active window again.
+  // loop ends with the keyboard in this window, or in the window it gives it back to,
+  // that window is the active one again with its focus where it was: the window it was
+  // called from, or for the first window of a thread, the window that opened it.
   class ModalScope {
    public:
     explicit ModalScope(Window& window);
@@ -197,7 +202,8 @@ class Window {
 
    private:
     int window_;
-    std::vector<int> blocked_;  // in the order they were built: the caller last
+    std::vector<int> blocked_;  // in the order they were built
+    KeyboardPlace back_;        // where the keyboard goes back to
   };
 
   // ---- The process's windows ----
@@ -218,6 +224,7 @@ class Window {
   int number_;
   int thread_;
   bool opened_ = false;
+  KeyboardPlace opener_;
   std::unique_ptr<detail::WindowWidgets> widgets_;
   std::unique_ptr<detail::DialogGeometry> geometry_;
   std::unique_ptr<detail::ControlTable> controls_;

@@ -108,20 +108,23 @@ bool Window::validate() {
 }
 
 // A child of the frame is disabled with its frame around it, so that no click brings
-// it in front of the window it waits for.
-Window::ModalScope::ModalScope(Window& window) : window_(window.number_) {
+// it in front of the window it waits for. The caller is the thread's newest window
+// before this one; its keyboard is taken before it is disabled.
+Window::ModalScope::ModalScope(Window& window) : window_(window.number_), back_(window.opener_) {
   for (Window* w : all())
-    if (w != &window && w->thread_ == window.thread_ && w->host()->isEnabled()) {
-      w->host()->setEnabled(false);
-      blocked_.push_back(w->number_);
-    }
+    if (w != &window && w->thread_ == window.thread_ && w->host()->isEnabled()) blocked_.push_back(w->number_);
+  if (!blocked_.empty()) back_ = KeyboardPlace(*find(blocked_.back()));
+  for (int n : blocked_) find(n)->host()->setEnabled(false);
 }
 
 Window::ModalScope::~ModalScope() {
   for (int n : blocked_)
     if (Window* w = find(n)) w->host()->setEnabled(true);
-  Window* caller = blocked_.empty() ? nullptr : find(blocked_.back());
-  if (caller && active() == find(window_)) caller->activate();
+  Window* back = back_.window();
+  const Window* keyboard = active();
+  if (!back || (keyboard != find(window_) && keyboard != back)) return;  // the user went elsewhere
+  back->activate();
+  back_.giveBack();
 }
 
 }  // namespace ui

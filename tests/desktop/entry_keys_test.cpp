@@ -28,17 +28,10 @@ using namespace desktop;
 using reg::testing::Rows;
 using reg::testing::storedRows;
 
-class ClerkTyping : public ProgramTest {
- protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "these tests run in an X session: tests/support/x_session.sh";
-    ASSERT_TRUE(keyboardLayout("ru")) << "setxkbmap ru failed (x11-xkb-utils)";
-  }
-  void TearDown() override {
-    keyboardLayout("us");
-    ProgramTest::TearDown();
-  }
+// A clerk types on a Russian keyboard.
+class ClerkTyping : public UnderAWindowManager<ProgramTest> {
+ private:
+  KeyboardLayout russian_{"ru"};
 };
 
 QLineEdit* entry(const ui::Window& w, const char* use) { return static_cast<QLineEdit*>(w.widget(w.control(use))); }

@@ -24,12 +24,6 @@ using reg::testing::storedRows;
 
 using UnderTheWindowManager = UnderAWindowManager<ProgramTest>;
 
-QString entryText(const ui::Window& w, const char* use) {
-  return static_cast<QLineEdit*>(w.widget(w.control(use)))->text();
-}
-
-xcb_window_t frameWindow() { return xWindowOf(ui::Window::appFrame()->host()); }
-
 // What the window manager stacks, for a failure's message.
 std::string stackingText() {
   std::string text;
@@ -64,11 +58,12 @@ TEST_F(UnderTheWindowManager, AMessageBoxStaysAboveItsFormAfterAClickElsewhereIn
         << "the window manager tells no actions of the box";
     EXPECT_FALSE(hasAtom(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ") || hasAtom(actions, "_NET_WM_ACTION_MAXIMIZE_VERT"));
 
-    // One click on the register behind the form: the frame comes up, the box with it.
+    // One click on the register behind the form: the box stays above the frame and takes
+    // the activation back.
     QWidget* list = reg->widget(reg->control("?LIST:2"));
     ASSERT_TRUE(clickAt(list, QPoint(10, list->height() - 10)));
-    ASSERT_TRUE(waitFor([&] { return activeWindow() == frame; })) << "the click did not reach the frame";
     EXPECT_TRUE(waitFor([&] { return stackedAbove(boxWindow, frame); })) << "the box went under the frame: " << stackingText();
+    EXPECT_TRUE(waitFor([&] { return activeWindow() == boxWindow; })) << "the box is not the active window again";
     EXPECT_EQ(shownMessage(), box);
 
     // "Нет" clicked, and typed on at once: the form stays, its keyboard on its first field
@@ -167,8 +162,8 @@ TEST_F(UnderTheWindowManager, KeysTypedAtOnceAfterAMessageBoxAnsweredByTheMouseL
     ASSERT_NE(form, nullptr);
     QString name = "N";
     // "Отменить" clicked: the question comes up; in every other round the register
-    // behind is clicked, so the frame is the active window; "Нет" clicked, and a letter
-    // typed at once at the name's end.
+    // behind is clicked, and the question takes the activation back; "Нет" clicked, and
+    // a letter typed at once at the name's end.
     const auto round = [&](int i) {
       ASSERT_TRUE(clickAt(form->widget(form->control("?CANCEL"))));
       QMessageBox* box = nullptr;
@@ -177,7 +172,8 @@ TEST_F(UnderTheWindowManager, KeysTypedAtOnceAfterAMessageBoxAnsweredByTheMouseL
       if (i % 2) {
         QWidget* list = reg->widget(reg->control("?LIST:2"));
         ASSERT_TRUE(clickAt(list, QPoint(10, list->height() - 10)));
-        ASSERT_TRUE(waitFor([&] { return activeWindow() == frameWindow(); }, "the frame to be the active window"));
+        ASSERT_TRUE(
+            waitFor([&] { return activeWindow() == xWindowOf(box); }, "the question to be the active window again"));
       }
       ASSERT_TRUE(clickAt(box->button(QMessageBox::No)));
       const QString letter(QChar('a' + i % 26));

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ui/window.h"
 #include "tests/support/commands.h"
 #include "tests/support/wait_for.h"
 
@@ -101,12 +102,6 @@ inline bool clickAt(const QWidget* widget, QPoint point = QPoint(-1, -1)) {
                   QString::number(at.y()), "click", "1"});
 }
 
-// The keyboard layout of the X server, as a user sets it ("ru", "us"); setxkbmap comes
-// with x11-xkb-utils. False when it cannot be set.
-inline bool keyboardLayout(const char* layout) {
-  return testing_support::runCommand(QStringLiteral("setxkbmap"), {QString::fromLatin1(layout)}, 5000).succeeded;
-}
-
 // With KESTROW_SHOTS naming a folder, the whole screen as the user sees it, the window
 // manager's frames and all, goes there as `name`.png, for a look.
 inline void screenshot(const char* name) {
@@ -117,17 +112,41 @@ inline void screenshot(const char* name) {
   QGuiApplication::primaryScreen()->grabWindow(0).save(folder + '/' + QString::fromUtf8(name) + ".png");
 }
 
-// The top left corner of the frame the window manager has drawn round a window, on the
-// screen; nothing until the manager has framed the window.
-inline std::optional<QPoint> framePlace(xcb_window_t window) {
-  const auto extents = property(window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
-  if (extents.size() != 4) return std::nullopt;
+// Where a window's top left corner is on the screen, as the X server has placed it.
+inline std::optional<QPoint> screenPlace(xcb_window_t window) {
   xcb_connection_t* c = connection();
   std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
       xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, rootWindow(), 0, 0), nullptr),
       &std::free);
   if (!at) return std::nullopt;
-  return QPoint(at->dst_x - int(extents[0]), at->dst_y - int(extents[2]));
+  return QPoint(at->dst_x, at->dst_y);
+}
+
+// The top left corner of the frame the window manager has drawn round a window, on the
+// screen; nothing until the manager has framed the window.
+inline std::optional<QPoint> framePlace(xcb_window_t window) {
+  const auto extents = property(window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+  const std::optional<QPoint> at = screenPlace(window);
+  if (extents.size() != 4 || !at) return std::nullopt;
+  return *at - QPoint(int(extents[0]), int(extents[2]));
+}
+
+// The frame's top-level window as the window manager manages it.
+inline xcb_window_t frameWindow() { return xWindowOf(ui::Window::appFrame()->host()); }
+
+// A click at a point of the screen.
+inline bool clickAtScreen(QPoint at) {
+  return xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+// A click in the middle of the title bar the window manager puts round a top-level
+// window (its frame extents say how high it is).
+inline bool clickTitleBar(const QWidget* topLevel) {
+  const xcb_window_t window = xWindowOf(topLevel);
+  const auto extents = property(window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+  const std::optional<QPoint> at = screenPlace(window);
+  if (extents.size() != 4 || extents[2] == 0 || !at) return false;
+  return clickAtScreen({at->x() + topLevel->window()->width() / 2, at->y() - int(extents[2]) / 2});
 }
 
 // A fixture `Base` of the running program whose tests need the X session's window manager.
@@ -138,6 +157,30 @@ class UnderAWindowManager : public Base {
     Base::SetUp();
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "these tests run in an X session: tests/support/x_session.sh";
   }
+};
+
+// The X server's keyboard layout is `layout` (setxkbmap) while one lives, then the one
+// it had before: xdotool types the letters of the layout as its keys give them.
+class KeyboardLayout {
+ public:
+  explicit KeyboardLayout(const char* layout) : before_(current()) { set(QString::fromLatin1(layout)); }
+  ~KeyboardLayout() { set(before_); }
+  KeyboardLayout(const KeyboardLayout&) = delete;
+  KeyboardLayout& operator=(const KeyboardLayout&) = delete;
+
+ private:
+  static QString current() {
+    const auto query = testing_support::runCommand(QStringLiteral("setxkbmap"), {QStringLiteral("-query")}, 5000);
+    for (const QString& line : QString::fromLatin1(query.output).split(QLatin1Char('\n')))
+      if (line.startsWith(QStringLiteral("layout:"))) return line.mid(7).trimmed();
+    return QStringLiteral("us");
+  }
+  static void set(const QString& layout) {
+    EXPECT_TRUE(testing_support::runCommand(QStringLiteral("setxkbmap"), {layout}, 5000).succeeded)
+        << "setxkbmap " << layout.toStdString();
+  }
+
+  QString before_;
 };
 
 }  // namespace desktop

@@ -44,7 +44,7 @@ void inPrinterSetup(const std::function<void(QPrintDialog&)>& user) {
   bool closed = false;
   threads::start(
       [&] {
-        shell::printerSetup(nullptr);
+        shell::printerSetup();
         closed = true;
       },
       25000);

@@ -30,12 +30,13 @@ class PrintingTest : public ProgramTest {
   testing_support::KeptPrinter printer_;
 };
 
-// A counterparty and its certificate, written on the driver's thread.
-inline void addCertificate() {
+// A counterparty and its certificate, issued on `issued` with `animals` animals, written
+// on the driver's thread.
+inline void addCertificate(core::Date issued = 0, int animals = 0) {
   Relate_FORMA1->Open();
   Relate_KAGENT->Open();
   testing_support::addCounterparty("Агрофирма Заря");
-  testing_support::addCertificate({.number = 512, .recipient = "Агрофирма Заря"});
+  testing_support::addCertificate({.number = 512, .issued = issued, .animals = animals, .recipient = "Агрофирма Заря"});
   Relate_KAGENT->Close();
   Relate_FORMA1->Close();
 }

@@ -20,10 +20,6 @@ using Keyboard = ProgramTest;
 using reg::testing::Rows;
 using reg::testing::storedRows;
 
-QString entryText(const ui::Window& w, const char* use) {
-  return static_cast<QLineEdit*>(w.widget(w.control(use)))->text();
-}
-
 // The form is the frame's active child, in front of its register.
 void expectInFrontOf(const ui::Window& form, const ui::Window& reg) {
   auto* sub = qobject_cast<QMdiSubWindow*>(form.host());

@@ -2,6 +2,8 @@
 // Steps of a user in the register of the running program: opening it from the menu,
 // reading what its lists show, filling the counterparty form, walking with Tab.
 
+#include <QLineEdit>
+
 #include "layouts/certificate_form.h"
 #include "layouts/certificate_register.h"
 #include "layouts/counterparty_form.h"
@@ -32,6 +34,11 @@ inline std::string focusedUse(const ui::Window& w) {
   for (const ui::ControlLayout& c : w.design().controls)
     if (*c.use && w.control(c.use) == focus) return c.use;
   return "(none)";
+}
+
+// The text an entry shows.
+inline QString entryText(const ui::Window& w, const char* use) {
+  return static_cast<QLineEdit*>(w.widget(w.control(use)))->text();
 }
 
 // Presses Tab until the focus is on `use`; false when it never comes there.

@@ -215,15 +215,20 @@ TEST_F(MainFrame, PrinterSetupHoldsTheFrameUntilTheDialogCloses) {
     menuAction(frame, "&Настройки принтера...")->trigger();
     QPrintDialog* dialog = nullptr;
     ASSERT_TRUE(waitFor([&] {
-      dialog = frame.host()->findChild<QPrintDialog*>();
-      return dialog && dialog->isVisible();
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<QPrintDialog*>(w); shown && shown->isVisible()) dialog = shown;
+      return dialog != nullptr;
     }));
-    // The frame waits for the answer: its next event stays queued, while this thread runs.
+    // The frame waits for the answer: an event posted to it stays queued, while this
+    // thread runs. It takes no input meanwhile, neither then nor once the dialog has gone.
+    EXPECT_FALSE(frame.widget(sort)->isEnabled());
     clickCheck(frame.widget(sort));
+    frame.post(EventKind::Accepted, sort);
     testing_support::letRun();
     EXPECT_EQ(frame.text(sort), "Подсказки");
     dialog->reject();
-    EXPECT_TRUE(waitFor([&] { return frame.text(sort) == "включить подсказки [отключены]"; }));
+    EXPECT_TRUE(waitFor([&] { return frame.text(sort) == "включить подсказки [включены]"; }));
+    EXPECT_EQ(data::SORT, 1) << "the click on the waiting frame was taken";
   });
 }
 

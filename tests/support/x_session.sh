@@ -5,7 +5,8 @@
 # run in it, the smoke test and the window manager check source it.
 #
 #   x_session.sh COMMAND...   runs COMMAND in a session (QT_QPA_PLATFORM=xcb), with its
-#                             exit status
+#                             exit status; the desktop tests run so, and set the
+#                             keyboard's layout with setxkbmap
 #   source x_session.sh       gives a test script x_session_start, the program's start
 #                             and end (x_session_program, x_session_end_program),
 #                             x_window_named, await, within, need and fail
@@ -137,7 +138,7 @@ x_session_end_program() {
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -uo pipefail
   [ $# -gt 0 ] || { echo "usage: x_session.sh COMMAND..." >&2; exit 2; }
-  x_session_start
+  x_session_start setxkbmap
   QT_QPA_PLATFORM=xcb "$@"
   exit $?
 fi

@@ -1,6 +1,8 @@
 // Texts whole in the boxes the layouts give them: an entry lower than its font still
 // shows the letters below the line and the capitals, a caption made bold by the focus
 // highlight stays whole in its box, and a number wider than its entry is shown whole.
+// An entry shown anew from its beginning once the user left it has its caret back where
+// the user left it when the program gives it the focus back.
 
 #include <QCheckBox>
 #include <QImage>
@@ -133,6 +135,39 @@ TEST(FittedText, ANumberWiderThanItsEntryIsShownWhole) {
     EXPECT_LE(entry->fontMetrics().horizontalAdvance(entry->text()), room) << "the number is cut";
     w.select(w.control("?COUNT"));
     EXPECT_EQ(entry->font().pointSize(), 12) << "typed in its own size";
+  });
+}
+
+TEST(FittedText, AnEntryGivenTheFocusBackByTheProgramHasTheCaretWhereTheUserLeftIt) {
+  struct Back {
+    Qt::FocusReason reason;
+    bool textChanged;  // meanwhile, by the program
+    int caret;
+  };
+  const Back backs[] = {
+      {Qt::OtherFocusReason, false, 2},         // a control selected: after a question, a failed save
+      {Qt::ActiveWindowFocusReason, false, 2},  // its window active again
+      {Qt::OtherFocusReason, true, 0},          // another text: shown from its beginning
+      {Qt::TabFocusReason, false, 4},           // the user's Tab selects the whole text
+  };
+  onMainThread([&] {
+    Window w(kForm);
+    activate(w);
+    const int name = w.control("?NAME");
+    auto* line = static_cast<QLineEdit*>(w.widget(name));
+    for (const Back& back : backs) {
+      SCOPED_TRACE(int(back.reason));
+      w.select(name);
+      line->clear();
+      typeText(line, "Нива");
+      line->setCursorPosition(2);
+      w.select(w.control("?DATE"));
+      // Shown anew from its beginning, as an entry not in use is.
+      line->setText(back.textChanged ? "Колос" : "Нива");
+      line->setCursorPosition(0);
+      line->setFocus(back.reason);
+      EXPECT_EQ(line->cursorPosition(), back.caret);
+    }
   });
 }
 
