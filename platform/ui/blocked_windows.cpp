@@ -1,6 +1,7 @@
 #include "platform/ui/blocked_windows.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -50,6 +51,9 @@ QWidget* qtModalOver(const QWindow* window) {
 // it active reaches the program a moment later, and a click on a window no dialog
 // blocks (another register in the frame) makes that one the frame's current child.
 constexpr int kAfterTheClickMs = 100;
+// A button held longer than this after the activation is no click on the window: the
+// activation goes back then (a release the program never saw leaves a button held).
+constexpr int kLongestClickMs = 1000;
 
 // Gives the activation back to the dialog that blocks the window the user made active.
 class Guard final : public QObject {
@@ -59,7 +63,9 @@ class Guard final : public QObject {
     look_.setInterval(kAfterTheClickMs);
     connect(&look_, &QTimer::timeout, this, &Guard::giveBack);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
-      if (w) look_.start();
+      if (!w) return;
+      activated_.start();
+      look_.start();
     });
   }
 
@@ -67,7 +73,8 @@ class Guard final : public QObject {
   void giveBack() {
     QWidget* dialog = blockerOf(QGuiApplication::focusWindow());
     if (!dialog) return;
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) {  // the click goes on
+    const bool clickGoesOn = QGuiApplication::mouseButtons() != Qt::NoButton && activated_.elapsed() < kLongestClickMs;
+    if (clickGoesOn) {
       look_.start();
       return;
     }
@@ -76,6 +83,7 @@ class Guard final : public QObject {
   }
 
   QTimer look_;
+  QElapsedTimer activated_;
 };
 
 void installGuard() {

@@ -130,6 +130,31 @@ TEST(BlockedWindows, AWindowItBlocksMadeActiveGivesTheActivationBackAndItsKeysGo
   });
 }
 
+// A button the program saw pressed and never saw released (its release went to a window
+// that had gone): the activation goes back all the same, a moment later.
+TEST(BlockedWindows, AButtonLeftHeldDoesNotKeepTheActivationFromTheDialog) {
+  onMainThread([] {
+    AskingThread asking(false);
+    ASSERT_TRUE(waitFor([&] { return asking.shown(); }, "the dialog to show"));
+    {
+      QWidget gone;
+      gone.show();
+      QTest::mousePress(&gone, Qt::LeftButton);
+    }
+    ASSERT_NE(QGuiApplication::mouseButtons(), Qt::NoButton);
+    QWidget* behind = asking.window->host();
+    bool behindActive = false;
+    const QMetaObject::Connection watch = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&](QWindow* w) {
+      behindActive = behindActive || w == handleOf(*behind);
+    });
+    behind->activateWindow();
+    EXPECT_TRUE(waitFor([&] { return behindActive && asking.shown(); }, "the dialog to take the activation back", 3000));
+    QObject::disconnect(watch);
+    QTest::mouseRelease(behind, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
+  });
+}
+
 TEST(BlockedWindows, KeysTypedIntoAWindowItBlocksNeverReachItAfterTheDialogHasGone) {
   onMainThread([] {
     AskingThread asking(false);
