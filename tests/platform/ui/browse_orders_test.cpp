@@ -7,6 +7,7 @@
 #include "platform/ui/column_autosize.h"
 #include "platform/ui/keys.h"
 #include "tests/platform/ui/browse_fixture.h"
+#include "tests/support/double_click.h"
 
 namespace ui::browsetest {
 namespace {
@@ -156,14 +157,14 @@ TEST_F(BrowseTest, ADoubleClickOnTheHeaderFitsTheColumnAndEndsTheEvent) {
     QTableView* v = s.view("?PARTIES");
     v->setColumnWidth(0, 20);
     QHeaderView* h = v->horizontalHeader();
-    QTest::mouseDClick(h->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, h->height() / 2));
+    testing_support::doubleClick(h->viewport(), QPoint(10, h->height() / 2));
     const Event onHeader(EventKind::AlertKey, s.ctl("?PARTIES"), key::MouseLeft2);
     EXPECT_TRUE(sizer.TakeEvents(onHeader));
     const int fitted = v->columnWidth(0);
     EXPECT_GE(fitted, s.partyList.List().cellWidth(0, 0));
     EXPECT_GT(fitted, 20);
 
-    QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    testing_support::doubleClick(v->viewport(), QPoint(5, 5));
     EXPECT_FALSE(sizer.TakeEvents(onHeader));  // on a row: the change button's
     EXPECT_FALSE(sizer.TakeEvents(Event(EventKind::AlertKey, s.ctl("?CERTS"), key::MouseLeft2)));
     s.manager.pump();

@@ -16,6 +16,7 @@
 #include "platform/ui/keys.h"
 #include "tests/platform/ui/browse_fixture.h"
 #include "tests/support/failing_device.h"
+#include "tests/support/double_click.h"
 
 namespace ui::browsetest {
 namespace {
@@ -174,7 +175,7 @@ TEST_F(BrowseTest, KeysAndDoubleClickPressTheirButtonsAndReachRun) {
       {"double click on a row",
        [](Screen& s) {
          QTableView* v = s.view("?CERTS");
-         QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(v, 0, 2));
+         testing_support::doubleClick(v->viewport(), cellCentre(v, 0, 2));
          s.manager.pump();
        },
        {{kForm, ChangeRecord}}},
@@ -182,8 +183,7 @@ TEST_F(BrowseTest, KeysAndDoubleClickPressTheirButtonsAndReachRun) {
        [](Screen& s) {
          QTableView* v = s.view("?CERTS");
          QHeaderView* h = v->horizontalHeader();
-         QTest::mouseDClick(h->viewport(), Qt::LeftButton, Qt::NoModifier,
-                            QPoint(h->sectionViewportPosition(2) + 10, h->height() / 2));
+         testing_support::doubleClick(h->viewport(), QPoint(h->sectionViewportPosition(2) + 10, h->height() / 2));
          s.manager.pump();
        },
        {}},
@@ -193,7 +193,7 @@ TEST_F(BrowseTest, KeysAndDoubleClickPressTheirButtonsAndReachRun) {
          v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
          QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(v, 0, 2));
          QScrollBar* bar = v->horizontalScrollBar();
-         QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->height() / 2, bar->height() / 2));
+         testing_support::doubleClick(bar, QPoint(bar->height() / 2, bar->height() / 2));
          s.manager.pump();
        },
        {}},

@@ -13,6 +13,7 @@
 #include "platform/core/date.h"
 #include "platform/ui/fitted_text.h"
 #include "tests/platform/ui/window_fixture.h"
+#include "tests/support/double_click.h"
 
 namespace ui::testing {
 namespace {
@@ -90,7 +91,7 @@ TEST(Calendar, AnswersWhetherAndWhichDateWasChosen) {
        [](CalendarClass& p) {
          QTableView* view = calendarOf(p)->findChild<QTableView*>();
          const QPoint at = view->visualRect(view->currentIndex()).center();
-         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+         testing_support::doubleClick(view->viewport(), at);
        },
        true, k1Feb2013},
       {"Escape", [](CalendarClass& p) { QTest::keyClick(p.window(), Qt::Key_Escape); }, false, before},
